@@ -48,6 +48,9 @@ using Hand = std::array<Card, handSize>;
 // The six ranks of a hand class in notation order (brackets skipped).
 using HandRanks = std::array<Rank, handSize>;
 
+class SuitGroups;
+SuitGroups parseSuitGroups(std::string_view notation);
+
 // The suit groups of a hand-class notation, in notation order: a bracketed part is one group (its
 // ranks share a suit), every rank outside brackets is a group of its own.
 //
@@ -110,6 +113,9 @@ public:
     friend bool operator==(const SuitGroups&, const SuitGroups&) = default;
 
 private:
+    // The parser counts the ranks of an over-long notation without storing them.
+    friend SuitGroups parseSuitGroups(std::string_view notation);
+
     std::size_t storedRanks() const { return groupCount_ == 0 ? 0 : groupEnd_[groupCount_ - 1]; }
 
     std::array<Rank, capacity> ranks_{};
