@@ -1,0 +1,67 @@
+#include "app/loading_screen.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/font_set.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr ImVec4 titleColour{0.631f, 0.286f, 1.0f, 1.0f};
+constexpr ImVec4 greyColour{0.70f, 0.70f, 0.75f, 1.0f};
+constexpr ImVec4 errorColour{1.0f, 0.3f, 0.3f, 1.0f};
+constexpr ImU32 barBackground = IM_COL32(34, 10, 59, 255);
+constexpr ImU32 barFill = IM_COL32(142, 44, 233, 255);
+
+// One line of text centred on x = w / 2 with its top at y, in the given slot and colour.
+void centredText(const FontSet& fonts, int slot, const char* text, float w, float y,
+                 const ImVec4& colour) {
+    FontScope font(fonts, slot);
+    float width = ImGui::CalcTextSize(text).x;
+    ImGui::SetCursorPos(ImVec2(w / 2 - width / 2, y));
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextUnformatted(text);
+    ImGui::PopStyleColor();
+}
+
+}  // namespace
+
+void drawLoadingScreen(bool largeLayout, const FontSet& fonts, float w, float h, float progress,
+                       bool loadFailed) {
+    const LoadingScreenLayout& l = largeLayout ? loadingLayoutLarge : loadingLayoutNormal;
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(w, h));
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
+                                       ImGuiWindowFlags_NoCollapse;
+    ImGui::Begin("##loading", nullptr, flags);
+
+    centredText(fonts, l.titleSlot, loadingTitle, w, h / 2 + l.titleDy, titleColour);
+    centredText(fonts, l.subtitleSlot, loadingSubtitle, w, h / 2 + l.subtitleDy, greyColour);
+
+    if (loadFailed) {
+        centredText(fonts, l.subtitleSlot, loadingErrorLine, w, h / 2 + l.errorDy, errorColour);
+        centredText(fonts, l.subtitleSlot, loadingHintLine, w, h / 2 + l.hintDy, greyColour);
+    } else {
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        ImVec2 origin = ImGui::GetWindowPos();
+        ImVec2 barMin(origin.x + w / 2 - l.barHalfWidth, origin.y + h / 2 + l.barDy);
+        draw->AddRectFilled(barMin, ImVec2(barMin.x + l.barWidth, barMin.y + l.barHeight),
+                            barBackground, l.barRounding);
+        float filled = std::clamp(progress, 0.0f, 1.0f) * l.barWidth;
+        if (filled > 0) {
+            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight),
+                                barFill, l.barRounding);
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "Loading hand rankings... %.0f%%",
+                      static_cast<double>(progress * 100.0f));
+        centredText(fonts, l.progressTextSlot, text, w, h / 2 + l.progressTextDy, greyColour);
+    }
+    ImGui::End();
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,41 @@
+#pragma once
+// The trainer's thin layer over the operating system: the process list, the user's profile
+// folder and the two UI font files. Everything else in the program stays free of system calls.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rangedrill {
+
+// The executable name that the single-instance check counts, whatever the running file is called.
+inline constexpr std::string_view programName = "rangedrill";
+
+// Counts the processes under procRoot (normally "/proc") whose command name equals name exactly
+// (same length, byte-for-byte, so case-sensitive). Empty when the process list cannot be read.
+std::optional<int> countProcessesNamed(std::string_view name, const std::string& procRoot = "/proc");
+
+// The single-instance rule: start unless exactly one other copy runs, i.e. the count (this process
+// included) is exactly 2. Three or more copies let a further copy start, as one did before.
+inline bool mayStart(int runningCopies) { return runningCopies != 2; }
+
+// The user's profile folder: $HOME when set and not empty, else the password database entry of the
+// user, else the empty string.
+std::string profileFolder();
+
+// The per-user folder: the profile folder followed by "/.Brasswick Rangedock/" (always ending in a
+// separator; just "/.Brasswick Rangedock/" when the profile folder is unknown).
+std::string perUserFolder(const std::string& profile);
+
+// The two UI faces. An empty path means that face is not available.
+struct FontFiles {
+    std::string regular;
+    std::string bold;
+};
+
+// Picks the UI fonts: "<windir>/Fonts/segoeui.ttf" and "segoeuib.ttf" when windir is given and the
+// folder holds both, otherwise fontconfig's best TrueType (glyf) match for "Segoe UI" and then the
+// humanist fallbacks Open Sans, Noto Sans and DejaVu Sans. CFF-outline fonts are never returned.
+FontFiles findFontFiles(const char* windir);
+
+}  // namespace rangedrill

@@ -1,0 +1,48 @@
+#include "app/texture_loader.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <GL/gl.h>
+#include <stb_image.h>
+
+namespace rangedrill {
+namespace {
+
+void freePixels(unsigned char* pixels) { stbi_image_free(pixels); }
+
+}  // namespace
+
+RgbaImage decodeRgba(const std::string& path) {
+    RgbaImage image;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    if (pixels == nullptr) return RgbaImage{};
+    image.pixels = {pixels, &freePixels};
+    return image;
+}
+
+TextureLoader TextureLoader::forCurrentContext() {
+    return TextureLoader(reinterpret_cast<GenerateMipmapFn>(glfwGetProcAddress("glGenerateMipmap")));
+}
+
+Texture TextureLoader::load(const std::string& path) const {
+    RgbaImage image = decodeRgba(path);
+    if (!image.valid()) return {};
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    if (id == 0) return {};
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    generateMipmap_ != nullptr ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.get());
+    if (generateMipmap_ != nullptr) generateMipmap_(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return {id, image.width, image.height};
+}
+
+}  // namespace rangedrill
