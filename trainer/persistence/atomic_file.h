@@ -1,0 +1,33 @@
+#pragma once
+// Durable whole-file writes: the content goes to "<target>.tmp", is flushed to disk, renamed over
+// the target, and the folder is synced, so the target is always either the complete old or the
+// complete new file, even after a power loss.
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "persistence/file_ops.h"
+
+namespace rangedrill {
+
+enum class RenameFallback {
+    CopyOver,  // when the rename fails, copy the content over the target (the user files)
+    None,      // the rename must succeed (history.dat)
+};
+
+// Writes `content` under `path` by way of `path` + ".tmp". True when the complete content is in
+// place; on false the temporary file is removed and the old target is untouched (except in the
+// copy fallback, which writes the target in place). Never throws.
+bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
+                      RenameFallback fallback);
+
+// Reads the file into `out`, at most `maxBytes` of it; false when it cannot be opened or read.
+// Never throws.
+bool readWholeFile(const std::string& path, std::string& out,
+                   size_t maxBytes = std::numeric_limits<size_t>::max());
+
+// The folder part of `path` ("." for a bare name), for syncing the folder after a rename.
+std::string parentFolderOf(const std::string& path);
+
+}  // namespace rangedrill

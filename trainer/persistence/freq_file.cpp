@@ -1,0 +1,79 @@
+#include "persistence/freq_file.h"
+
+#include <algorithm>
+
+#include "persistence/atomic_file.h"
+#include "persistence/text_format.h"
+#include "persistence/text_scan.h"
+#include "persistence/user_data_store.h"
+
+namespace rangedrill {
+
+std::optional<FrequencyTable> decodeFrequencies(std::string_view text) {
+    TextScanner in(text);
+    std::string first;
+    if (!in.readToken(first)) return std::nullopt;
+
+    uint32_t rowCount = 0;
+    size_t columns = 4;  // every layout before v4 lacked the correct count
+    if (first == "PLO6FRQ4") {
+        columns = frequencyColumns;
+        if (!in.readUInt32(rowCount)) return std::nullopt;
+    } else if (first == "PLO6FRQ3") {
+        if (!in.readUInt32(rowCount)) return std::nullopt;
+    } else {
+        std::optional<int32_t> version = stringToInt(first);
+        if (version == 2) {
+            if (!in.readUInt32(rowCount)) return std::nullopt;
+        } else if (version == 1) {
+            rowCount = 27;  // the catalogue of that time
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (rowCount > maxFrequencyRowCount) return std::nullopt;
+
+    FrequencyTable table{};
+    size_t rows = std::min<size_t>(rowCount, frequencyRows);
+    for (size_t r = 0; r < rows; ++r) {
+        for (size_t c = 0; c < columns; ++c) {
+            if (!in.readUInt32(table[r][c])) return std::nullopt;
+        }
+    }
+    // Rows beyond the catalogue (a count above 68) are ignored.
+    return table;
+}
+
+std::string encodeFrequencies(const FrequencyTable& table) {
+    std::ostringstream out = classicStream();
+    out << "PLO6FRQ4 " << frequencyRows << '\n';
+    for (const FrequencyRow& row : table) {
+        for (size_t c = 0; c < frequencyColumns; ++c) out << (c ? " " : "") << row[c];
+        out << '\n';
+    }
+    return out.str();
+}
+
+bool readFrequencyFile(const UserDataStore& store, FrequencyTable& out) {
+    try {
+        std::string text;
+        if (!readWholeFile(store.pathFor(frequencyFileName), text)) return false;
+        std::optional<FrequencyTable> table = decodeFrequencies(text);
+        if (!table) return false;
+        out = *table;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool writeFrequencyFile(const UserDataStore& store, const FrequencyTable& table) {
+    try {
+        return store.writeFileAtomically(store.pathFor(frequencyFileName),
+                                         encodeFrequencies(table));
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace rangedrill

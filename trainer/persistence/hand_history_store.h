@@ -1,0 +1,108 @@
+#pragma once
+// The long-term hand history (up to 50000 answered hands, kept in history.dat), the filtered view
+// of its mistakes for the review dashboard, the dashboard's selection state, and the callbacks
+// that start a replay on the training tables or empty their replay queues.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/history_file.h"
+#include "poker/cards.h"
+#include "poker/grading.h"
+
+namespace rangedrill {
+
+class UserDataStore;
+
+// Criteria of a filtered view; a negative value means no restriction. A view only ever holds
+// mistakes, and records with a scenario id outside 0..67 never pass.
+struct HistoryFilter {
+    int32_t minSeverity = 0;          // 0 or less: no lower bound
+    int32_t maxSeverity = 99;         // 99 or more: no upper bound
+    int32_t position = -1;            // hero Position of the record's scenario
+    int32_t scenarioType = -1;        // ScenarioType of the record's scenario
+    int32_t correctActionGroup = -1;  // 0 Raise, 1 ThreeBet, 2 Fold or Call, others pass all
+    int32_t scenarioId = -1;
+    int32_t trainingMode = -1;  // see TrainingMode
+
+    bool operator==(const HistoryFilter&) const = default;
+};
+
+// The training mode of the history and review windows (not the rating slot numbering).
+enum class TrainingMode : int32_t { SixMax100 = 0, SixMax50 = 1, HeadsUp = 2, SixMaxAnte = 3 };
+inline constexpr int32_t trainingModeCount = 4;
+
+// True when scenario `id` belongs to training mode `mode` (0..3); false for ids outside 0..67.
+bool scenarioInTrainingMode(int scenarioId, int32_t mode);
+
+// One hand handed to the training tables for replay; an empty hand means any hand of the spot.
+struct ReplayHandEntry {
+    int32_t scenarioId = 0;
+    std::string hand;
+    Action correctAction = Action::Fold;
+    float percentile = 0.0f;
+};
+
+using ReplayCallback = std::function<void(const std::vector<ReplayHandEntry>&, int32_t)>;
+using ModeChangedCallback = std::function<void(int32_t)>;
+
+class HandHistoryStore {
+  public:
+    // The store whose folder holds history.dat (and whose session log the graph reads).
+    explicit HandHistoryStore(const UserDataStore& store);
+
+    std::deque<HandRecord> records;  // oldest first, at most 50000
+    std::string dataFolder;          // taken from the store at construction; may be reassigned
+    HistoryFilter filter;
+    std::vector<size_t> filtered;    // indices into records passing `filter`, newest first
+    int32_t selectedRow = -1;        // row of `filtered` selected in the mistake list
+    bool viewsStale = true;          // `filtered` must be rebuilt before its next use
+    int32_t trainingMode = 0;        // 0..3, see TrainingMode
+    bool drillMistakesOnly = false;  // "Train Mistakes Only" (true) or "Train Entire Spot"
+    int32_t previewScenario = -1;    // -1 for none
+    Hand previewHand{};
+    int32_t graphPeriod = 2;            // 0 "W", 1 "M", 2 "All"
+    ReplayCallback onReplay;            // start a replay on every table (installed at start-up)
+    ModeChangedCallback onModeChanged;  // empty every table's replay queue
+    const UserDataStore& store;
+
+    // Records one graded answer (replays included) at wall-clock second `now` and returns its
+    // severity (None for a correct answer). A hand text shorter than 10 or longer than 12
+    // characters is not recorded and gives None. The 50001st record drops the oldest.
+    Severity addHand(int32_t scenarioId, std::string_view handText, Action actionTaken,
+                     Action correctAction, bool wasCorrect, float percentile);
+    Severity addHandAt(int64_t now, int32_t scenarioId, std::string_view handText,
+                       Action actionTaken, Action correctAction, bool wasCorrect, float percentile);
+
+    // Removes every record and the filtered view; no row stays selected.
+    void clearHistory();
+
+    // Replaces the records with history.dat of `dataFolder` (adopting the newest conflicted copy
+    // when the file is missing) and marks the views stale. False leaves the history empty.
+    bool loadHistory();
+    // Writes history.dat durably. False leaves the old file intact. Never throws.
+    bool saveHistory() const;
+
+    // Indices of the mistake records passing `criteria`, newest first.
+    std::vector<size_t> filterRecords(const HistoryFilter& criteria) const;
+    // Rebuilds `filtered` from `filter` when the views are stale.
+    void refreshViews();
+    // `filtered` := filterRecords(filter) and no row selected (every filter control ends so).
+    void refilter();
+
+    // The mode buttons: sets the mode, resets the filter to that mode with the full severity
+    // range, refilters, then tells the tables through onModeChanged.
+    void selectTrainingMode(int32_t mode);
+    // What "TRAIN" replays: every filtered mistake (newest first) when drilling mistakes only,
+    // otherwise one entry that deals the newest filtered mistake's whole spot. Empty without
+    // filtered records.
+    std::vector<ReplayHandEntry> replayEntries() const;
+    // Hands replayEntries() to onReplay with the current mode; false when there is nothing to
+    // replay or no callback is installed.
+    bool startReplay() const;
+};
+
+}  // namespace rangedrill

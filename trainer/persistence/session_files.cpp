@@ -1,0 +1,172 @@
+#include "persistence/session_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "persistence/atomic_file.h"
+#include "persistence/text_format.h"
+#include "persistence/text_scan.h"
+#include "persistence/user_data_store.h"
+
+namespace rangedrill {
+namespace {
+
+void writeFields(std::ostringstream& out, const SessionSummary& s, char separator) {
+    out << s.timestamp << separator << s.duration << separator << s.hands << separator << s.correct
+        << separator << s.accuracy << separator << s.eloStart << separator << s.eloEnd << separator
+        << s.avgMs;
+}
+
+// The eight fields; with `separated`, one character of any kind between each pair (a log row),
+// otherwise only whitespace (the checkpoint).
+bool readFields(TextScanner& in, SessionSummary& s, bool separated) {
+    char separator = 0;
+    auto sep = [&] { return !separated || in.readChar(separator); };
+    return in.readInt64(s.timestamp) && sep() && in.readFloat(s.duration) && sep() &&
+           in.readUInt32(s.hands) && sep() && in.readUInt32(s.correct) && sep() &&
+           in.readFloat(s.accuracy) && sep() && in.readFloat(s.eloStart) && sep() &&
+           in.readFloat(s.eloEnd) && sep() && in.readFloat(s.avgMs);
+}
+
+bool ratingInRange(float rating) {
+    return rating >= 0.0f && rating <= 10000.0f;
+}
+
+}  // namespace
+
+std::string encodeSessionRow(const SessionSummary& summary) {
+    std::ostringstream out = classicStream();
+    writeFields(out, summary, ',');
+    out << '\n';
+    return out.str();
+}
+
+std::vector<SessionSummary> decodeSessionLog(std::string_view text) {
+    std::vector<SessionSummary> rows;
+    TextScanner lines(text);
+    std::string line;
+    if (!lines.readLine(line)) return rows;  // the header, whatever it holds
+    while (lines.readLine(line)) {
+        if (line.empty()) continue;
+        TextScanner in(line);
+        SessionSummary summary;
+        if (readFields(in, summary, true)) rows.push_back(summary);
+    }
+    return rows;
+}
+
+std::string encodeCheckpoint(const SessionSummary& summary) {
+    std::ostringstream out = classicStream();
+    out << "PLO6CP\n";
+    writeFields(out, summary, ' ');
+    out << '\n';
+    return out.str();
+}
+
+std::optional<SessionSummary> decodeCheckpoint(std::string_view text) {
+    TextScanner in(text);
+    std::string first;
+    if (!in.readLine(first)) return std::nullopt;
+    SessionSummary summary;
+    bool read = false;
+    if (first == "PLO6CP") {
+        read = readFields(in, summary, false);
+    } else {
+        TextScanner line(first);  // the older layout: the fields are on the first line
+        read = readFields(line, summary, false);
+    }
+    if (!read || summary.hands == 0) return std::nullopt;
+    if (!ratingInRange(summary.eloStart) || !ratingInRange(summary.eloEnd)) return std::nullopt;
+    return summary;
+}
+
+bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary) {
+    try {
+        FileOps& ops = store.fileOps();
+        std::string path = store.pathFor(sessionLogFileName);
+        int fd = ops.open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        // The header goes into a file that is new or empty: checking the open file rather than
+        // the name cannot race with the creation, and an empty file would otherwise lose its
+        // first row to the header skip of the reader.
+        std::string buffer;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+            char last = '\n';
+            if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') buffer += '\n';
+        } else {
+            buffer.append(sessionLogHeader);
+            buffer += '\n';
+        }
+        buffer += encodeSessionRow(summary);
+        size_t done = 0;
+        bool ok = true;
+        while (ok && done < buffer.size()) {
+            ssize_t n = ops.write(fd, buffer.data() + done, buffer.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                ok = false;
+            else
+                done += static_cast<size_t>(n);
+        }
+        if (ok && ops.fsync(fd) != 0) ok = false;
+        if (ops.close(fd) != 0) ok = false;
+        return ok;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::vector<SessionSummary> readSessionLog(const UserDataStore& store) {
+    try {
+        std::string text;
+        if (!readWholeFile(store.pathFor(sessionLogFileName), text)) return {};
+        return decodeSessionLog(text);
+    } catch (...) {
+        return {};
+    }
+}
+
+bool writeCheckpoint(const UserDataStore& store, const SessionSummary& summary) {
+    if (summary.hands == 0) return true;
+    try {
+        return store.writeFileAtomically(store.pathFor(checkpointFileName),
+                                         encodeCheckpoint(summary));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool readCheckpoint(const UserDataStore& store, SessionSummary& out) {
+    try {
+        std::string text;
+        if (!readWholeFile(store.pathFor(checkpointFileName), text)) return false;
+        std::optional<SessionSummary> summary = decodeCheckpoint(text);
+        if (!summary) return false;
+        out = *summary;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool recoverCheckpoint(const UserDataStore& store) {
+    SessionSummary summary;
+    if (!readCheckpoint(store, summary)) return false;
+    appendSessionRow(store, summary);
+    removeCheckpoint(store);
+    return true;
+}
+
+void removeCheckpoint(const UserDataStore& store) {
+    try {
+        store.fileOps().unlink(store.pathFor(checkpointFileName).c_str());
+    } catch (...) {
+        // Nothing to do: the next checkpoint write replaces it.
+    }
+}
+
+}  // namespace rangedrill

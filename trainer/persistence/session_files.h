@@ -1,0 +1,48 @@
+#pragma once
+// The session log "sessions.csv" (a header line, then one comma-separated row per session, only
+// ever appended to) and the session checkpoint "session_checkpoint.dat" ("PLO6CP" and the
+// running session's summary), which the next start turns into a log row after a crash.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "progress/stats_record.h"
+
+namespace rangedrill {
+
+class UserDataStore;
+
+inline constexpr std::string_view sessionLogHeader =
+    "timestamp,duration,hands,correct,accuracy,elo_start,elo_end,avg_ms";
+
+// One log row: the eight fields in column order separated by "," and ended by LF.
+std::string encodeSessionRow(const SessionSummary& summary);
+// Every row after the first line (whatever it holds) that parses as eight fields; any single
+// character separates the fields; malformed and empty lines are skipped one by one.
+std::vector<SessionSummary> decodeSessionLog(std::string_view text);
+
+// "PLO6CP" and the eight blank-separated fields.
+std::string encodeCheckpoint(const SessionSummary& summary);
+// The checkpoint, also in the older layout without the version line (the fields on the first
+// line). Empty when a field is missing, hands is 0 or a rating lies outside 0..10000.
+std::optional<SessionSummary> decodeCheckpoint(std::string_view text);
+
+// Appends one row to sessions.csv in a single write, writing the header first when the file is
+// new or empty and starting a fresh line when the last row was cut short. False when the file
+// cannot be opened or written. Never throws.
+bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary);
+// All rows of sessions.csv in file order; empty when it cannot be read.
+std::vector<SessionSummary> readSessionLog(const UserDataStore& store);
+
+// Writes the checkpoint atomically; a summary without hands writes nothing and succeeds.
+bool writeCheckpoint(const UserDataStore& store, const SessionSummary& summary);
+// `out` changes only when true is returned.
+bool readCheckpoint(const UserDataStore& store, SessionSummary& out);
+// The start-up step: an accepted checkpoint is appended to the log and then removed (also when
+// the append failed). True when there was one to recover.
+bool recoverCheckpoint(const UserDataStore& store);
+// Deletes the checkpoint, ignoring errors.
+void removeCheckpoint(const UserDataStore& store);
+
+}  // namespace rangedrill

@@ -1,0 +1,41 @@
+#pragma once
+// settings.dat: "PLO6SET4", the decision timer, "Sort Cards", the multi-table notice flag and the
+// six hotkey codes. "PLO6SET3" files and the unversioned layout (a number on the first line) lack
+// the notice flag and are migrated with it set.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/settings_record.h"
+
+namespace rangedrill {
+
+class UserDataStore;
+
+struct SettingsFileData {
+    float decisionTimer = 0.0f;
+    bool sortCards = true;
+    bool showMultiTableNotice = true;
+    std::vector<int32_t> hotkeys;  // every key code 0..999 found, in order (at least six)
+
+    bool operator==(const SettingsFileData&) const = default;
+};
+
+// Empty when the first line is unknown and not an integer, a value is missing or fewer than six
+// key codes from 0 to 999 follow. A timer outside 0..120 becomes 0.
+std::optional<SettingsFileData> decodeSettings(std::string_view text);
+// The "PLO6SET4" text; exactly the first six key codes are written.
+std::string encodeSettings(const SettingsFileData& data);
+
+// The stored part of the record, and its application after a successful read (the first six
+// codes become the hotkeys; everything not stored is left alone).
+SettingsFileData settingsFileDataOf(const SettingsRecord& record);
+void applySettingsFileData(const SettingsFileData& data, SettingsRecord& record);
+
+// `out` changes only when true is returned.
+bool readSettingsFile(const UserDataStore& store, SettingsFileData& out);
+bool writeSettingsFile(const UserDataStore& store, const SettingsFileData& data);
+
+}  // namespace rangedrill

@@ -1,0 +1,53 @@
+#pragma once
+// The user's preferences: the decision timer, "Sort Cards", "Manual Advance", the multi-table
+// notice and the six hotkeys, plus the settings window's capture state and save callback.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace rangedrill {
+
+// Hotkey rows in the order of the settings window and of settings.dat.
+enum class HotkeyRow : uint8_t { Fold, Call, RaiseThreeBet, Check, Next, Stats };
+inline constexpr size_t hotkeyCount = 6;
+
+struct HotkeyDefault {
+    std::string_view label;
+    std::string_view keyName;
+    int32_t keyCode;  // the GUI library's key number (named keys start at 512)
+};
+
+inline constexpr std::array<HotkeyDefault, hotkeyCount> hotkeyDefaults{{
+    {"Fold", "F", 551},
+    {"Call", "C", 548},
+    {"Raise/3B", "R", 563},
+    {"Check", "X", 569},
+    {"Next", "Space", 524},
+    {"Stats", "T", 565},
+}};
+static_assert(std::size(hotkeyDefaults) == static_cast<size_t>(HotkeyRow::Stats) + 1);
+
+// The timer choices the settings window offers, in seconds (0 = "Off").
+inline constexpr std::array<float, 5> decisionTimerChoices{0.0f, 30.0f, 20.0f, 15.0f, 10.0f};
+inline constexpr float maxStoredDecisionTimer = 120.0f;
+
+constexpr std::array<int32_t, hotkeyCount> defaultHotkeys() {
+    std::array<int32_t, hotkeyCount> keys{};
+    for (size_t i = 0; i < hotkeyCount; ++i) keys[i] = hotkeyDefaults[i].keyCode;
+    return keys;
+}
+
+struct SettingsRecord {
+    float decisionTimer = 0.0f;        // seconds per decision, 0 = no timer (stored)
+    bool sortCards = true;             // "Sort Cards" (stored)
+    bool manualAdvance = true;         // "Manual Advance": not stored, on at every launch
+    bool showMultiTableNotice = true;  // cleared by "Don't show again" (stored)
+    std::array<int32_t, hotkeyCount> hotkeys = defaultHotkeys();  // by HotkeyRow (stored)
+    int32_t captureRow = -1;       // settings window: row waiting for a key press, -1 none
+    std::function<void()> onSave;  // "Save Settings": the application saves every file
+
+    int32_t hotkey(HotkeyRow row) const { return hotkeys[static_cast<size_t>(row)]; }
+};
+
+}  // namespace rangedrill

@@ -1,0 +1,111 @@
+#include "persistence/user_data.h"
+
+#include "persistence/freq_file.h"
+#include "persistence/progress_file.h"
+#include "persistence/session_files.h"
+#include "persistence/settings_file.h"
+
+namespace rangedrill {
+namespace {
+
+static_assert(progressFlagCount == achievementCount);
+static_assert(frequencyRows == scenarioCount);
+
+void applyProgress(const ProgressFileData& data, ProgressRecord& progress) {
+    for (size_t slot = 0; slot < ratingSlotCount; ++slot) {
+        progress.setRating(static_cast<RatingSlot>(slot), data.ratings[slot]);
+        progress.bestStreak[slot] = data.bestStreaks[slot];
+    }
+    progress.dayStreak = data.dayStreak;
+    progress.bestDayStreak = data.bestDayStreak;
+    progress.freezes = data.freezes;
+    progress.lastActiveDay = data.lastActiveDay;
+    // Flags the file does not hold stay as they are (not earned after start-up).
+    for (size_t i = 0; i < achievementCount && i < data.flags.size(); ++i) {
+        progress.achievements[i] = data.flags[i] != 0;
+    }
+}
+
+ProgressFileData progressDataOf(const ProgressRecord& progress) {
+    ProgressFileData data;
+    for (size_t slot = 0; slot < ratingSlotCount; ++slot) {
+        data.ratings[slot] = progress.ratings[slot];
+        data.bestStreaks[slot] = progress.bestStreak[slot];
+    }
+    data.dayStreak = progress.dayStreak;
+    data.bestDayStreak = progress.bestDayStreak;
+    data.freezes = progress.freezes;
+    data.lastActiveDay = progress.lastActiveDay;
+    data.flags.reserve(achievementCount);
+    for (bool earned : progress.achievements) data.flags.push_back(earned ? 1 : 0);
+    return data;
+}
+
+void applyFrequencies(const FrequencyTable& table, StatsRecord& stats) {
+    for (size_t id = 0; id < frequencyRows; ++id) {
+        stats.freqThreeBets[id] = table[id][0];
+        stats.freqCalls[id] = table[id][1];
+        stats.freqFolds[id] = table[id][2];
+        stats.freqHands[id] = table[id][3];
+        stats.freqCorrect[id] = table[id][4];
+    }
+}
+
+FrequencyTable frequenciesOf(const StatsRecord& stats) {
+    FrequencyTable table{};
+    for (size_t id = 0; id < frequencyRows; ++id) {
+        table[id] = {stats.freqThreeBets[id], stats.freqCalls[id], stats.freqFolds[id],
+                     stats.freqHands[id], stats.freqCorrect[id]};
+    }
+    return table;
+}
+
+// Runs one step of a load or save; an exception (only an allocation failure can raise one)
+// counts as the step's failure and never ends the program.
+template <typename Step>
+bool guarded(Step&& step) {
+    try {
+        return step();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void loadAllUserData(const UserDataStore& store, ProgressRecord& progress, SettingsRecord& settings,
+                     StatsRecord& stats, HandHistoryStore& history) {
+    guarded([&] { return recoverCheckpoint(store); });
+    guarded([&] {
+        ProgressFileData data;
+        if (!readProgressFile(store, data)) return false;
+        applyProgress(data, progress);
+        return true;
+    });
+    guarded([&] {
+        SettingsFileData data;
+        if (!readSettingsFile(store, data)) return false;
+        applySettingsFileData(data, settings);
+        return true;
+    });
+    guarded([&] {
+        FrequencyTable table{};
+        if (!readFrequencyFile(store, table)) return false;
+        applyFrequencies(table, stats);
+        return true;
+    });
+    guarded([&] { return history.loadHistory(); });
+    history.viewsStale = true;
+}
+
+bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
+                     const SettingsRecord& settings, const StatsRecord& stats,
+                     const HandHistoryStore& history) {
+    bool ok = guarded([&] { return writeProgressFile(store, progressDataOf(progress)); });
+    ok &= guarded([&] { return writeSettingsFile(store, settingsFileDataOf(settings)); });
+    ok &= guarded([&] { return writeFrequencyFile(store, frequenciesOf(stats)); });
+    ok &= guarded([&] { return history.saveHistory(); });
+    return ok;
+}
+
+}  // namespace rangedrill

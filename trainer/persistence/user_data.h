@@ -1,0 +1,26 @@
+#pragma once
+// Loading and saving the whole set of user files, moving values between the files and the
+// application's records.
+#include "persistence/hand_history_store.h"
+#include "persistence/settings_record.h"
+#include "persistence/user_data_store.h"
+#include "progress/progress_record.h"
+#include "progress/stats_record.h"
+
+namespace rangedrill {
+
+// Start-up, once, after setDataFolder: recovers an interrupted session from the checkpoint into
+// sessions.csv, then reads progress.dat, settings.dat, freq_stats.dat and history.dat. Each record
+// takes a file's values only when that file was read completely; otherwise it keeps its
+// defaults. The history's views are marked stale. Never throws.
+void loadAllUserData(const UserDataStore& store, ProgressRecord& progress, SettingsRecord& settings,
+                     StatsRecord& stats, HandHistoryStore& history);
+
+// Writes progress.dat, settings.dat, freq_stats.dat and history.dat, each independently of the
+// others' results. Returns true when all four were written; callers may ignore it (a failed
+// file keeps its previous content and the next save tries again). Never throws.
+bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
+                     const SettingsRecord& settings, const StatsRecord& stats,
+                     const HandHistoryStore& history);
+
+}  // namespace rangedrill

@@ -1,0 +1,60 @@
+#pragma once
+// The per-user data folder: where every user file lives, how paths inside it are formed, and the
+// one way user files are written (durably, through a temporary file).
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "persistence/file_ops.h"
+
+namespace rangedrill {
+
+// File names inside the data folder.
+inline constexpr std::string_view progressFileName = "progress.dat";
+inline constexpr std::string_view settingsFileName = "settings.dat";
+inline constexpr std::string_view frequencyFileName = "freq_stats.dat";
+inline constexpr std::string_view historyFileName = "history.dat";
+inline constexpr std::string_view checkpointFileName = "session_checkpoint.dat";
+inline constexpr std::string_view sessionLogFileName = "sessions.csv";
+
+class UserDataStore {
+  public:
+    // `ops` carries the system calls of every write; tests pass a recording or failing layer.
+    explicit UserDataStore(FileOps& ops = systemFileOps()) : ops_(&ops) {}
+
+    // Stores `folder` (UTF-8; empty = bare names in the working directory) and creates it with
+    // every missing parent. False when it cannot be created: folderError() then says why, reads
+    // find nothing (defaults stay) and writes fail quietly.
+    bool setDataFolder(std::string_view folder);
+
+    const std::string& dataFolder() const { return folder_; }
+    // False after setDataFolder could not create the folder.
+    bool folderUsable() const { return folderError_.empty(); }
+    // Why the folder could not be created (the system's message); empty when it is usable.
+    const std::string& folderError() const { return folderError_; }
+
+    // `name` inside the data folder, joined with one "/"; the bare name when the folder is empty.
+    std::string pathFor(std::string_view name) const;
+
+    // Writes the complete `content` under `path` via `path`.tmp, fsync, rename and a folder sync,
+    // copying over the target when the rename is refused. True when the content is in place.
+    // Never throws.
+    bool writeFileAtomically(const std::string& path, std::string_view content) const;
+
+    // Removes progress.dat, sessions.csv, freq_stats.dat and history.dat, ignoring every error.
+    // settings.dat and the session checkpoint stay.
+    void removeStatisticsFiles() const;
+
+    FileOps& fileOps() const { return *ops_; }
+
+  private:
+    FileOps* ops_;
+    std::string folder_;
+    std::string folderError_;
+};
+
+// When the folder could not be created, writes one line naming it and the reason to `err` (the
+// trainer passes std::cerr) and returns true; writes nothing and returns false otherwise.
+bool reportDataFolderFailure(const UserDataStore& store, std::ostream& err);
+
+}  // namespace rangedrill
