@@ -87,9 +87,8 @@ bool isUnlocked(const ProgressRecord& record, std::size_t id);
 // dayStreak and ratings; each row reached and not yet unlocked gets its flag set and its id
 // appended to newlyUnlocked (so the list grows in ascending id order). rollingAccuracy,
 // averageResponseMs and allTypesPlayed are accepted for rows that have no rule yet.
-void checachievementCatalogue(ProgressRecord& record, std::uint32_t sessionHands,
-                              std::int32_t answerRun, float rollingAccuracy,
-                              float averageResponseMs, bool allTypesPlayed);
+void checkAchievements(ProgressRecord& record, std::uint32_t sessionHands, std::int32_t answerRun,
+                       float rollingAccuracy, float averageResponseMs, bool allTypesPlayed);
 
 // The ids unlocked since the last call, ascending; the record's list is left empty.
 std::vector<std::uint8_t> takeNewlyUnlocked(ProgressRecord& record);
