@@ -1,6 +1,7 @@
 #include "progress/stats_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rangedrill {
 
@@ -147,6 +148,13 @@ void StatsRecord::reset() {
 ScenarioCounters scenarioCounters(const StatsRecord& stats, int bank, int scenarioId) {
     if (!validBank(bank) || !isValidScenarioId(scenarioId)) return {};
     return stats.scenarioCounters[std::size_t(bank)][std::size_t(scenarioId)];
+}
+
+ShareBand shareBand(float share, float targetThreeBetPct) {
+    const float distance = std::fabs(share - targetThreeBetPct);
+    if (distance < 3.0f) return ShareBand::Close;
+    if (distance < 10.0f) return ShareBand::Near;
+    return ShareBand::Far;
 }
 
 void ActivitySession::onAnswerSession(std::int64_t now, float mainRating) {

@@ -100,6 +100,11 @@ struct StatsRecord {
     void reset();
 };
 
+// How far the user's 3-bet share lies from a scenario's target, for its colour: Close (green)
+// below 3 points, Near (yellow) below 10, Far (red) otherwise.
+enum class ShareBand : std::uint8_t { Close = 0, Near = 1, Far = 2 };
+ShareBand shareBand(float share, float targetThreeBetPct);
+
 // The counters of one bank and scenario; an all-zero block for a bank outside 0..1 or an id
 // outside 0..67. (A free function because the record's field carries the same name.)
 ScenarioCounters scenarioCounters(const StatsRecord& stats, int bank, int scenarioId);

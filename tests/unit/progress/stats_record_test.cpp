@@ -192,6 +192,24 @@ TEST_F(StatsRecordTest, ThreeBetShareUsesAllTimeFrequencies) {
     EXPECT_NEAR(*stats.threeBetShare(15), 100.0f * 3.0f / 42.0f, 1e-4f);
 }
 
+TEST(ShareBandTest, DistanceFromTheTargetInPoints) {
+    struct Case {
+        float share;
+        float target;
+        ShareBand band;
+    };
+    const Case cases[] = {
+        {5.0f, 5.0f, ShareBand::Close}, {7.9f, 5.0f, ShareBand::Close},
+        {8.0f, 5.0f, ShareBand::Near},  {2.0f, 5.0f, ShareBand::Near},
+        {2.1f, 5.0f, ShareBand::Close}, {14.9f, 5.0f, ShareBand::Near},
+        {15.0f, 5.0f, ShareBand::Far},  {0.0f, 22.6f, ShareBand::Far},
+        {30.5f, 20.5f, ShareBand::Far}, {32.5f, 22.6f, ShareBand::Near},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shareBand(c.share, c.target), c.band) << c.share << " against " << c.target;
+    }
+}
+
 TEST_F(StatsRecordTest, SessionSecondsFromTheInjectedClock) {
     EXPECT_FLOAT_EQ(stats.sessionSeconds(start), 0.0f);
     EXPECT_FLOAT_EQ(stats.sessionSeconds(start + 90s), 90.0f);
