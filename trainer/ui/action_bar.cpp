@@ -1,0 +1,136 @@
+#include "ui/action_bar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace rangedrill {
+
+AnswerButtons answerButtons(ScenarioType type) {
+    using A = Action;
+    using R = AnswerRole;
+    AnswerButtons out;
+    auto set = [&out](std::initializer_list<AnswerButton> list) {
+        for (const AnswerButton& b : list) out.buttons[static_cast<std::size_t>(out.count++)] = b;
+    };
+    switch (type) {
+        case ScenarioType::RaiseFirstIn:
+        case ScenarioType::HeadsUpRaiseFirstIn:
+            set({{"Fold", A::Fold, R::Fold}, {"Raise", A::Raise, R::Aggressive}});
+            break;
+        case ScenarioType::CheckRaise:
+            set({{"Check", A::Check, R::Passive}, {"Raise", A::Raise, R::Aggressive}});
+            break;
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::HeadsUpCallThreeBet:
+            set({{"Fold", A::Fold, R::Fold},
+                 {"Call", A::Call, R::Passive},
+                 {"3-Bet", A::ThreeBet, R::Aggressive}});
+            break;
+        case ScenarioType::CallSqueeze:
+            set({{"Fold", A::Fold, R::Fold},
+                 {"Call", A::Call, R::Passive},
+                 {"Squeeze", A::Squeeze, R::Aggressive}});
+            break;
+        case ScenarioType::RaiseLimp:
+            set({{"Fold", A::Fold, R::Fold},
+                 {"Limp", A::Call, R::Passive},
+                 {"Raise", A::Raise, R::Aggressive}});
+            break;
+    }
+    return out;
+}
+
+ImVec4 answerRoleColour(AnswerRole role) {
+    switch (role) {
+        case AnswerRole::Fold: return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
+        case AnswerRole::Passive: return ImVec4(0.16f, 0.38f, 0.36f, 1.0f);
+        case AnswerRole::Aggressive: return ImVec4(0.50f, 0.28f, 0.22f, 1.0f);
+    }
+    return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
+}
+
+ActionBarMetrics actionBarMetrics(int count, float freeWidth, float s) {
+    ActionBarMetrics m{};
+    if (count <= 2) {
+        m.buttonWidth = std::max(50.0f * s, 0.28f * freeWidth);
+        m.gap = 8.0f * s;
+        m.indent = std::max(0.0f, (freeWidth - (2.0f * m.buttonWidth + m.gap)) / 2.0f);
+    } else {
+        m.buttonWidth = std::max(50.0f * s, 0.24f * freeWidth);
+        m.gap = 6.0f * s;
+        m.indent = std::max(0.0f, (freeWidth - (2.0f * m.gap + 3.0f * m.buttonWidth)) / 2.0f);
+    }
+    return m;
+}
+
+void formatHotkeyLegend(char* buf, int size, ScenarioType type, const TableHotkeys& keys,
+                        KeyNameFn keyName) {
+    const auto n = static_cast<std::size_t>(size);
+    switch (type) {
+        case ScenarioType::RaiseFirstIn:
+        case ScenarioType::HeadsUpRaiseFirstIn:
+            std::snprintf(buf, n, "%s = Raise   %s = Fold", keyName(keys.raise), keyName(keys.fold));
+            return;
+        case ScenarioType::CheckRaise:
+            std::snprintf(buf, n, "%s = Raise   %s = Check", keyName(keys.raise), keyName(keys.check));
+            return;
+        case ScenarioType::RaiseLimp:
+            std::snprintf(buf, n, "%s = Fold   %s = Limp   %s = Raise", keyName(keys.fold),
+                          keyName(keys.call), keyName(keys.raise));
+            return;
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::CallSqueeze:
+        case ScenarioType::HeadsUpCallThreeBet:
+            std::snprintf(buf, n, "%s = Fold   %s = Call   %s = 3-Bet", keyName(keys.fold),
+                          keyName(keys.call), keyName(keys.raise));
+            return;
+    }
+    if (size > 0) buf[0] = '\0';
+}
+
+const char* guiKeyName(int keyCode) {
+    if (keyCode < ImGuiKey_NamedKey_BEGIN || keyCode >= ImGuiKey_NamedKey_END) return "";
+    return ImGui::GetKeyName(static_cast<ImGuiKey>(keyCode));
+}
+
+void drawActionBar(TableSlot& slot, const FontSet& fonts) {
+    if (!slot.isAwaiting() || !slot.table().awaitingAnswer()) return;
+    const float s = slot.viewScale;
+    const ScenarioDef& sc = *slot.table().current().scenario;
+    const AnswerButtons buttons = answerButtons(sc.type);
+
+    fonts.push(19);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.5f, 0.5f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, std::max(2.0f, 6.0f * s)));
+    ImGui::Dummy(ImVec2(0.0f, 6.0f * s));
+
+    const float w = ImGui::GetContentRegionAvail().x;
+    const ActionBarMetrics m = actionBarMetrics(buttons.count, w, s);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + m.indent);
+    for (int i = 0; i < buttons.count; ++i) {
+        const AnswerButton& b = buttons.buttons[static_cast<std::size_t>(i)];
+        if (i > 0) ImGui::SameLine(0.0f, m.gap);
+        const ImVec4 base = answerRoleColour(b.role);
+        ImGui::PushStyleColor(ImGuiCol_Button, base);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
+                              ImVec4(base.x + 0.08f, base.y + 0.12f, base.z + 0.08f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive,
+                              ImVec4(base.x - 0.04f, base.y - 0.06f, base.z - 0.04f, 1.0f));
+        const bool clicked = ImGui::Button(b.label, ImVec2(m.buttonWidth, 0.0f));
+        ImGui::PopStyleColor(3);
+        if (clicked) slot.submitAnswer(b.action);
+    }
+    ImGui::PopStyleVar(3);
+    FontSet::pop();
+
+    fonts.push(8);
+    char legend[96];
+    formatHotkeyLegend(legend, sizeof legend, sc.type, slot.hotkeys(), guiKeyName);
+    const float tw = ImGui::CalcTextSize(legend).x;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (w - tw) / 2.0f));
+    ImGui::TextColored(ImVec4(0.50f, 0.50f, 0.55f, 1.0f), "%s", legend);
+    FontSet::pop();
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,210 @@
+#include "ui/feedback.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "ui/action_bar.h"
+#include "ui/draw_colour.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr ImU32 kCorrectColour = IM_COL32(38, 191, 89, 255);
+constexpr ImU32 kWrongColour = IM_COL32(217, 51, 51, 255);
+constexpr ImU32 kZoneColour = IM_COL32(140, 140, 160, 255);
+constexpr ImU32 kHandColour = IM_COL32(200, 200, 220, 255);
+// U+2014, shown when the spot was never answered.
+constexpr const char* kEmDash = "\xE2\x80\x94";
+
+}  // namespace
+
+bool displayCorrect(const ScenarioDef& scenario, const GradeResult& result) {
+    return result.correct || isCorrect(scenario, result.percentile, result.action, false);
+}
+
+FeedbackText feedbackText(const ScenarioDef& sc, const GradeResult& r,
+                          std::optional<float> threeBetShare) {
+    FeedbackText out;
+    const float P = sc.playThreshold;
+    const float A = sc.aggressiveThreshold;
+    const float W = sc.wideThreshold;
+    const float x = r.percentile;
+    const bool mixed = isMixed(sc);
+    const bool aaa = isThreeAces(r.notation);
+    out.displayCorrect = displayCorrect(sc, r);
+    out.mixedZone = inMixedZone(sc, x);
+
+    if (aaa && W > 0.0f && W <= A) {
+        std::snprintf(out.hand, sizeof out.hand, "Hand: %.1f%% (AAA)", x);
+    } else if (out.mixedZone) {
+        std::snprintf(out.hand, sizeof out.hand, "Hand: %.1f%% (mixed zone)", x);
+    } else {
+        std::snprintf(out.hand, sizeof out.hand, "Hand: %.1f%%", x);
+    }
+
+    char* z = out.zones;
+    const std::size_t zn = sizeof out.zones;
+    switch (sc.type) {
+        case ScenarioType::RaiseFirstIn:
+        case ScenarioType::HeadsUpRaiseFirstIn:
+            if (aaa && W > 0.0f) {
+                std::snprintf(z, zn, "Raise: 0-%.1f%% (AAA: 0-%.1f%%)  |  Fold: >%.1f%%", P, W, W);
+            } else {
+                std::snprintf(z, zn, "Raise: 0-%.1f%%  |  Fold: >%.1f%%", P, P);
+            }
+            break;
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::HeadsUpCallThreeBet:
+            if (mixed && W > A) {
+                std::snprintf(z, zn,
+                              "3B: 0-%.1f%%  |  Mix: %.1f-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%",
+                              A, A, W, W, P, P);
+            } else if (mixed) {
+                std::snprintf(z, zn, "Pure 3B: 0-%.1f%%  |  Mix (3B/Call): %.1f-%.1f%%  |  Fold: >%.1f%%",
+                              A, A, P, P);
+            } else {
+                std::snprintf(z, zn, "3-Bet: 0-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A,
+                              P, P);
+            }
+            break;
+        case ScenarioType::CallSqueeze:
+            // The grading's zones of a squeeze spot: squeeze up to A, call up to P, fold above.
+            std::snprintf(z, zn, "Squeeze: 0-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A, P, P);
+            break;
+        case ScenarioType::RaiseLimp:
+            std::snprintf(z, zn, "Raise: 0-%.1f%%  |  Limp: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A, P, P);
+            break;
+        case ScenarioType::CheckRaise:
+            std::snprintf(z, zn, "Raise: 0-%.1f%%  |  Check: >%.1f%%", P, P);
+            break;
+    }
+
+    if (!out.displayCorrect) {
+        out.showCorrectLine = true;
+        if (out.mixedZone && (r.recommended == Action::Call || r.recommended == Action::ThreeBet)) {
+            std::snprintf(out.correctLine, sizeof out.correctLine, "Correct: Call/3B");
+        } else {
+            std::snprintf(out.correctLine, sizeof out.correctLine, "Correct: %s",
+                          actionName(r.recommended));
+        }
+    }
+
+    if (mixed) {
+        out.showFrequency = true;
+        const float T = sc.targetThreeBetPct;
+        std::snprintf(out.frequencyLeft, sizeof out.frequencyLeft, "3B: %.1f%% (you: ", T);
+        if (threeBetShare) {
+            const float f = *threeBetShare;
+            std::snprintf(out.frequencyMid, sizeof out.frequencyMid, "%.1f%%", f);
+            const float d = std::fabs(f - T);
+            out.frequencyMidColour = d < 3.0f    ? IM_COL32(100, 200, 100, 255)
+                                     : d < 10.0f ? IM_COL32(200, 200, 100, 255)
+                                                 : IM_COL32(200, 100, 100, 255);
+        } else {
+            std::snprintf(out.frequencyMid, sizeof out.frequencyMid, "%s", kEmDash);
+            out.frequencyMidColour = kZoneColour;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// One line of draw-list text in the current font at `size`, centred in the free width, followed
+// by a dummy item of its size.
+void centredLine(float freeWidth, float size, ImU32 col, const char* text) {
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 sz = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text);
+    const ImVec2 cursor = ImGui::GetCursorScreenPos();
+    const float x = cursor.x + std::max(0.0f, (freeWidth - sz.x) / 2.0f);
+    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(x, cursor.y), col, text);
+    ImGui::Dummy(sz);
+}
+
+}  // namespace
+
+void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats) {
+    const GradeResult& r = slot.lastResult();
+    const ScenarioDef& sc = isValidScenarioId(r.scenarioId) ? scenario(r.scenarioId)
+                                                            : *slot.table().current().scenario;
+    const float s = slot.viewScale;
+    const FeedbackText text = feedbackText(sc, r, stats.threeBetShare(r.scenarioId));
+    const bool manual = slot.manualAdvance();
+
+    fonts.push(6);
+    ImGui::Dummy(ImVec2(0.0f, 4.0f * s));
+    const float w = ImGui::GetContentRegionAvail().x;
+    const float left = ImGui::GetCursorPosX();
+
+    // Headline row: ["Next" button, gap,] the word, centred together.
+    const char* word = text.displayCorrect ? "CORRECT" : "WRONG";
+    const ImU32 wordColour = text.displayCorrect ? kCorrectColour : kWrongColour;
+    fonts.push(2);
+    const ImVec2 wordSize = ImGui::CalcTextSize(word);
+    FontSet::pop();
+    if (manual) {
+        const float bw = std::min(0.3f * w, 90.0f * s);
+        const float gap = 12.0f * s;
+        ImGui::SetCursorPosX(left + std::max(0.0f, (w - (bw + gap + wordSize.x)) / 2.0f));
+        fonts.push(10);
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(12.0f, std::max(3.0f, 6.0f * s)));
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.40f, 0.25f, 0.60f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.50f, 0.35f, 0.70f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.35f, 0.20f, 0.50f, 1.0f));
+        const bool next = ImGui::Button("Next", ImVec2(bw, 0.0f));
+        ImGui::PopStyleColor(3);
+        ImGui::PopStyleVar(2);
+        FontSet::pop();
+        ImGui::SameLine(0.0f, gap);
+        fonts.push(2);
+        // Aligned to the button's text baseline.
+        ImGui::AlignTextToFramePadding();
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(wordColour));
+        ImGui::TextUnformatted(word);
+        ImGui::PopStyleColor();
+        FontSet::pop();
+        if (next) slot.dealNext();
+    } else {
+        ImGui::SetCursorPosX(left + std::max(0.0f, (w - wordSize.x) / 2.0f));
+        fonts.push(2);
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(wordColour));
+        ImGui::TextUnformatted(word);
+        ImGui::PopStyleColor();
+        FontSet::pop();
+    }
+
+    if (manual) {
+        char line[48];
+        std::snprintf(line, sizeof line, "%s = Next", guiKeyName(slot.hotkeys().next));
+        const float tw = ImGui::CalcTextSize(line).x;
+        ImGui::SetCursorPosX(left + std::max(0.0f, (w - tw) / 2.0f));
+        ImGui::TextColored(ImVec4(0.50f, 0.50f, 0.55f, 1.0f), "%s", line);
+    }
+
+    const float base = 14.0f * s;
+    centredLine(w, base, kHandColour, text.hand);
+    centredLine(w, 0.9f * base, kZoneColour, text.zones);
+    if (text.showCorrectLine) centredLine(w, base, kWrongColour, text.correctLine);
+    if (text.showFrequency) {
+        const float size = 0.8f * base;
+        ImFont* font = ImGui::GetFont();
+        const ImVec2 a = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.frequencyLeft);
+        const ImVec2 b = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.frequencyMid);
+        const ImVec2 c = font->CalcTextSizeA(size, FLT_MAX, 0.0f, ")");
+        const float total = a.x + b.x + c.x;
+        const ImVec2 cursor = ImGui::GetCursorScreenPos();
+        float x = cursor.x + std::max(0.0f, (w - total) / 2.0f);
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        dl->AddText(font, size, ImVec2(x, cursor.y), kZoneColour, text.frequencyLeft);
+        x += a.x;
+        dl->AddText(font, size, ImVec2(x, cursor.y), text.frequencyMidColour, text.frequencyMid);
+        x += b.x;
+        dl->AddText(font, size, ImVec2(x, cursor.y), kZoneColour, ")");
+        ImGui::Dummy(ImVec2(total, std::max({a.y, b.y, c.y})));
+    }
+    FontSet::pop();
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,42 @@
+#pragma once
+// The strip under a table after an answer: "CORRECT" or "WRONG", the hand's percentile, the
+// scenario's zones, the recommended answer when wrong, the user's 3-bet frequency beside the
+// target in mixed spots, and with manual advance the "Next" button.
+
+#include <imgui.h>
+
+#include <optional>
+
+#include "app/font_set.h"
+#include "poker/grading.h"
+#include "progress/stats_record.h"
+#include "training/table_slot.h"
+
+namespace rangedrill {
+
+// The feedback's texts for one answer, computed outside the draw calls.
+struct FeedbackText {
+    bool displayCorrect = false;  // wrong only because of the three-aces rule counts as correct
+    bool mixedZone = false;
+    char hand[64] = {};
+    char zones[192] = {};
+    bool showCorrectLine = false;  // only when displayCorrect is false
+    char correctLine[48] = {};
+    bool showFrequency = false;  // scenarios with a mixed zone
+    char frequencyLeft[48] = {};
+    char frequencyMid[24] = {};
+    ImU32 frequencyMidColour = 0;
+};
+
+// The answer's display-correct flag: correct, or correct under the rules without three aces.
+bool displayCorrect(const ScenarioDef& scenario, const GradeResult& result);
+
+// The texts for the result in its scenario; threeBetShare is the user's all-time 3-bet share in
+// the scenario in percent, empty when never answered.
+FeedbackText feedbackText(const ScenarioDef& scenario, const GradeResult& result,
+                          std::optional<float> threeBetShare);
+
+// Draws the feedback of the slot's last result. A click on "Next" deals the next hand.
+void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats);
+
+}  // namespace rangedrill

@@ -1,0 +1,377 @@
+#include "ui/header_bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "ui/header_text.h"
+#include "ui/icon_painter.h"
+#include "ui/streak_display.h"
+#include "ui/theme_blender.h"
+#include "ui/view_fonts.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr ImVec4 kBarBackground{0.045f, 0.038f, 0.058f, 1.0f};
+constexpr ImU32 kBoxBackground = IM_COL32(25, 20, 35, 255);
+constexpr ImU32 kTrack = IM_COL32(40, 35, 55, 255);
+constexpr ImU32 kBoxBorder = IM_COL32(70, 60, 90, 255);
+constexpr ImVec4 kHeading{0.631f, 0.286f, 1.0f, 1.0f};
+constexpr ImVec4 kTrainerGrey{0.85f, 0.85f, 0.88f, 1.0f};
+constexpr ImU32 kSelected = IM_COL32(142, 44, 233, 255);
+constexpr ImU32 kUnselected = IM_COL32(50, 45, 65, 255);
+constexpr ImU32 kUnselectedText = IM_COL32(120, 115, 140, 255);
+constexpr ImU32 kWhite = IM_COL32(255, 255, 255, 255);
+constexpr ImU32 kInactiveIcon = IM_COL32(160, 155, 175, 255);
+constexpr ImU32 kPausedColour = IM_COL32(255, 120, 120, 255);
+constexpr ImU32 kRunningColour = IM_COL32(120, 255, 140, 255);
+constexpr ImU32 kIdleColour = IM_COL32(100, 95, 115, 255);
+
+// A box item of size (w, h) at the cursor: its rectangle, hover state for the tooltip.
+struct BoxItem {
+    ImVec2 min, max;
+    bool hovered;
+};
+
+BoxItem boxItem(const char* id, float w, float h) {
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    ImGui::InvisibleButton(id, ImVec2(w, h));
+    return {p, ImVec2(p.x + w, p.y + h), ImGui::IsItemHovered()};
+}
+
+void centreTextIn(ImDrawList* dl, const ui::SlotFont& f, ImVec2 mn, ImVec2 mx, ImU32 col,
+                  const char* text) {
+    ui::textCentredAt(dl, f, ImVec2((mn.x + mx.x) / 2.0f, (mn.y + mx.y) / 2.0f), col, text);
+}
+
+void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& valueFont, float r,
+                   RatingSlot slot) {
+    const float w = z.ratingW;
+    const float h = z.boxH;
+    const BoxItem box = boxItem("##rating_box", w, h);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const RatingBand band = ratingBand(r);
+    const float x = box.min.x;
+    const float y = box.min.y;
+    dl->AddRectFilled(box.min, box.max, kBoxBackground, 6.0f);
+    dl->AddRectFilled(ImVec2(x + 4, y + h - 7), ImVec2(x + w - 4, y + h - 3), kTrack, 2.0f);
+    if (band.progress > 0.0f) {
+        dl->AddRectFilled(ImVec2(x + 4, y + h - 7), ImVec2(x + 4 + (w - 8) * band.progress, y + h - 3),
+                          band.colour, 2.0f);
+    }
+    if (c.ratingFlash > 0.0f) {
+        const int a = static_cast<int>(std::floor(c.ratingFlash * 100.0f));
+        dl->AddRectFilled(box.min, box.max, IM_COL32(255, 255, 255, std::clamp(a, 0, 255)), 6.0f);
+    }
+    dl->AddRect(box.min, box.max, band.colour, 6.0f, 0, 1.5f);
+    char text[48];
+    const char* tier = tierNameOf(tierOf(r));
+    formatRatingText(text, sizeof text, r, tier, w - 8.0f,
+                     [&](const char* t) { return valueFont.measure(t).x; });
+    const ImVec2 sz = valueFont.measure(text);
+    dl->AddText(valueFont.font, valueFont.size,
+                ImVec2(x + (w - sz.x) / 2.0f, y + (h - 10.0f - sz.y) / 2.0f), band.colour, text);
+    if (box.hovered) {
+        ImGui::BeginTooltip();
+        ImGui::TextColored(kHeading, "ELO Rating: %.0f", r);
+        ImGui::Separator();
+        ImGui::Text("Tier: %s", tier);
+        ImGui::Text("Progress to next: %.0f%%", band.progress * 100.0f);
+        ImGui::Spacing();
+        const float timer = timerMultiplier(c.settings.decisionTimer);
+        const float tables = tablesMultiplier(c.tableCount);
+        ImGui::TextColored(ImVec4(0.8f, 0.7f, 1.0f, 1.0f), "Multipliers:");
+        ImGui::Text("  Timer: %.1fx", timer);
+        ImGui::Text("  Tables: %.1fx", tables);
+        ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.2f, 1.0f), "  Total: %.2fx", timer * tables);
+        ImGui::EndTooltip();
+    }
+    (void)slot;
+}
+
+void drawAccuracyBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& valueFont) {
+    const float w = z.accuracyW;
+    const float h = z.boxH;
+    const BoxItem box = boxItem("##accuracy_box", w, h);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const int bank = bankFor(c.gameMode);
+    const float a = c.stats.bankAccuracy(bank);
+    const ImU32 col = accuracyColour(a);
+    const float x = box.min.x;
+    const float y = box.min.y;
+    dl->AddRectFilled(box.min, box.max, kBoxBackground, 6.0f);
+    dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + w - 4, y + h - 4), kTrack, 3.0f);
+    const float fill = (w - 8.0f) * std::clamp(a, 0.0f, 100.0f) / 100.0f;
+    if (fill > 0.0f) dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + 4 + fill, y + h - 4), col, 3.0f);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", a);
+    centreTextIn(dl, valueFont, box.min, ImVec2(box.max.x, y + h - 10), col, text);
+    dl->AddRect(box.min, box.max, kBoxBorder, 6.0f, 0, 1.0f);
+    if (box.hovered) {
+        ImGui::BeginTooltip();
+        ImGui::TextColored(kHeading, "Session Accuracy");
+        ImGui::TextUnformatted("Overall correct answers");
+        ImGui::Separator();
+        ImGui::Text("%d / %d hands", static_cast<int>(c.stats.bankCorrect(bank)),
+                    static_cast<int>(c.stats.bankHands(bank)));
+        ImGui::EndTooltip();
+    }
+}
+
+void drawStreakBox(HeaderContext& c, const HeaderSizes& z, RatingSlot slot, float dt) {
+    const std::size_t i = slotIndex(slot);
+    const int shown = c.streakPreview > 0 ? c.streakPreview : c.progress.currentStreak[i];
+    const int best = c.progress.bestStreak[i];
+    const int tier = StreakDisplay::tierOf(shown);
+    const float w = tier >= 4 ? z.streakWideW : z.streakW;
+    const BoxItem box = boxItem("##streak_box", w, z.boxH);
+    const bool hot = c.streakDisplay.paint(ImGui::GetWindowDrawList(), box.min, w, z.boxH, shown,
+                                           best, dt, c.largeLayout);
+    c.themeBlender.update(dt, hot);
+    c.themeBlender.apply(ImGui::GetStyle());
+    if (box.hovered) {
+        const int bank = bankFor(c.gameMode);
+        ImGui::BeginTooltip();
+        ImGui::TextColored(streakTooltipColour(tier), "%s - %d correct in a row",
+                           kStreakTiers[tier].name, shown);
+        ImGui::Separator();
+        ImGui::Text("Best streak: %d hands", best);
+        ImGui::Text("Session: %d/%d hands", static_cast<int>(c.stats.bankCorrect(bank)),
+                    static_cast<int>(c.stats.bankHands(bank)));
+        ImGui::EndTooltip();
+    }
+}
+
+void drawModeToggle(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& valueFont) {
+    const float w = z.modeW;
+    const float h = z.boxH;
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const bool sixMax = c.gameMode == GameMode::SixMax;
+    dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), kBoxBackground, 6.0f);
+    const ImVec2 l0(p.x + 2, p.y + 2), l1(p.x + w / 2 - 1, p.y + h - 2);
+    const ImVec2 r0(p.x + w / 2 + 1, p.y + 2), r1(p.x + w - 2, p.y + h - 2);
+    dl->AddRectFilled(l0, l1, sixMax ? kSelected : kUnselected, 4.0f);
+    dl->AddRectFilled(r0, r1, sixMax ? kUnselected : kSelected, 4.0f);
+    centreTextIn(dl, valueFont, l0, l1, sixMax ? kWhite : kUnselectedText, "6M");
+    centreTextIn(dl, valueFont, r0, r1, sixMax ? kUnselectedText : kWhite, "HU");
+    dl->AddRect(p, ImVec2(p.x + w, p.y + h), kBoxBorder, 6.0f, 0, 1.0f);
+
+    if (ImGui::InvisibleButton("mode_6m", ImVec2(w / 2, h))) {
+        switchGameMode(GameMode::SixMax, c.gameMode, c.stackDepth, c.tables);
+    }
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("6-Max Mode");
+    ImGui::SameLine(0.0f, 0.0f);
+    if (ImGui::InvisibleButton("mode_hu", ImVec2(w / 2, h))) {
+        switchGameMode(GameMode::HeadsUp, c.gameMode, c.stackDepth, c.tables);
+    }
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Heads-Up Mode 2.5%% 3BB cap");
+}
+
+void drawDepthSelector(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& valueFont) {
+    const float w = z.depthW;
+    const float h = z.boxH;
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), kBoxBackground, 6.0f);
+    static constexpr const char* labels[] = {"100", "50", "A"};
+    static constexpr const char* ids[] = {"depth_100", "depth_50", "depth_A"};
+    static constexpr const char* tips[] = {"100bb Stacks 5%% 2BB cap", "50bb Stacks 5%% 2BB cap",
+                                           "100BB stacks, 0.16bb ante, 5%% 2BB cap, 3.5bb open"};
+    const int current = static_cast<int>(c.stackDepth);
+    const float seg = w / 3.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float fk = static_cast<float>(k);
+        const ImVec2 a(k == 0 ? p.x + 2 : p.x + fk * seg + 1, p.y + 2);
+        const ImVec2 b(k == 2 ? p.x + w - 2 : p.x + (fk + 1) * seg - 1, p.y + h - 2);
+        const bool sel = k == current;
+        dl->AddRectFilled(a, b, sel ? depthSegmentColour(k) : kUnselected, 4.0f);
+        centreTextIn(dl, valueFont, a, b, sel ? kWhite : kUnselectedText, labels[k]);
+    }
+    dl->AddRect(p, ImVec2(p.x + w, p.y + h), kBoxBorder, 6.0f, 0, 1.0f);
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) ImGui::SameLine(0.0f, 0.0f);
+        if (ImGui::InvisibleButton(ids[k], ImVec2(seg, h))) {
+            switchStackDepth(static_cast<StackDepth>(k), c.stackDepth, c.tables);
+        }
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip(tips[k]);
+    }
+}
+
+// A square button of the right group with its icon; true when clicked.
+bool iconButton(const char* id, float size, float iconSize, float inset, bool active,
+                void (*icon)(ImDrawList*, ImVec2, float, ImU32), const char* tip) {
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    const bool clicked = ImGui::Button(id, ImVec2(size, size));
+    const bool hovered = ImGui::IsItemHovered();
+    icon(ImGui::GetWindowDrawList(), ImVec2(p.x + inset, p.y + inset), iconSize,
+         active ? kSelected : kInactiveIcon);
+    if (hovered) ImGui::SetTooltip("%s", tip);
+    return clicked;
+}
+
+void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
+    const float windowW = ImGui::GetWindowWidth();
+    ImGui::SameLine();
+    ImGui::SetCursorPosX(windowW - (6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW + 12.0f));
+
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.18f, 0.14f, 0.26f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.478f, 0.051f, 0.796f, 1.0f));
+
+    // Session button, coloured by the session state.
+    const bool paused = c.sessionPaused;
+    const bool running = !paused && c.sessionActive;
+    int extra = 0;
+    if (paused) {
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.18f, 0.18f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.55f, 0.25f, 0.25f, 1.0f));
+        extra = 2;
+    } else if (running) {
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.18f, 0.40f, 0.22f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.25f, 0.50f, 0.30f, 1.0f));
+        extra = 2;
+    }
+    const ImU32 stateColour = paused ? kPausedColour : (running ? kRunningColour : kIdleColour);
+    const ImVec2 sp = ImGui::GetCursorScreenPos();
+    if (ImGui::Button("##session_btn", ImVec2(z.button, z.button)) && c.sessionActive) {
+        c.sessionPaused = !c.sessionPaused;
+    }
+    const bool sessionHovered = ImGui::IsItemHovered();
+    ImGui::PopStyleColor(extra);
+    const ImVec2 ip(sp.x + z.sessionInset, sp.y + z.sessionInset);
+    if (paused) {
+        IconPainter::DrawPauseIcon(ImGui::GetWindowDrawList(), ip, z.sessionIcon, stateColour);
+    } else {
+        IconPainter::DrawPlayIcon(ImGui::GetWindowDrawList(), ip, z.sessionIcon, stateColour);
+    }
+    if (sessionHovered) {
+        ImGui::SetTooltip("%s", !c.sessionActive ? "Session starts on first hand"
+                                : (paused ? "Resume Session" : "Pause Session"));
+    }
+
+    // Clock.
+    ImGui::SameLine(0.0f, 6.0f);
+    {
+        char clock[16];
+        formatSessionClock(clock, sizeof clock, c.sessionTimer);
+        ImFont* font = c.fonts.font(21);
+        if (font == nullptr) font = c.fonts.font(2);
+        if (font == nullptr) font = ImGui::GetFont();
+        const ImVec2 p = ImGui::GetCursorScreenPos();
+        ImGui::GetWindowDrawList()->AddText(font, z.button - 4.0f, ImVec2(p.x, p.y + 2.0f),
+                                            stateColour, clock);
+        ImGui::Dummy(ImVec2(z.clockW, z.button));
+    }
+
+    struct WindowButton {
+        const char* id;
+        bool* shown;
+        void (*icon)(ImDrawList*, ImVec2, float, ImU32);
+        const char* tip;
+    };
+    const WindowButton buttons[] = {
+        {"##mistake_btn", &c.showMistakeReview, IconPainter::DrawReviewIcon, "Mistake Review"},
+        {"##history_btn", &c.showHandHistory, IconPainter::DrawHistoryIcon, "Hand History"},
+        {"##analytics_btn", &c.showAnalytics, IconPainter::DrawAnalyticsIcon, "Analytics"},
+        {"##settings_btn", &c.showSettings, IconPainter::DrawSettingsIcon, "Settings"},
+    };
+    for (const WindowButton& b : buttons) {
+        ImGui::SameLine(0.0f, z.buttonGap);
+        if (iconButton(b.id, z.button, z.windowIcon, z.windowInset, *b.shown, b.icon, b.tip)) {
+            *b.shown = !*b.shown;
+        }
+    }
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar();
+
+    ImGui::SameLine(0.0f, 12.0f);
+    drawTableCountControl(z.button, z.controlW, c.tableCount, c.largeLayout, c.fonts, c.requests);
+    ImGui::Dummy(ImVec2(z.controlW, z.button));
+}
+
+}  // namespace
+
+HeaderSizes headerSizes(bool large) {
+    if (large) return {70, 60, 200, 130, 220, 320, 130, 170, 60, 58, 7, 115, 130, 44, 7, 40, 10};
+    return {60, 50, 180, 110, 200, 300, 110, 150, 50, 48, 6, 95, 110, 36, 5, 32, 8};
+}
+
+void switchGameMode(GameMode mode, GameMode& current, StackDepth& depth, TableList& tables) {
+    if (mode == current) return;
+    current = mode;
+    if (mode == GameMode::HeadsUp) depth = StackDepth::Deep100;
+    for (auto& slot : tables) {
+        if (!slot) continue;
+        slot->table().clearReplayQueue();
+        // Heads-up always starts at 100bb; the table's own setter does not deal, the mode's does.
+        if (mode == GameMode::HeadsUp) slot->table().setStackDepth(StackDepth::Deep100);
+        slot->setGameMode(mode);
+    }
+}
+
+void switchStackDepth(StackDepth depth, StackDepth& current, TableList& tables) {
+    if (depth == current) return;
+    current = depth;
+    for (auto& slot : tables) {
+        if (!slot) continue;
+        slot->table().clearReplayQueue();
+        slot->setStackDepth(depth);
+    }
+}
+
+void drawHeaderBar(HeaderContext& c, float dt) {
+    const HeaderSizes z = headerSizes(c.largeLayout);
+    const RatingSlot slot = slotFor(c.gameMode, c.stackDepth);
+    const float r = c.progress.ratings[slotIndex(slot)];
+    c.ratingFlash = std::max(0.0f, c.ratingFlash - 2.0f * dt);
+    if (std::fabs(r - c.lastShownRating) > 0.5f) c.ratingFlash = 1.0f;
+    c.lastShownRating = r;
+
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(ImGui::GetIO().DisplaySize.x, z.barHeight));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12, 6));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, kBarBackground);
+    ImGui::Begin("##header", nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+
+    const ImVec2 wp = ImGui::GetWindowPos();
+    if (c.logo.id != 0 && c.logo.height > 0) {
+        const float hl = z.logoHeight;
+        const float wl = hl * static_cast<float>(c.logo.width) / static_cast<float>(c.logo.height);
+        const ImVec2 p(wp.x + 12.0f, wp.y + (z.barHeight - hl) / 2.0f);
+        ImGui::GetWindowDrawList()->AddImage(ImTextureRef(static_cast<ImTextureID>(c.logo.id)), p,
+                                             ImVec2(p.x + wl, p.y + hl));
+        if (wl > 0.0f) ImGui::SetCursorPosX(wl + 20.0f);
+    }
+
+    c.fonts.push(c.largeLayout ? 3 : 4);
+    ImGui::TextColored(kHeading, "PLO6");
+    ImGui::SameLine(0.0f, 6.0f);
+    ImGui::TextColored(kTrainerGrey, "TRAINER");
+    FontSet::pop();
+    ImGui::SameLine(0.0f, 24.0f);
+
+    const ui::SlotFont valueFont = ui::slotFont(c.fonts, c.largeLayout ? 19 : 20);
+    drawRatingBox(c, z, valueFont, r, slot);
+    ImGui::SameLine(0.0f, 12.0f);
+    drawAccuracyBox(c, z, valueFont);
+    ImGui::SameLine(0.0f, 12.0f);
+    drawStreakBox(c, z, slot, dt);
+    ImGui::SameLine(0.0f, 12.0f);
+    drawModeToggle(c, z, valueFont);
+    if (c.gameMode == GameMode::SixMax) {
+        ImGui::SameLine(0.0f, 12.0f);
+        drawDepthSelector(c, z, valueFont);
+    }
+    drawRightGroup(c, z);
+    ImGui::End();
+}
+
+}  // namespace rangedrill

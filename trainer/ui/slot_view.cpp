@@ -1,0 +1,102 @@
+#include "ui/slot_view.h"
+
+#include <algorithm>
+
+#include "ui/action_bar.h"
+#include "ui/feedback.h"
+#include "ui/theme_blender.h"
+
+namespace rangedrill {
+
+float slotViewScale(float availW, float availH) {
+    return std::clamp(std::min(availW / 400.0f, availH / 400.0f), 0.65f, 2.35f);
+}
+
+ImU32 timerBarColour(float r) {
+    if (r > 0.5f) return IM_COL32(38, 191, 89, 255);
+    if (r > 0.2f) return IM_COL32(230, 180, 40, 255);
+    return IM_COL32(217, 51, 51, 255);
+}
+
+TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& refs, ImDrawList* dl,
+                                  const LiveTableGeometry& g, float s) {
+    const DealtHand& hand = slot.table().current();
+    TableViewContext c;
+    c.drawList = dl;
+    c.fonts = &refs.fonts;
+    c.scenario = hand.scenario;
+    c.cards = hand.cards;
+    c.s = s;
+    c.centreX = g.centreX;
+    c.centreY = g.centreY;
+    c.radiusX = g.radiusX;
+    c.radiusY = g.radiusY;
+    c.rail = g.rail;
+    c.cardWidth = g.cardWidth;
+    c.cardHeight = g.cardHeight;
+    c.cardBackImage = refs.textures.largeLogo.id;
+    c.feltImage = refs.textures.logoMark;
+    c.cardFaces = &refs.textures.cards;
+    c.headsUp = slot.table().gameMode() == GameMode::HeadsUp;
+    c.stackDepth = hand.scenario->stackDepth;
+    c.themeBlender = refs.themeBlender;
+    return c;
+}
+
+void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
+    ImGui::PushID(slot.index());
+    const ImVec2 avail = ImGui::GetContentRegionAvail();
+    const float s = slotViewScale(avail.x, avail.y);
+    slot.viewScale = s;
+
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.08f, 0.06f, 0.10f, 1.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 6.0f * s);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4.0f * s, 4.0f * s));
+    ImGui::BeginChild(slot.name().c_str(), ImVec2(0.0f, avail.y), ImGuiChildFlags_Borders,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+
+    slot.hoverPause = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+                      ImGui::IsMouseDown(ImGuiMouseButton_Left);
+    slot.update(ImGui::GetIO().DeltaTime);
+
+    // The per-table toolbar (history, filter, replay) takes this place once it exists.
+
+    const TrainingTable& table = slot.table();
+    if (slot.decisionTimer() > 0.0f && slot.state() == SlotState::Awaiting && table.awaitingAnswer()) {
+        const float r = slot.timerRemainingShare();
+        const float w = ImGui::GetContentRegionAvail().x;
+        const ImVec2 p = ImGui::GetCursorScreenPos();
+        ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + r * w, p.y + 4.0f * s),
+                                                  timerBarColour(r), 2.0f * s);
+        ImGui::Dummy(ImVec2(w, 6.0f * s));
+    }
+
+    const bool showing = slot.state() == SlotState::Feedback;
+    if (table.awaitingAnswer() || showing) {
+        const ImVec2 free = ImGui::GetContentRegionAvail();
+        const ImVec2 cursor = ImGui::GetCursorScreenPos();
+        const LiveTableGeometry g =
+            liveTableGeometry(free.x, free.y, cursor.x, cursor.y, s, slot.manualAdvance());
+        const TableViewContext ctx = liveTableContext(slot, refs, ImGui::GetWindowDrawList(), g, s);
+        bool correct = true;
+        if (showing) {
+            const GradeResult& r = slot.lastResult();
+            correct = r.correct || isCorrect(*ctx.scenario, r.percentile, r.action, false);
+        }
+        drawTable(ctx, showing, slot.advanceCountdown(), correct);
+        ImGui::SetCursorScreenPos(ImVec2(cursor.x, g.cursorAfterY));
+    }
+
+    if (slot.state() == SlotState::Awaiting) {
+        drawActionBar(slot, refs.fonts);
+    } else if (slot.state() == SlotState::Feedback) {
+        drawFeedback(slot, refs.fonts, refs.stats);
+    }
+
+    ImGui::EndChild();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
+    ImGui::PopID();
+}
+
+}  // namespace rangedrill

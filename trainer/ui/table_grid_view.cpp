@@ -1,0 +1,131 @@
+#include "ui/table_grid_view.h"
+
+#include <cstdio>
+
+#include "ui/slot_view.h"
+#include "ui/view_fonts.h"
+
+namespace rangedrill {
+
+void applyViewRequests(ViewRequests& requests, TableGridContext& grid) {
+    if (requests.removeTable) removeTable(grid);
+    if (requests.addTableFromControl) addTableFromControl(grid);
+    if (requests.addTableFromCell) addTableFromCell(grid);
+    requests = ViewRequests{};
+}
+
+ImU32 tableCountSignColour(bool enabled) {
+    return enabled ? IM_COL32(180, 160, 220, 255) : IM_COL32(80, 70, 100, 255);
+}
+
+void drawTableCountControl(float h, float b, int tableCount, bool largeLayout,
+                           const FontSet& fonts, ViewRequests& requests) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 p0 = ImGui::GetCursorScreenPos();
+    const ImVec2 p1(p0.x + b, p0.y + h);
+    dl->AddRectFilled(p0, p1, IM_COL32(25, 20, 35, 255), 6.0f);
+    dl->AddRect(p0, p1, IM_COL32(70, 60, 90, 255), 6.0f, 0, 1.0f);
+
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.4f, 0.3f, 0.6f, 0.4f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.5f, 0.4f, 0.7f, 0.6f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f);
+    const float by = p0.y + (h - 22.0f) / 2.0f;
+
+    ImGui::SetCursorScreenPos(ImVec2(p0.x + 6.0f, by));
+    if (ImGui::Button("##minus_tbl", ImVec2(22, 22)) && tableCount > 1) requests.removeTable = true;
+    const ImVec2 mc(p0.x + 6.0f + 11.0f, by + 11.0f);
+    dl->AddLine(ImVec2(mc.x - 6.0f, mc.y), ImVec2(mc.x + 6.0f, mc.y),
+                tableCountSignColour(tableCount >= 2), 2.5f);
+
+    char count[8];
+    std::snprintf(count, sizeof count, "%d", tableCount);
+    ui::textCentredAt(dl, ui::slotFont(fonts, largeLayout ? 19 : 20),
+                      ImVec2((p0.x + p1.x) / 2.0f, (p0.y + p1.y) / 2.0f), IM_COL32(193, 164, 244, 255),
+                      count);
+
+    ImGui::SetCursorScreenPos(ImVec2(p0.x + b - 22.0f - 6.0f, by));
+    if (ImGui::Button("##plus_tbl", ImVec2(22, 22)) && tableCount < kMaxTables) {
+        requests.addTableFromControl = true;
+    }
+    const ImVec2 pc(p0.x + b - 22.0f - 6.0f + 11.0f, by + 11.0f);
+    const ImU32 plus = tableCountSignColour(tableCount < kMaxTables);
+    dl->AddLine(ImVec2(pc.x - 6.0f, pc.y), ImVec2(pc.x + 6.0f, pc.y), plus, 2.5f);
+    dl->AddLine(ImVec2(pc.x, pc.y - 6.0f), ImVec2(pc.x, pc.y + 6.0f), plus, 2.5f);
+
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(3);
+    ImGui::SetCursorScreenPos(p0);
+}
+
+void drawAddCell(int cellIndex, ImVec2 size, ViewRequests& requests) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 p0 = ImGui::GetCursorScreenPos();
+    const ImVec2 p1(p0.x + size.x, p0.y + size.y);
+    dl->AddRectFilled(p0, p1, IM_COL32(18, 16, 22, 255), 8.0f);
+    dl->AddRect(p0, p1, IM_COL32(45, 40, 55, 255), 8.0f, 0, 2.0f);
+
+    const ImVec2 b0(p0.x + (size.x - 64.0f) / 2.0f, p0.y + (size.y - 64.0f) / 2.0f);
+    ImGui::SetCursorScreenPos(b0);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f);
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.12f, 0.18f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.22f, 0.18f, 0.28f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.30f, 0.24f, 0.38f, 1.0f));
+    char id[16];
+    std::snprintf(id, sizeof id, "##add_%d", cellIndex);
+    if (ImGui::Button(id, ImVec2(64, 64))) requests.addTableFromCell = true;
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar();
+    const ImVec2 c(b0.x + 32.0f, b0.y + 32.0f);
+    const ImU32 col = IM_COL32(120, 100, 160, 255);
+    dl->AddLine(ImVec2(c.x - 20.0f, c.y), ImVec2(c.x + 20.0f, c.y), col, 3.0f);
+    dl->AddLine(ImVec2(c.x, c.y - 20.0f), ImVec2(c.x, c.y + 20.0f), col, 3.0f);
+}
+
+void drawTableGrid(GridViewContext& ctx) {
+    ctx.focusedTable = -1;
+    const ImVec2 win = ImGui::GetIO().DisplaySize;
+    const GridGeometry grid = gridGeometry(win.x, win.y, ctx.tableCount);
+    const int n = ctx.tableCount;
+
+    ImGui::SetNextWindowPos(ImVec2(grid.x, grid.y));
+    ImGui::SetNextWindowSize(ImVec2(grid.gridWidth, grid.gridHeight));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.082f, 0.078f, 0.086f, 1.0f));
+    ImGui::Begin("##grid", nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleColor();
+
+    const SlotDrawRefs refs{ctx.fonts, ctx.textures, ctx.themeBlender, ctx.stats, ctx.largeLayout};
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    for (int i = 0; i < grid.shape.cells; ++i) {
+        const CellRect cell = cellRect(grid, i);
+        ImGui::SetCursorPos(ImVec2(cell.x, cell.y));
+        char id[16];
+        std::snprintf(id, sizeof id, "slot_%d", i);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        ImGui::BeginChild(id, ImVec2(cell.width, cell.height), ImGuiChildFlags_None,
+                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+        ImGui::PopStyleVar();
+        const auto index = static_cast<std::size_t>(i);
+        if (i < n && index < ctx.tables.size() && ctx.tables[index]) {
+            TableSlot& slot = *ctx.tables[index];
+            slot.sessionPause = ctx.sessionPaused;
+            const ImVec2 cellPos = ImGui::GetWindowPos();
+            drawSlot(slot, refs);
+            if (mouse.x >= cellPos.x && mouse.x <= cellPos.x + cell.width && mouse.y >= cellPos.y &&
+                mouse.y <= cellPos.y + cell.height) {
+                ctx.focusedTable = i;
+            }
+        } else {
+            drawAddCell(i, ImVec2(cell.width, cell.height), ctx.requests);
+        }
+        ImGui::EndChild();
+    }
+    ImGui::End();
+    ImGui::PopStyleVar();
+}
+
+}  // namespace rangedrill
