@@ -1,0 +1,193 @@
+#include "poker/hand_rank_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace rangedrill {
+
+namespace {
+
+constexpr std::size_t minFileBytes = 10485760;   // 10 MiB
+constexpr std::size_t maxFileBytes = 314572800;  // 300 MiB
+constexpr std::size_t minRows = 600000;
+constexpr std::size_t maxRows = 1100000;
+constexpr std::size_t quotedChars = 80;
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The standard string-to-unsigned conversion in base 10 (leading white space, an optional sign,
+// digits, anything after the digits ignored; a minus negates modulo 2^64). False when there are
+// no digits or the value does not fit 64 bits.
+bool parseUnsigned(std::string_view text, std::uint32_t& out) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::uint64_t value = 0;
+    const std::size_t firstDigit = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    if (i == firstDigit) return false;
+    if (negative) value = 0 - value;
+    out = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+// The standard string-to-float conversion (leading white space, an optional sign, a decimal
+// number, "inf" or "nan"; anything after the number ignored). False when there is no number or
+// it is out of the float range.
+bool parseFloat(std::string_view text, float& out) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    // from_chars takes a minus but no plus.
+    if (i < text.size() && text[i] == '+') {
+        ++i;
+        if (i < text.size() && text[i] == '-') return false;
+    }
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, out, std::chars_format::general);
+    return ec == std::errc() && ptr != first;
+}
+
+// One data row; false when the line does not hold the four fields or its notation is invalid.
+bool parseLine(std::string_view line, HandClassEntry& entry) {
+    const std::size_t tab1 = line.find('\t');
+    if (tab1 == std::string_view::npos || tab1 + 1 >= line.size()) return false;
+    const std::size_t tab2 = line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos || tab2 + 1 >= line.size()) return false;
+    const std::size_t tab3 = line.find('\t', tab2 + 1);
+    if (tab3 == std::string_view::npos) return false;
+
+    if (!parseUnsigned(line.substr(0, tab1), entry.index)) return false;
+    const std::string_view notation = line.substr(tab1 + 1, tab2 - tab1 - 1);
+    if (!parseFloat(line.substr(tab2 + 1, tab3 - tab2 - 1), entry.combos)) return false;
+    if (!parseFloat(line.substr(tab3 + 1), entry.percentile)) return false;
+    try {
+        entry.ranks = parseRanks(notation);
+        entry.suitGroups = parseSuitGroups(notation);
+    } catch (const std::exception&) {
+        return false;
+    }
+    entry.notation.assign(notation);
+    return true;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+bool HandRankTable::fail(std::string text) {
+    errorText_ = std::move(text);
+    return false;
+}
+
+bool HandRankTable::load(const std::string& path, const std::function<void(float)>& progress) {
+    if (progress) progress(0.5f);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return fail("Failed to open file: " + path);
+    // The size is checked before reading, so an oversized file is never read into memory.
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return fail("load: bad plaintext structure");
+    const long size = std::ftell(file.get());
+    if (size < 0 || static_cast<unsigned long>(size) < minFileBytes ||
+        static_cast<unsigned long>(size) > maxFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return fail("load: bad plaintext structure");
+    const auto bytes = static_cast<std::size_t>(size);
+    const std::unique_ptr<char[]> text(new char[bytes]);
+    if (std::fread(text.get(), 1, bytes, file.get()) != bytes)
+        return fail("load: bad plaintext structure");
+    file.reset();
+    return parseText(std::string_view(text.get(), bytes), progress);
+}
+
+bool HandRankTable::loadFromText(std::string_view text,
+                                 const std::function<void(float)>& progress) {
+    if (progress) progress(0.5f);
+    return parseText(text, progress);
+}
+
+bool HandRankTable::parseText(std::string_view text, const std::function<void(float)>& progress) {
+    if (text.size() < minFileBytes || text.size() > maxFileBytes || text[0] != '1' ||
+        text[1] != '\t')
+        return fail("load: bad plaintext structure");
+
+    entries_.clear();
+    percentileIndex_.clear();
+    entries_.reserve(expectedRows);
+    std::size_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char* start = text.data() + pos;
+        const void* lf = std::memchr(start, '\n', text.size() - pos);
+        const std::size_t end =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (line.empty()) continue;
+        HandClassEntry& entry = entries_.emplace_back();
+        if (!parseLine(line, entry)) {
+            entries_.pop_back();
+            return fail("Parse error at line " + std::to_string(lineNumber) + ": " +
+                        std::string(line.substr(0, quotedChars)));
+        }
+    }
+    if (progress) progress(1.0f);
+    if (entries_.size() < minRows || entries_.size() > maxRows)
+        return fail("load: bad entry count");
+    sortIndex();
+    errorText_.clear();
+    return true;
+}
+
+void HandRankTable::assign(std::vector<HandClassEntry> entries) {
+    entries_ = std::move(entries);
+    errorText_.clear();
+    sortIndex();
+}
+
+void HandRankTable::sortIndex() {
+    // Sorting (percentile, position) keys keeps the comparisons in cache; the index is the
+    // positions in key order.
+    std::vector<std::pair<float, std::uint32_t>> keys(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        keys[i] = {entries_[i].percentile, static_cast<std::uint32_t>(i)};
+    std::sort(keys.begin(), keys.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    percentileIndex_.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) percentileIndex_[i] = keys[i].second;
+}
+
+std::size_t HandRankTable::nearestRank(float targetPercentile) const {
+    const std::size_t n = percentileIndex_.size();
+    if (n <= 1) return 0;
+    auto at = [&](std::size_t position) { return entryAtRank(position).percentile; };
+    std::size_t lo = 0;
+    std::size_t hi = n - 1;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (at(mid) < targetPercentile)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo > 0) {
+        const float here = at(lo) - targetPercentile;
+        const float before = at(lo - 1) - targetPercentile;
+        if ((here < 0 ? -here : here) > (before < 0 ? -before : before)) return lo - 1;
+    }
+    return lo;
+}
+
+}  // namespace rangedrill
