@@ -19,7 +19,7 @@ using testing::TempFolder;
 using Call = RecordingFileOps::Call;
 
 class AtomicWrite : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ops.folder = dir.path();
         ASSERT_TRUE(store.setDataFolder(dir.path()));

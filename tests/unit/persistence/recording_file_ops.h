@@ -14,7 +14,7 @@
 namespace rangedrill::testing {
 
 class RecordingFileOps : public FileOps {
-public:
+  public:
     enum class Call { Open, Write, Fsync, Close, Rename, Unlink };
 
     struct Fault {
@@ -66,7 +66,7 @@ public:
     // The folder of a path is logged as "<dir>" so that the folder sync is recognisable.
     std::string folder;
 
-private:
+  private:
     bool failing(Call call, const std::string& path) {
         if (!fault || fault->call != call) return false;
         const std::string& suffix = fault->pathSuffix;

@@ -32,7 +32,7 @@ std::vector<std::string> describe(const std::vector<SessionSummary>& rows) {
 }
 
 class SessionFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(store.setDataFolder(dir.path())); }
     std::string log() const { return testing::readFile(store.pathFor("sessions.csv")); }
     TempFolder dir;
@@ -40,9 +40,9 @@ protected:
 };
 
 TEST_F(SessionFiles, RowsAreWrittenInTheDocumentedFormat) {
-    EXPECT_EQ(encodeSessionRow(makeSummary(1700000000, 12.3456f, 20, 15, 75, 1234.567f, 100,
-                                           812.25f)),
-              "1700000000,12.3456,20,15,75,1234.57,100,812.25\n");
+    EXPECT_EQ(
+        encodeSessionRow(makeSummary(1700000000, 12.3456f, 20, 15, 75, 1234.567f, 100, 812.25f)),
+        "1700000000,12.3456,20,15,75,1234.57,100,812.25\n");
     EXPECT_EQ(encodeCheckpoint(makeSummary(1700000000, 600, 20, 15, 75, 500, 512, 900)),
               "PLO6CP\n1700000000 600 20 15 75 500 512 900\n");
 }

@@ -1,0 +1,150 @@
+#include "persistence/user_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "persistence/session_files.h"
+#include "temp_folder.h"
+
+namespace rangedrill {
+namespace {
+
+using testing::TempFolder;
+
+// The application's records, as the application object holds them.
+struct Records {
+    explicit Records(const UserDataStore& store) : history(store) {}
+    ProgressRecord progress;
+    SettingsRecord settings;
+    StatsRecord stats;
+    HandHistoryStore history;
+};
+
+void fillEverything(Records& r) {
+    r.progress.setRating(RatingSlot::HeadsUp, 4321.5f);
+    r.progress.setRating(RatingSlot::SixMax100, 2345.25f);
+    r.progress.setRating(RatingSlot::SixMax50, 0.0f);
+    r.progress.setRating(RatingSlot::SixMaxAnte, 9999.0f);
+    r.progress.bestStreak = {3, 14, 15, 92};
+    r.progress.dayStreak = 6;
+    r.progress.bestDayStreak = 31;
+    r.progress.freezes = 2;
+    r.progress.lastActiveDay = 20442;
+    r.progress.achievements[0] = r.progress.achievements[17] = r.progress.achievements[31] = true;
+    r.settings.decisionTimer = 15;
+    r.settings.sortCards = false;
+    r.settings.showMultiTableNotice = false;
+    r.settings.hotkeys = {1, 2, 3, 4, 5, 6};
+    for (size_t id = 0; id < scenarioCount; ++id) {
+        uint32_t v = static_cast<uint32_t>(id);
+        r.stats.freqThreeBets[id] = v;
+        r.stats.freqCalls[id] = v * 2;
+        r.stats.freqFolds[id] = v * 3;
+        r.stats.freqHands[id] = v * 6 + 1;
+        r.stats.freqCorrect[id] = v * 5;
+    }
+    r.history.addHandAt(1700000000, 7, "AhAdKs7c5h2d", Action::Call, Action::ThreeBet, false, 1.5f);
+    r.history.addHandAt(1700000001, 25, "2c3c4d5d6h7h", Action::Fold, Action::Fold, true, 90.0f);
+}
+
+void expectSameStoredValues(const Records& a, const Records& b) {
+    EXPECT_EQ(a.progress.ratings, b.progress.ratings);
+    EXPECT_EQ(a.progress.mainRating, b.progress.ratings[1]);
+    EXPECT_EQ(a.progress.bestStreak, b.progress.bestStreak);
+    EXPECT_EQ(a.progress.dayStreak, b.progress.dayStreak);
+    EXPECT_EQ(a.progress.bestDayStreak, b.progress.bestDayStreak);
+    EXPECT_EQ(a.progress.freezes, b.progress.freezes);
+    EXPECT_EQ(a.progress.lastActiveDay, b.progress.lastActiveDay);
+    EXPECT_EQ(a.progress.achievements, b.progress.achievements);
+    EXPECT_EQ(a.settings.decisionTimer, b.settings.decisionTimer);
+    EXPECT_EQ(a.settings.sortCards, b.settings.sortCards);
+    EXPECT_EQ(a.settings.showMultiTableNotice, b.settings.showMultiTableNotice);
+    EXPECT_EQ(a.settings.hotkeys, b.settings.hotkeys);
+    EXPECT_EQ(a.stats.freqThreeBets, b.stats.freqThreeBets);
+    EXPECT_EQ(a.stats.freqCalls, b.stats.freqCalls);
+    EXPECT_EQ(a.stats.freqFolds, b.stats.freqFolds);
+    EXPECT_EQ(a.stats.freqHands, b.stats.freqHands);
+    EXPECT_EQ(a.stats.freqCorrect, b.stats.freqCorrect);
+    EXPECT_EQ(a.history.records, b.history.records);
+}
+
+TEST(UserData, EveryFileRoundTripsThroughAFolderWithNonAsciiCharacters) {
+    TempFolder dir;
+    for (std::string sub : {"/plain", "/Zoë Müller/データ/.Brasswick Rangedock/trainer_data",
+                            "/with space/ünï😀/trainer_data"}) {
+        UserDataStore store;
+        ASSERT_TRUE(store.setDataFolder(dir.path() + sub)) << sub;
+        Records saved(store);
+        fillEverything(saved);
+        ASSERT_TRUE(
+            saveAllUserData(store, saved.progress, saved.settings, saved.stats, saved.history))
+            << sub;
+        Records loaded(store);
+        loaded.settings.manualAdvance = false;
+        loaded.history.viewsStale = false;
+        loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history);
+        expectSameStoredValues(loaded, saved);
+        EXPECT_TRUE(loaded.history.viewsStale);
+        EXPECT_FALSE(loaded.settings.manualAdvance);  // not stored, left as it was
+        for (const char* name : {"progress.dat", "settings.dat", "freq_stats.dat", "history.dat"}) {
+            EXPECT_TRUE(testing::exists(store.pathFor(name))) << sub << " " << name;
+            EXPECT_FALSE(testing::exists(store.pathFor(std::string(name) + ".tmp")));
+        }
+    }
+}
+
+TEST(UserData, MissingOrDamagedFilesLeaveTheirRecordsAtTheDefaults) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    testing::writeFile(store.pathFor("progress.dat"), "PLO6v5\n900\n");              // truncated
+    testing::writeFile(store.pathFor("settings.dat"), "PLO6SET4\n30\n1\n1\n1 2\n");  // 2 keys
+    testing::writeFile(store.pathFor("freq_stats.dat"), "PLO6FRQ4 1001\n");
+    testing::writeFile(store.pathFor("history.dat"), "HIS7");
+    Records loaded(store);
+    loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history);
+    Records defaults(store);
+    expectSameStoredValues(loaded, defaults);
+    EXPECT_EQ(loaded.progress.mainRating, 500.0f);
+    EXPECT_EQ(loaded.settings.decisionTimer, 0.0f);
+
+    UserDataStore none;
+    ASSERT_TRUE(none.setDataFolder(dir.file("empty")));
+    Records fresh(none);
+    loadAllUserData(none, fresh.progress, fresh.settings, fresh.stats, fresh.history);
+    expectSameStoredValues(fresh, defaults);
+}
+
+TEST(UserData, FlagsBeyondTheStoredListStayNotEarned) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    std::string flags;
+    for (int i = 0; i < 20; ++i) flags += "1 ";
+    testing::writeFile(store.pathFor("progress.dat"),
+                       "PLO6v5\n500\n1500\n500\n500\n0\n0\n0\n0\n0\n0\n0\n0\n" + flags + "\n");
+    Records loaded(store);
+    loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history);
+    for (size_t i = 0; i < achievementCount; ++i) {
+        EXPECT_EQ(loaded.progress.achievements[i], i < 20) << "slot " << i;
+    }
+    EXPECT_EQ(loaded.progress.mainRating, 1500.0f);
+}
+
+TEST(UserData, LoadingFirstTurnsALeftoverCheckpointIntoALogRow) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    ASSERT_TRUE(writeCheckpoint(store, SessionSummary{1700000000, 300, 20, 18, 90, 500, 540, 800}));
+    Records loaded(store);
+    loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history);
+    EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
+    std::vector<SessionSummary> rows = readSessionLog(store);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].hands, 20u);
+    EXPECT_EQ(rows[0].eloEnd, 540.0f);
+}
+
+}  // namespace
+}  // namespace rangedrill
