@@ -1,0 +1,232 @@
+// The hand-rank table loader and its lookups. Data files are built here at test time, just
+// above the smallest size the loader accepts.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "poker/hand_rank_table.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr std::size_t minBytes = 10485760;
+constexpr std::size_t minRows = 600000;
+
+// A few valid notations to cycle through, with their combos.
+constexpr const char* notations[] = {"[AK][AQ]JT", "[AKQJT9]", "[AK][QJ][T9]", "AAKKQQ",
+                                     "[732]222", "[K9][Q5][J3]"};
+
+// Rows 1..rows in percentile order, at least minBytes long (the percentile carries padding
+// digits when the rows alone would be too short).
+std::string validText(std::size_t rows, std::size_t startIndex = 1) {
+    std::string text;
+    text.reserve(minBytes + rows * 8);
+    const std::size_t perRow = minBytes / rows + 1;
+    char line[160];
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t index = startIndex + i;
+        int n = std::snprintf(line, sizeof line, "%zu\t%s\t%d\t%.6f", index,
+                              notations[index % std::size(notations)], 24,
+                              100.0 * static_cast<double>(index) / static_cast<double>(rows));
+        // Trailing zeros keep the value and make the row long enough.
+        while (static_cast<std::size_t>(n) + 1 < perRow && n < 150) line[n++] = '0';
+        line[n++] = '\n';
+        text.append(line, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+class TempFile {
+public:
+    explicit TempFile(const std::string& name)
+        : path_((std::filesystem::temp_directory_path() /
+                 ("hand_rank_table_test_" + std::to_string(::getpid()) + "_" + name))
+                    .string()) {}
+    ~TempFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+    void write(const std::string& text) const {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+
+private:
+    std::string path_;
+};
+
+TEST(HandRankTableLoad, ReadsEveryRowAndSortsTheIndex) {
+    // Rows out of percentile order, an empty line, and a CRLF line end on one row.
+    std::string text = "1\t[AK][AQ]JT\t24\t50.5\n\n2\tAAKKQQ\t6\t12.5\r\n3\t[K9][Q5][J3]\t24\t0\n";
+    text += validText(minRows, 4);
+    TempFile file("valid");
+    file.write(text);
+
+    HandRankTable table;
+    std::vector<float> progress;
+    ASSERT_TRUE(table.load(file.path(), [&](float p) { progress.push_back(p); }))
+        << table.errorText();
+    EXPECT_EQ(table.errorText(), "");
+    EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
+    ASSERT_EQ(table.count(), minRows + 3);
+
+    const HandClassEntry& first = table.entries()[0];
+    EXPECT_EQ(first.index, 1u);
+    EXPECT_EQ(first.notation, "[AK][AQ]JT");
+    EXPECT_EQ(first.ranks, (HandRanks{14, 13, 14, 12, 11, 10}));
+    EXPECT_EQ(first.suitGroups, (SuitGroups{{14, 13}, {14, 12}, {11}, {10}}));
+    EXPECT_FLOAT_EQ(first.combos, 24.0f);
+    EXPECT_FLOAT_EQ(first.percentile, 50.5f);
+    EXPECT_FLOAT_EQ(table.entries()[1].percentile, 12.5f);  // the CR is ignored
+    EXPECT_EQ(table.entries()[1].index, 2u);
+    EXPECT_EQ(table.entries()[3].index, 4u);
+
+    // Position 0 is the strongest row; the index visits every row once, in percentile order.
+    EXPECT_EQ(table.entryAtRank(0).notation, "[K9][Q5][J3]");
+    std::vector<bool> seen(table.count(), false);
+    for (std::size_t i = 0; i < table.count(); ++i) {
+        const std::uint32_t at = table.percentileIndex()[i];
+        ASSERT_FALSE(seen[at]) << "position " << i;
+        seen[at] = true;
+        if (i > 0) {
+            ASSERT_LE(table.entryAtRank(i - 1).percentile, table.entryAtRank(i).percentile)
+                << "position " << i;
+        }
+    }
+}
+
+TEST(HandRankTableLoad, ReportsFileAndStructureFailures) {
+    HandRankTable table;
+    const std::string missing = "/nonexistent/folder/handranks.enc";
+    EXPECT_FALSE(table.load(missing, {}));
+    EXPECT_EQ(table.errorText(), "Failed to open file: " + missing);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string valid = validText(minRows);
+    std::string shortText = valid.substr(0, minBytes - 1);
+    std::string wrongStart = valid;
+    wrongStart[0] = '2';
+    std::string noTab = valid;
+    noTab[1] = ' ';
+    const Case cases[] = {{"one byte below the minimum size", shortText},
+                          {"first character not 1", wrongStart},
+                          {"second character not TAB", noTab},
+                          {"empty", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFile file("structure");
+        file.write(c.text);
+        EXPECT_FALSE(table.load(file.path(), {}));
+        EXPECT_EQ(table.errorText(), "load: bad plaintext structure");
+    }
+
+    // An oversized file is refused by its size, without being read: a sparse file suffices.
+    TempFile huge("huge");
+    huge.write("1\t");
+    std::filesystem::resize_file(huge.path(), 314572801);
+    EXPECT_FALSE(table.load(huge.path(), {}));
+    EXPECT_EQ(table.errorText(), "load: bad plaintext structure");
+}
+
+TEST(HandRankTableLoad, ReportsTheLineThatFailsToParse) {
+    // Each bad line is the third line of an otherwise valid text (the second line is empty).
+    const std::string tail = validText(minRows, 3);
+    const std::string longLine = "3\t[AK][AQ]JT\t24\t" + std::string(100, '7') + "x";
+    struct Case {
+        const char* what;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"three fields", "3\t[AK][AQ]JT\t24"},
+        {"TAB at the end of the line", "3\t"},
+        {"no TAB", "3 [AK][AQ]JT 24 1.0"},
+        {"index without digits", "x\t[AK][AQ]JT\t24\t1.0"},
+        {"index out of range", "99999999999999999999\t[AK][AQ]JT\t24\t1.0"},
+        {"combos not a number", "3\t[AK][AQ]JT\tmany\t1.0"},
+        {"combos out of range", "3\t[AK][AQ]JT\t1e99\t1.0"},
+        {"percentile not a number", "3\t[AK][AQ]JT\t24\tweak"},
+        {"empty percentile", "3\t[AK][AQ]JT\t24\t"},
+        {"seven ranks", "3\t[AK][AQ]JT9\t24\t1.0"},
+        {"five ranks", "3\t[AK][AQ]J\t24\t1.0"},
+        {"lower-case rank", "3\t[Ak][AQ]JT\t24\t1.0"},
+        {"line longer than 80 characters", longLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandRankTable table;
+        const std::string text = "1\tAAKKQQ\t6\t0.1\n\n" + c.line + "\n" + tail;
+        EXPECT_FALSE(table.loadFromText(text, {}));
+        EXPECT_EQ(table.errorText(), "Parse error at line 3: " + c.line.substr(0, 80));
+        EXPECT_EQ(table.count(), 1u);  // the rows before the failure stay
+    }
+}
+
+TEST(HandRankTableLoad, RefusesTooFewOrTooManyRows) {
+    struct Case {
+        std::size_t rows;
+        bool loads;
+    };
+    const Case cases[] = {{599999, false}, {600000, true}, {1100000, true}, {1100001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        HandRankTable table;
+        std::vector<float> progress;
+        EXPECT_EQ(table.loadFromText(validText(c.rows), [&](float p) { progress.push_back(p); }),
+                  c.loads);
+        EXPECT_EQ(table.errorText(), c.loads ? "" : "load: bad entry count");
+        // Every row was parsed in both cases, so the loading screen saw the full bar.
+        EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
+    }
+}
+
+HandClassEntry entryAt(float percentile, std::uint32_t index) {
+    HandClassEntry e;
+    e.index = index;
+    e.percentile = percentile;
+    e.notation = "AAKKQQ";
+    return e;
+}
+
+TEST(HandRankTableNearestRank, PicksTheNearestPercentileAndBreaksTiesUpward) {
+    HandRankTable table;
+    // File order differs from strength order: positions are 0 -> 10, 1 -> 20, 2 -> 30.
+    table.assign({entryAt(30, 1), entryAt(10, 2), entryAt(20, 3)});
+    struct Case {
+        float target;
+        float percentileFound;
+    };
+    const Case cases[] = {{14, 10}, {15, 20}, {35, 30}, {-5, 10}, {10, 10}, {25, 30}, {24.9f, 20}};
+    for (const Case& c : cases) {
+        const std::size_t pos = table.nearestRank(c.target);
+        ASSERT_LT(pos, table.count());
+        EXPECT_EQ(table.entryAtRank(pos).percentile, c.percentileFound) << "target " << c.target;
+    }
+    EXPECT_EQ(table.nearestRank(-5), 0u);
+    EXPECT_EQ(table.nearestRank(35), 2u);
+}
+
+TEST(HandRankTableNearestRank, HandlesTinyTablesAndRunsOfEqualPercentiles) {
+    HandRankTable table;
+    EXPECT_EQ(table.nearestRank(50), 0u);
+    table.assign({entryAt(40, 1)});
+    EXPECT_EQ(table.nearestRank(90), 0u);
+
+    // Ten rows at 50 between 10 and 90: a target at or just below 50 lands on the first of them.
+    std::vector<HandClassEntry> rows{entryAt(10, 1), entryAt(90, 2)};
+    for (std::uint32_t i = 0; i < 10; ++i) rows.push_back(entryAt(50, 3 + i));
+    table.assign(rows);
+    EXPECT_EQ(table.nearestRank(50), 1u);
+    EXPECT_EQ(table.nearestRank(45), 1u);
+    EXPECT_EQ(table.nearestRank(75), 11u);  // 90 is nearer than 50
+    EXPECT_EQ(table.nearestRank(70), 11u);  // as near to 90 as to 50: the higher position
+    EXPECT_EQ(table.nearestRank(65), 10u);  // the last of the 50s
+}
+
+}  // namespace
+}  // namespace rangedrill
