@@ -38,4 +38,12 @@ struct FontFiles {
 // humanist fallbacks Open Sans, Noto Sans and DejaVu Sans. CFF-outline fonts are never returned.
 FontFiles findFontFiles(const char* windir);
 
+// Blocks SIGTERM and SIGINT in the calling thread and in every thread it starts afterwards (call
+// it first thing in main), so that they wait, pending, until the frame loop collects them: a
+// logout or Ctrl-C then closes the trainer like its close button. False when it cannot.
+bool holdCloseSignals();
+
+// True when SIGTERM or SIGINT arrived since the last call; consumes them. Never blocks.
+bool takeCloseSignal();
+
 }  // namespace rangedrill

@@ -1,0 +1,58 @@
+"""A fresh start shows the loading screen, then the loaded trainer; a close request from the
+window manager saves every user file."""
+
+import os
+import time
+
+import e2e
+from e2e import check
+
+
+def test():
+    with e2e.Session("fresh_start") as s:
+        trainer = s.start(e2e.data_file())
+        trainer.wait_window()
+        # The loading screen: grab until its title shows (loading can be quick).
+        seen_loading = None
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and "loaded-frame-ms=" not in trainer.stderr():
+            shot = s.grab()
+            if shot.count_colour(e2e.TITLE_PURPLE, (860, 470, 1060, 520)) > 100:
+                seen_loading = shot
+                break
+            time.sleep(0.01)
+        if seen_loading is not None:
+            seen_loading.save(os.path.join(s.artifacts, "loading_screen.png"))
+        check(seen_loading is not None or "first-frame-ms=" in trainer.stderr(),
+              "no frame was shown before loading finished")
+
+        trainer.wait_loaded()
+        loaded = s.grab()
+        s.screenshot("loaded")
+        check(loaded.count_colour(e2e.TITLE_PURPLE, (860, 470, 1060, 520)) == 0,
+              "the loading screen is still shown after loading")
+        check(loaded.count_colour(e2e.BAR_FILL, (810, 555, 1110, 570), tolerance=4) == 0,
+              "the progress bar is still shown after loading")
+
+        trainer.close_request()
+        code = trainer.wait_exit()
+        check(code == 0, f"exit code {code} after a close request:\n{trainer.stderr()}")
+        expected = {"progress.dat": "PLO6v5", "settings.dat": "PLO6SET4",
+                    "freq_stats.dat": "PLO6FRQ4"}
+        for name, version in expected.items():
+            path = s.data_path(name)
+            check(os.path.isfile(path), f"{name} was not written")
+            check(e2e.read_first_line(path) == version,
+                  f"{name} starts with {e2e.read_first_line(path)!r}, not {version!r}")
+        check(e2e.history_records(s.data_path("history.dat")) == [],
+              "a run without answers left history records")
+        check(not os.path.exists(s.data_path("sessions.csv")),
+              "a run without answers wrote a session row")
+        check(not os.path.exists(s.data_path("session_checkpoint.dat")),
+              "a checkpoint was left behind")
+        check(os.path.isfile(os.path.join(s.home, e2e.USER_FOLDER, "imgui.ini")),
+              "imgui.ini is not in the per-user folder")
+
+
+if __name__ == "__main__":
+    e2e.main(test)

@@ -1,0 +1,166 @@
+"""The training loop on screen, one session at 1920 x 1080: spots with two and three answer
+buttons, an answer given by clicking its button (the history grows), the feedback after a correct
+and after a wrong answer, heads-up through the mode toggle, the streak tiers through F10 and F12
+(the hot theme from 200), and four and six tables through the table-count control. Screenshots go
+to the artefacts folder; each one is checked for the colours that identify its state."""
+
+import os
+import time
+
+import e2e
+from e2e import check
+
+FOLD = (56, 61, 77)        # button base colours (0.22, 0.24, 0.30) ...
+PASSIVE = (41, 97, 92)     # (0.16, 0.38, 0.36)
+AGGRESSIVE = (128, 71, 56)  # (0.50, 0.28, 0.22)
+CORRECT = (38, 191, 89)
+WRONG = (217, 51, 51)
+SELECTED = (142, 44, 233)  # selected mode segment
+SIGN = (180, 160, 220)     # enabled minus and plus of the table-count control
+OPENER_PLATE = (160, 70, 30)
+HOT_FELT = (48, 10, 77)
+BASE_FELT = (70, 40, 140)
+HEADER = (0, 0, 1920, 60)
+TABLES = (0, 60, 1920, 1080)
+
+
+def bounding_box(shot, colour, box, tolerance=6):
+    """Bounding box (x0, y0, x1, y1) of the pixels of a colour inside box, or None."""
+    x0, y0, x1, y1 = box
+    found = None
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            r, g, b = shot.pixel(x, y)
+            if (abs(r - colour[0]) <= tolerance and abs(g - colour[1]) <= tolerance
+                    and abs(b - colour[2]) <= tolerance):
+                if found is None:
+                    found = [x, y, x, y]
+                else:
+                    found = [min(found[0], x), min(found[1], y), max(found[2], x),
+                             max(found[3], y)]
+    return found
+
+
+def centre(box):
+    return (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+
+
+def click(s, x, y):
+    s.xdotool("mousemove", str(x), str(y), "click", "1")
+    time.sleep(0.25)
+    s.xdotool("mousemove", "5", "1075")  # out of the way (hovering pauses nothing, but tooltips)
+    time.sleep(0.15)
+
+
+def buttons_shown(shot):
+    area = (0, 600, 1920, 900)
+    return {name: shot.count_colour(colour, area, tolerance=4) > 2000
+            for name, colour in (("fold", FOLD), ("passive", PASSIVE),
+                                 ("aggressive", AGGRESSIVE))}
+
+
+def test():
+    with e2e.Session("views_trainer") as s:
+        trainer = s.start(e2e.data_file())
+        trainer.wait_window()
+        trainer.wait_loaded()
+        trainer.focus()
+        s.xdotool("mousemove", "5", "1075")
+        time.sleep(0.3)
+
+        history = s.data_path("history.dat")
+        shots = {}
+        answered = 0
+        # Deal until both an open-raise spot (two buttons) and a facing-open spot (three) were
+        # seen, and both feedback colours; the first answer is a click on the Fold button.
+        for attempt in range(60):
+            shot = s.grab()
+            shown = buttons_shown(shot)
+            check(shown["fold"] or shown["passive"], f"no answer buttons on hand {attempt}")
+            kind = "facing_open" if shown["passive"] and shown["fold"] else (
+                "rfi" if shown["fold"] and not shown["passive"] else "other")
+            if kind not in shots:
+                shots[kind] = s.screenshot(f"one_table_{kind}")
+                if kind == "facing_open":
+                    check(shot.count_colour(OPENER_PLATE, TABLES, tolerance=4) > 500,
+                          "a facing-open spot without the opener's orange plate")
+            if answered == 0:
+                fold = bounding_box(shot, FOLD, (0, 600, 1920, 900), tolerance=3)
+                check(fold is not None, "the Fold button was not found")
+                click(s, *centre(fold))
+                after = s.grab()
+                check(not buttons_shown(after)["fold"],
+                      "clicking Fold did not answer the hand (the buttons are still shown)")
+            else:
+                # Alternate the answers so both a correct and a wrong one come up soon.
+                trainer.keys("r" if attempt % 2 else "f")
+            answered += 1
+            time.sleep(0.2)
+            feedback = s.grab()
+            area = (0, 600, 1920, 1000)
+            if feedback.count_colour(CORRECT, area, tolerance=4) > 300 and "correct" not in shots:
+                shots["correct"] = s.screenshot("feedback_correct")
+            elif feedback.count_colour(WRONG, area, tolerance=4) > 300 and "wrong" not in shots:
+                shots["wrong"] = s.screenshot("feedback_wrong")
+            trainer.keys("space")
+            time.sleep(0.15)
+            if all(k in shots for k in ("rfi", "facing_open", "correct", "wrong")):
+                break
+        for k in ("rfi", "facing_open", "correct", "wrong"):
+            check(k in shots, f"no {k} screen after {answered} hands")
+
+        # Heads-up: the segment right of the selected "6M".
+        shot = s.grab()
+        six = bounding_box(shot, SELECTED, HEADER, tolerance=3)
+        check(six is not None, "the selected mode segment was not found")
+        click(s, six[2] + (six[2] - six[0]) // 2 + 4, (six[1] + six[3]) // 2)
+        time.sleep(0.3)
+        s.screenshot("one_table_heads_up")
+        hu = s.grab()
+        hu_box = bounding_box(hu, SELECTED, HEADER, tolerance=3)
+        check(hu_box is not None and hu_box[0] > six[2], "the HU segment is not selected")
+        check(hu.count_colour((100, 180, 100), HEADER, tolerance=3) == 0,
+              "the depth selector is still shown in heads-up")
+        click(s, *centre(six))  # back to 6-Max
+        time.sleep(0.3)
+
+        # Streak tiers: F10 steps the preview 10, 15, 20, 25, 51; F12 adds 5 (hot from 200).
+        for name in ("bronze", "silver", "gold", "diamond", "master"):
+            trainer.keys("F10", pause=0.3)
+            s.screenshot(f"streak_{name}")
+        check(s.grab().count_colour(BASE_FELT, TABLES, tolerance=3) > 1000,
+              "the felt is not purple below the hot streak")
+        trainer.keys(*(["F12"] * 30), pause=0.03)  # 51 + 150 = 201
+        time.sleep(0.8)  # the theme blends in over 0.4 s
+        s.screenshot("streak_hot_theme")
+        hot = s.grab()
+        check(hot.count_colour(HOT_FELT, TABLES, tolerance=3) > 1000,
+              "no hot felt at a streak of 201")
+        trainer.keys("F10", pause=0.6)  # preview off again: the theme blends out
+        check(s.grab().count_colour(HOT_FELT, TABLES, tolerance=3) < 100,
+              "the hot theme stayed after the preview ended")
+
+        # Tables: the plus sign is the rightmost enabled sign of the header.
+        for count in range(2, 7):
+            shot = s.grab()
+            sign = bounding_box(shot, SIGN, (1700, 0, 1920, 60), tolerance=3)
+            check(sign is not None, "the table-count control's signs were not found")
+            click(s, sign[2] - 5, (sign[1] + sign[3]) // 2)
+            time.sleep(0.4)
+            if count == 4:
+                s.screenshot("four_tables")
+            if count == 6:
+                s.screenshot("six_tables")
+        six_tables = s.grab()
+        check(six_tables.count_colour(FOLD, TABLES, tolerance=4) > 6 * 300,
+              "six tables do not all show their answer buttons")
+
+        trainer.close_request()
+        check(trainer.wait_exit() == 0, "the trainer did not close cleanly")
+        # Every answer, the clicked one included, is in the history written at the close.
+        records = e2e.history_records(history)
+        check(len(records) == answered, f"{len(records)} history records after {answered} answers")
+
+
+if __name__ == "__main__":
+    e2e.main(test)

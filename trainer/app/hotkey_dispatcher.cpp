@@ -1,0 +1,77 @@
+#include "app/hotkey_dispatcher.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "progress/achievements.h"
+
+namespace rangedrill {
+namespace {
+
+// The developer key that shows the first achievement's toast.
+constexpr std::uint8_t previewAchievement = 0;
+
+}  // namespace
+
+int nextStreakPreview(int preview) {
+    if (preview <= 0) return 10;
+    if (preview <= 14) return 15;
+    if (preview <= 19) return 20;
+    if (preview <= 24) return 25;
+    if (preview <= 50) return 51;
+    return 0;
+}
+
+bool hotkeyPressed(int key, bool repeat) {
+    if (key < ImGuiKey_NamedKey_BEGIN || key >= ImGuiKey_NamedKey_END) return false;
+    return ImGui::IsKeyPressed(static_cast<ImGuiKey>(key), repeat);
+}
+
+void runHotkeyDispatcher(HotkeyContext& context) {
+    if (ImGui::GetIO().WantTextInput) return;
+    const SettingsRecord& settings = context.settings;
+
+    if (hotkeyPressed(settings.hotkey(HotkeyRow::Stats), false)) {
+        context.showAnalytics = !context.showAnalytics;
+    }
+    if (ImGui::IsKeyPressed(ImGuiKey_F9, false)) {
+        context.toastAchievement = previewAchievement;
+        context.toastSeconds = achievementToastSeconds;
+    }
+    if (ImGui::IsKeyPressed(ImGuiKey_F10, false)) {
+        context.streakPreview = nextStreakPreview(context.streakPreview);
+    }
+    if (ImGui::IsKeyPressed(ImGuiKey_F11, false)) {
+        context.streakPreview = std::max(context.streakPreview - 5, 0);
+    }
+    if (ImGui::IsKeyPressed(ImGuiKey_F12, false)) context.streakPreview += 5;
+
+    bool raise = hotkeyPressed(settings.hotkey(HotkeyRow::RaiseThreeBet), false);
+    bool fold = hotkeyPressed(settings.hotkey(HotkeyRow::Fold), false);
+    bool call = hotkeyPressed(settings.hotkey(HotkeyRow::Call), false);
+    bool check = hotkeyPressed(settings.hotkey(HotkeyRow::Check), false);
+    bool next = hotkeyPressed(settings.hotkey(HotkeyRow::Next), false);
+    if (!(raise || fold || call || check || next)) return;
+
+    TableList& tables = context.tables;
+    int focused = context.focusedTable;
+    if (focused >= 0 && static_cast<std::size_t>(focused) < tables.size() &&
+        tables[static_cast<std::size_t>(focused)] != nullptr) {
+        tables[static_cast<std::size_t>(focused)]->handleKeys(raise, fold, call, check, next);
+        return;
+    }
+    for (auto& table : tables) {
+        if (table != nullptr && table->isAwaiting()) {
+            table->handleKeys(raise, fold, call, check, next);
+            return;
+        }
+    }
+    if (!next) return;
+    for (auto& table : tables) {
+        if (table != nullptr) table->handleKeys(false, false, false, false, true);
+    }
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,36 @@
+#pragma once
+// The keyboard side of the trainer, run once per loaded frame after the header and the tables:
+// the Stats key, the developer keys F9-F12 and the five action keys routed to one table.
+
+#include <cstdint>
+
+#include "persistence/settings_record.h"
+#include "training/table_grid.h"
+
+namespace rangedrill {
+
+// The application's members the dispatcher reads and changes; all must outlive the call.
+struct HotkeyContext {
+    const SettingsRecord& settings;
+    bool& showAnalytics;
+    std::uint8_t& toastAchievement;  // achievement shown by the toast
+    float& toastSeconds;             // time the toast stays up
+    int& streakPreview;
+    TableList& tables;
+    int focusedTable;  // table under the mouse pointer this frame, -1 when none
+};
+
+// F10's preview steps: 0 -> 10, 1..14 -> 15, 15..19 -> 20, 20..24 -> 25, 25..50 -> 51,
+// 51 and more -> 0 (negative values count as 0).
+int nextStreakPreview(int preview);
+
+// Whether `key` (a key code as settings.dat stores it) went down this frame. Codes outside the
+// GUI library's named keys are never pressed, so a damaged settings file cannot trip it.
+bool hotkeyPressed(int key, bool repeat);
+
+// One frame of the dispatcher. Nothing happens while a text field has the keyboard. The action
+// keys go to the focused table, else the first table awaiting an answer; when no table waits,
+// Next alone goes to every table.
+void runHotkeyDispatcher(HotkeyContext& context);
+
+}  // namespace rangedrill

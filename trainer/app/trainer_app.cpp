@@ -1,0 +1,310 @@
+#include "app/trainer_app.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <GL/gl.h>
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/hotkey_dispatcher.h"
+#include "app/loading_screen.h"
+#include "app/platform.h"
+#include "app/startup_report.h"
+#include "app/texture_loader.h"
+#include "app/theme.h"
+#include "persistence/session_files.h"
+#include "persistence/user_data.h"
+#include "training/answer_handler.h"
+#include "ui/trainer_views.h"
+#include "ui/trainer_views.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr int windowWidth = 1920;
+constexpr int windowHeight = 1080;
+constexpr const char* windowTitle = "Brasswick - Rangedrill v3.1.1";
+constexpr float largeLayoutMinWorkAreaWidth = 1920.0f;
+constexpr float largeLayoutMinContentScale = 1.75f;
+constexpr float styleScaleMax = 3.0f;
+
+// The monitor whose area holds the point, or the primary monitor when none does.
+GLFWmonitor* monitorAt(double x, double y) {
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    for (int i = 0; i < count; ++i) {
+        int mx = 0, my = 0;
+        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+        if (mode == nullptr) continue;
+        glfwGetMonitorPos(monitors[i], &mx, &my);
+        if (x >= mx && x < mx + mode->width && y >= my && y < my + mode->height) return monitors[i];
+    }
+    return glfwGetPrimaryMonitor();
+}
+
+// Width of the work area of the monitor under the mouse pointer. GLFW only reports the pointer
+// relative to a window, so this runs once the window exists.
+int workAreaWidthUnderPointer(GLFWwindow* window) {
+    double cx = 0, cy = 0;
+    int wx = 0, wy = 0;
+    glfwGetCursorPos(window, &cx, &cy);
+    glfwGetWindowPos(window, &wx, &wy);
+    GLFWmonitor* monitor = monitorAt(wx + cx, wy + cy);
+    if (monitor == nullptr) return 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    glfwGetMonitorWorkarea(monitor, &x, &y, &w, &h);
+    return w;
+}
+
+std::string joinPath(const std::string& folder, const char* name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+}  // namespace
+
+TrainerApp::TrainerApp() : history(store) {}
+
+TrainerApp::~TrainerApp() {
+    // shutdown() has joined the loader; this only covers an init that failed after starting it.
+    if (loader.joinable()) loader.join();
+}
+
+TableGridContext TrainerApp::gridContext() {
+    AnswerHandlerContext answers{activity, history, progress, sessionPaused, rngValueValid};
+    return TableGridContext{tables,     tableCount, settings,  multiTableNotice,
+                            gameMode,   stackDepth, showMistakeReview, rankTable,
+                            stats,      progress,   makeAnswerHandler(answers)};
+}
+
+bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
+                      const std::string& perUserFolder) {
+    dataFilePath = dataFile;
+    assetFolder = assets;
+    perUserFolder_ = perUserFolder;
+
+    // The data folder; one that cannot be created leaves the defaults in place and the saves
+    // failing quietly, and says so once on stderr.
+    if (!store.setDataFolder(perUserFolder + "trainer_data")) {
+        reportDataFolderFailure(store, std::cerr);
+    }
+    history.dataFolder = store.dataFolder();
+
+    if (glfwInit() != GLFW_TRUE) return false;
+    glfwReady_ = true;
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    window = glfwCreateWindow(windowWidth, windowHeight, windowTitle, nullptr, nullptr);
+    if (window == nullptr) {
+        glfwTerminate();
+        glfwReady_ = false;
+        return false;
+    }
+    largeLayout = static_cast<float>(workAreaWidthUnderPointer(window)) >
+                  largeLayoutMinWorkAreaWidth;
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    if (!setUpGui()) return false;
+
+    loadAllUserData(store, progress, settings, stats, history);
+    progress.rollDay(wallNowSeconds());
+    userDataLoaded_ = true;
+    wireCallbacks();
+
+    loader = std::thread(&TrainerApp::loaderMain, this);
+    return true;
+}
+
+bool TrainerApp::setUpGui() {
+    IMGUI_CHECKVERSION();
+    if (ImGui::CreateContext() == nullptr) return false;
+    guiContext_ = true;
+    ImGuiIO& io = ImGui::GetIO();
+    imguiIniPath = perUserFolder_ + "imgui.ini";
+    imguiLogPath = perUserFolder_ + "imgui_log.txt";
+    io.IniFilename = imguiIniPath.c_str();
+    io.LogFilename = imguiLogPath.c_str();
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+
+    theme::apply(ImGui::GetStyle());
+
+    glfwBackend_ = ImGui_ImplGlfw_InitForOpenGL(window, true);
+    if (!glfwBackend_) return false;
+    glBackend_ = ImGui_ImplOpenGL3_Init("#version 330");
+    if (!glBackend_) return false;
+
+    float sx = 1.0f, sy = 1.0f;
+    glfwGetWindowContentScale(window, &sx, &sy);
+    contentScale = std::max(sx, sy);
+    if (contentScale < largeLayoutMinContentScale) largeLayout = false;
+
+    loadFonts();
+
+    float styleScale = std::clamp(contentScale, 1.0f, styleScaleMax);
+    if (styleScale > 1.0f) ImGui::GetStyle().ScaleAllSizes(styleScale);
+
+    loadTextures();
+
+    RgbaImage icon = decodeRgba(joinPath(assetFolder, "Trainer logo big.png"));
+    if (icon.valid()) {
+        GLFWimage image{icon.width, icon.height, icon.pixels.get()};
+        glfwSetWindowIcon(window, 1, &image);
+    }
+    return true;
+}
+
+void TrainerApp::loadFonts() {
+    FontFiles files = findFontFiles(std::getenv("WINDIR"));
+    fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, largeLayout);
+}
+
+void TrainerApp::loadTextures() {
+    TextureLoader loaderGl = TextureLoader::forCurrentContext();
+    textures.largeLogo = loaderGl.load(joinPath(assetFolder, "Trainer logo big.png"));
+    textures.logoMark = loaderGl.load(joinPath(assetFolder, "logomark_web.png"));
+    for (int suit = 0; suit < cardSuitCount; ++suit) {
+        for (int rank = 0; rank < cardRankCount; ++rank) {
+            char name[] = "cards/??.png";
+            name[6] = cardRankChars[rank];
+            name[7] = cardSuitChars[suit];
+            textures.cards[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)] =
+                loaderGl.load(joinPath(assetFolder, name));
+        }
+    }
+}
+
+void TrainerApp::wireCallbacks() {
+    settings.onSave = [this] { saveAllUserData(store, progress, settings, stats, history); };
+    history.onReplay = [this](const std::vector<ReplayHandEntry>& entries, int32_t mode) {
+        TableGridContext context = gridContext();
+        replayOnAllTables(context, entries, mode);
+    };
+    history.onModeChanged = [this](int32_t mode) { clearReplayQueues(tables, mode); };
+    // The analytics view's data-reset callback (clearHistory) is installed with that view.
+}
+
+void TrainerApp::loaderMain() {
+    auto progressCallback = [this](float value) { loadProgress.store(value); };
+    bool ok = rankTable.load(dataFilePath, progressCallback);
+    if (!ok) loadFailed.exchange(true);
+    // The exchange is a full barrier: the frame loop sees a filled table once it sees loaded.
+    loaded.exchange(ok);
+}
+
+int TrainerApp::run() {
+    if (glfwWindowShouldClose(window)) return 0;
+    while (running) {
+        frame();
+        if (glfwWindowShouldClose(window)) break;
+    }
+    return 0;
+}
+
+void TrainerApp::frame() {
+    glfwPollEvents();
+    if (takeCloseSignal()) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+
+    bool loadedNow = loaded.load();
+    if (!loadedNow) {
+        int w = 0, h = 0;
+        glfwGetWindowSize(window, &w, &h);
+        drawLoadingScreen(largeLayout, fonts, static_cast<float>(w), static_cast<float>(h),
+                          loadProgress.load(), loadFailed.load());
+    } else {
+        drawLoadedFrame(ImGui::GetIO().DeltaTime);
+    }
+
+    ImGui::Render();
+    int fw = 0, fh = 0;
+    glfwGetFramebufferSize(window, &fw, &fh);
+    glViewport(0, 0, fw, fh);
+    glClearColor(theme::background.x, theme::background.y, theme::background.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glfwSwapBuffers(window);
+    startupReport.frameShown(loadedNow);
+}
+
+void TrainerApp::drawLoadedFrame(float dt) {
+    if (activity.sessionActive && !sessionPaused) sessionTimer += dt;
+
+    if (tables.empty()) {
+        if (loader.joinable()) loader.join();
+        TableGridContext context = gridContext();
+        buildTables(context);
+    }
+
+    // ---- Views, in drawing order. Each is drawn once its view exists. ---------------------
+    // header bar; table grid (every table: table view, action bar or feedback, timers; sets
+    // focusedTable). Adding and removing tables waits until every window is drawn.
+    ViewRequests viewRequests;
+    drawHeaderBar(*this, viewRequests, dt);
+    drawTableGrid(*this, viewRequests);
+
+    HotkeyContext keys{settings,      showAnalytics, toastAchievement, toastSeconds,
+                       streakPreview, tables,        focusedTable};
+    runHotkeyDispatcher(keys);
+
+    runAfterAnswerBookkeeping();
+
+    // ---- Windows while open, then popups. -------------------------------------------------
+    // mistake review, hand history, analytics, settings; RNG panel, achievement popup,
+    // multi-table notice
+
+    applyViewRequests(*this, viewRequests);
+}
+
+void TrainerApp::runAfterAnswerBookkeeping() {
+    AfterAnswerDecision decision = afterAnswerBookkeeping(afterAnswer, progress, stats);
+    if (!decision.acted) return;
+    if (decision.toastAchievement != noAchievement) {
+        toastAchievement = decision.toastAchievement;
+        toastSeconds = decision.toastSeconds;
+    }
+    if (decision.saveAndCheckpoint) {
+        saveAllUserData(store, progress, settings, stats, history);
+        writeCheckpoint(store, sessionSummary(stats, activity, progress.mainRating,
+                                              std::chrono::steady_clock::now()));
+    }
+}
+
+void TrainerApp::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (userDataLoaded_) {
+        if (stats.sessionHands() > 0) {
+            appendSessionRow(store, shutdownSessionSummary(stats, activity, progress.mainRating,
+                                                           std::chrono::steady_clock::now(),
+                                                           wallNowSeconds()));
+        }
+        saveAllUserData(store, progress, settings, stats, history);
+        removeCheckpoint(store);
+    }
+    if (loader.joinable()) loader.join();
+    if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
+    if (glfwBackend_) ImGui_ImplGlfw_Shutdown();
+    if (guiContext_) ImGui::DestroyContext();
+    glBackend_ = glfwBackend_ = guiContext_ = false;
+    if (window != nullptr) {
+        glfwDestroyWindow(window);
+        window = nullptr;
+    }
+    if (glfwReady_) {
+        glfwTerminate();
+        glfwReady_ = false;
+    }
+}
+
+}  // namespace rangedrill

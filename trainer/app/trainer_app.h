@@ -1,0 +1,131 @@
+#pragma once
+// The application object: lives for the whole run and owns every record and view state of the
+// trainer. Views receive references to what they draw; nothing else is global.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "app/font_set.h"
+#include "app/startup_report.h"
+#include "app/texture.h"
+#include "persistence/hand_history_store.h"
+#include "persistence/settings_record.h"
+#include "persistence/user_data_store.h"
+#include "poker/hand_rank_table.h"
+#include "poker/scenarios.h"
+#include "progress/achievements.h"
+#include "progress/progress_record.h"
+#include "progress/stats_record.h"
+#include "training/table_grid.h"
+#include "ui/streak_display.h"
+#include "ui/theme_blender.h"
+
+struct GLFWwindow;
+
+namespace rangedrill {
+
+class TrainerApp {
+public:
+    TrainerApp();
+    ~TrainerApp();
+    TrainerApp(const TrainerApp&) = delete;
+    TrainerApp& operator=(const TrainerApp&) = delete;
+
+    // Opens the window and the GUI layer, loads the user data and starts the loader thread.
+    // perUserFolder ends in a separator. False when the window or the GUI layer cannot be made.
+    bool init(const std::string& dataFile, const std::string& assets,
+              const std::string& perUserFolder);
+    // The frame loop until the window is closed (or a close is requested by a signal); 0.
+    int run();
+    // The closing sequence: session row, saves, checkpoint removal, loader join, GUI and window
+    // release. Safe to call once after init, whatever init returned.
+    void shutdown();
+
+    // ---- Run-time state, in ownership order ----------------------------------------------
+    GLFWwindow* window = nullptr;
+    HandRankTable rankTable;
+    StatsRecord stats;
+    ProgressRecord progress;
+    UserDataStore store;
+    std::string dataFilePath;
+    std::string assetFolder;
+    bool largeLayout = true;
+    float contentScale = 1.0f;
+
+    // Published by the loader thread; read by the frame loop (no lock: see loaderMain).
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> loadFailed{false};
+    std::atomic<float> loadProgress{0.0f};
+    std::thread loader;
+
+    TableList tables;
+    int tableCount = 1;
+    // The analytics window's state belongs here once that view exists.
+    SettingsRecord settings;
+    HandHistoryStore history;
+    FontSet fonts;
+
+    bool showAnalytics = false;
+    bool showSettings = false;
+    bool showHandHistory = false;
+    bool showMistakeReview = false;
+    bool running = true;
+    int focusedTable = -1;
+    GameMode gameMode = GameMode::SixMax;
+    StackDepth stackDepth = StackDepth::Deep100;
+
+    // Session state: pause and the header's elapsed time here; start time, start rating and last
+    // answer time in the activity session.
+    bool sessionPaused = false;
+    float sessionTimer = 0.0f;  // seconds of unpaused training since the first answer
+    ActivitySession activity;
+
+    // Header display state.
+    float lastShownRating = 1200.0f;
+    float ratingFlash = 0.0f;
+
+    StreakDisplay streakDisplay;
+    ThemeBlender themeBlender;
+    int streakPreview = 0;
+
+    // Popups: the achievement toast, the multi-table notice, the RNG panel.
+    std::uint8_t toastAchievement = noAchievement;
+    float toastSeconds = 0.0f;
+    bool multiTableNotice = false;
+    int rngValue = 0;
+    bool rngValueValid = false;
+
+    TextureSet textures;
+
+    // ---- Bookkeeping the frame loop keeps between frames ---------------------------------
+    AfterAnswerState afterAnswer;
+    // The GUI library keeps pointers to these two, so they live as long as the application.
+    std::string imguiIniPath;
+    std::string imguiLogPath;
+    StartupReport startupReport;
+
+    // The table-grid operations over this application's members (tables, settings, records).
+    TableGridContext gridContext();
+
+private:
+    bool setUpGui();
+    void loadFonts();
+    void loadTextures();
+    void wireCallbacks();
+    void frame();
+    void drawLoadedFrame(float dt);
+    void runAfterAnswerBookkeeping();
+    void loaderMain();
+
+    std::string perUserFolder_;
+    bool glfwReady_ = false;
+    bool guiContext_ = false;
+    bool glfwBackend_ = false;
+    bool glBackend_ = false;
+    bool userDataLoaded_ = false;  // only then may shutdown write the user files
+    bool shutDown_ = false;
+};
+
+}  // namespace rangedrill
