@@ -43,14 +43,18 @@ char rankToChar(Rank rank) {
     return rankChars[rank - minRank];
 }
 
-std::string rankName(Rank rank) { return std::string(1, rankToChar(rank)); }
+std::string rankName(Rank rank) {
+    return std::string(1, rankToChar(rank));
+}
 
 char suitToChar(Suit suit) {
     const auto code = static_cast<std::size_t>(suit);
     return code < suitCount ? suitChars[code] : '?';
 }
 
-std::string suitName(Suit suit) { return std::string(1, suitToChar(suit)); }
+std::string suitName(Suit suit) {
+    return std::string(1, suitToChar(suit));
+}
 
 Suit suitFromChar(char c) {
     switch (c) {
@@ -65,9 +69,13 @@ Suit suitFromChar(char c) {
     }
 }
 
-std::string cardToText(Card card) { return {rankToChar(card.rank), suitToChar(card.suit)}; }
+std::string cardToText(Card card) {
+    return {rankToChar(card.rank), suitToChar(card.suit)};
+}
 
-std::string cardImageName(Card card) { return "cards/" + cardToText(card) + ".png"; }
+std::string cardImageName(Card card) {
+    return "cards/" + cardToText(card) + ".png";
+}
 
 HandRanks parseRanks(std::string_view notation) {
     HandRanks ranks{};

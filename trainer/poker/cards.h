@@ -3,7 +3,8 @@
 // Cards, ranks, suits and the hand-class notation of six-card hands.
 //
 // A hand class is written as six rank characters; ranks inside square brackets share one suit
-// ("[AK]Q[J5]T9"). A concrete hand is six real cards, written as twelve characters ("AsKhQdJcTs9h").
+// ("[AK]Q[J5]T9"). A concrete hand is six real cards, written as twelve characters
+// ("AsKhQdJcTs9h").
 
 #include <array>
 #include <cstddef>
@@ -16,7 +17,8 @@
 
 namespace rangedrill {
 
-// Rank value 2..14 (10 = T, 11 = J, 12 = Q, 13 = K, 14 = A). Other values are invalid and print "?".
+// Rank value 2..14 (10 = T, 11 = J, 12 = Q, 13 = K, 14 = A). Other values are invalid and print
+// "?".
 using Rank = std::uint8_t;
 
 inline constexpr Rank minRank = 2;
@@ -58,12 +60,12 @@ SuitGroups parseSuitGroups(std::string_view notation);
 // ranks in notation order and the end offset of each group. Ranks beyond `capacity` are not
 // stored but still counted by rankCount(), so an over-long notation is recognised as such.
 class SuitGroups {
-public:
+  public:
     static constexpr std::size_t capacity = handSize;
 
     // Iterates the stored groups, each as a span of its ranks.
     class Iterator {
-    public:
+      public:
         using value_type = std::span<const Rank>;
         using difference_type = std::ptrdiff_t;
 
@@ -81,7 +83,7 @@ public:
         }
         friend bool operator==(const Iterator&, const Iterator&) = default;
 
-    private:
+      private:
         const SuitGroups* groups_ = nullptr;
         std::size_t index_ = 0;
     };
@@ -112,7 +114,7 @@ public:
 
     friend bool operator==(const SuitGroups&, const SuitGroups&) = default;
 
-private:
+  private:
     // The parser counts the ranks of an over-long notation without storing them.
     friend SuitGroups parseSuitGroups(std::string_view notation);
 

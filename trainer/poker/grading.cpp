@@ -54,7 +54,9 @@ OfferedAnswers offeredAnswers(ScenarioType type) {
     return {};
 }
 
-bool isThreeAces(std::string_view text) { return std::count(text.begin(), text.end(), 'A') == 3; }
+bool isThreeAces(std::string_view text) {
+    return std::count(text.begin(), text.end(), 'A') == 3;
+}
 
 Action recommendedAction(const ScenarioDef& scenario, float x, bool isAAA) {
     const float p = scenario.playThreshold;

@@ -153,7 +153,9 @@ inline constexpr std::array<ScenarioDef, scenarioCount> scenarioCatalogue = [] {
 const ScenarioDef& scenario(int id);
 
 // True for an id within 0..67.
-constexpr bool isValidScenarioId(int id) { return id >= 0 && id < int(scenarioCount); }
+constexpr bool isValidScenarioId(int id) {
+    return id >= 0 && id < int(scenarioCount);
+}
 
 // The row's stack depth; Deep100 for an id outside 0..67.
 StackDepth stackDepthOf(int id);

@@ -144,10 +144,8 @@ TEST(ParseRanksTest, ErrorsCarryTheirTexts) {
         const char* notation;
         const char* message;
     } charErrors[] = {
-        {"aKQJT9", "Invalid rank character: a"},
-        {"AK QJT", "Invalid rank character:  "},
-        {"AKQJT ", "Invalid rank character:  "},
-        {"AKQJ10", "Invalid rank character: 1"},
+        {"aKQJT9", "Invalid rank character: a"},   {"AK QJT", "Invalid rank character:  "},
+        {"AKQJT ", "Invalid rank character:  "},   {"AKQJ10", "Invalid rank character: 1"},
         {"AKQJT(9)", "Invalid rank character: ("},
     };
     for (const auto& c : charErrors) {
@@ -242,9 +240,9 @@ TEST(MakeConcreteHandTest, EverySuitPatternOfSixCards) {
     // One class for each way six cards fall into suits (6; 5+1; 4+2; 4+1+1; 3+3; 3+2+1; 3+1+1+1;
     // 2+2+2; 2+2+1+1), with pairs and trips spread over groups where the pattern allows.
     const char* notations[] = {
-        "[AKQJT9]",     "[AKQJT]9",     "[AKQJ][A9]",   "[AKQJ]A9",     "[AKQ][AKQ]",
-        "[AKQ][AK]A",   "[AKQ]AAK",     "[AK][AK][AK]", "[AK][AQ]AK",   "[AK]A[AQ]A",
-        "[T98][765]",   "[9876]55",     "[KQ]K[KJ]K",   "[A2][A3][A4]",
+        "[AKQJT9]",   "[AKQJT]9", "[AKQJ][A9]",   "[AKQJ]A9",     "[AKQ][AKQ]",
+        "[AKQ][AK]A", "[AKQ]AAK", "[AK][AK][AK]", "[AK][AQ]AK",   "[AK]A[AQ]A",
+        "[T98][765]", "[9876]55", "[KQ]K[KJ]K",   "[A2][A3][A4]",
     };
     std::mt19937 rng(20261220);
     for (const char* notation : notations) {
@@ -287,7 +285,8 @@ TEST(MakeConcreteHandTest, RepeatedCallsVaryAndSeedsReproduce) {
 
     std::mt19937 a(12345);
     std::mt19937 b(12345);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(makeConcreteHand(groups, a), makeConcreteHand(groups, b));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(makeConcreteHand(groups, a), makeConcreteHand(groups, b));
 }
 
 TEST(MakeConcreteHandTest, WrongClassesFallBackToTheDefaultHand) {
@@ -359,8 +358,8 @@ TEST(HandTextTest, BothWays) {
         {"", {none, none, none, none, none, none}},
         {"As", {Card{14, Suit::Spades}, none, none, none, none, none}},
         {"AsK", {Card{14, Suit::Spades}, none, none, none, none, none}},  // half a card ignored
-        {"AxKS2C", {Card{14, Suit::Spades}, Card{13, Suit::Spades}, Card{2, Suit::Spades}, none,
-                    none, none}},
+        {"AxKS2C",
+         {Card{14, Suit::Spades}, Card{13, Suit::Spades}, Card{2, Suit::Spades}, none, none, none}},
         {"AsKhQdJcTs9h8c7d", defaultHand()},  // at most six cards
     };
     for (const auto& c : cases) {
@@ -376,10 +375,8 @@ TEST(SortHandTest, RankDescendingThenSuitAscending) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"KdAsKh2cAcTs", "AsAcKhKdTs2c"},
-        {"2c2d2h2s3c3s", "3s3c2s2h2d2c"},
-        {"AsKhQdJcTs9h", "AsKhQdJcTs9h"},
-        {"9h8c7d6s5h4c", "9h8c7d6s5h4c"},
+        {"KdAsKh2cAcTs", "AsAcKhKdTs2c"}, {"2c2d2h2s3c3s", "3s3c2s2h2d2c"},
+        {"AsKhQdJcTs9h", "AsKhQdJcTs9h"}, {"9h8c7d6s5h4c", "9h8c7d6s5h4c"},
         {"4c5h6s7d8c9h", "9h8c7d6s5h4c"},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,7 +15,9 @@ constexpr Action allActions[] = {Action::Fold,     Action::Raise,   Action::Call
                                  Action::ThreeBet, Action::Squeeze, Action::Check};
 
 // The next float above a threshold: the first percentile outside an inclusive range.
-float above(float threshold) { return std::nextafter(threshold, 1000.0f); }
+float above(float threshold) {
+    return std::nextafter(threshold, 1000.0f);
+}
 
 std::set<Action> correctActions(const ScenarioDef& s, float x, bool isAAA) {
     std::set<Action> out;
@@ -66,9 +69,9 @@ TEST(ThreeAcesTest, ExactlyThreeUpperCaseAces) {
         const char* text;
         bool threeAces;
     } cases[] = {
-        {"AsAhAdKsQsJs", true}, {"[AK][AQ]AJ", true},     {"AAAKQJ", true},
-        {"AsAhAdAcKsQs", false}, {"[AK][AQ]AA", false},   {"AsAhKsQsJsTs", false},
-        {"KsQsJsTs9s8s", false}, {"", false},             {"aaaKQJ", false},
+        {"AsAhAdKsQsJs", true},  {"[AK][AQ]AJ", true},  {"AAAKQJ", true},
+        {"AsAhAdAcKsQs", false}, {"[AK][AQ]AA", false}, {"AsAhKsQsJsTs", false},
+        {"KsQsJsTs9s8s", false}, {"", false},           {"aaaKQJ", false},
         {"AsAhKdKcQsQh", false},
     };
     for (const auto& c : cases) {
@@ -183,8 +186,8 @@ TEST(GradingTest, EveryThresholdBoundary) {
 std::vector<float> probePercentiles(const ScenarioDef& s) {
     std::vector<float> xs;
     for (int i = 0; i <= 1000; ++i) xs.push_back(float(i) / 10.0f);
-    for (const float t : {s.playThreshold, s.aggressiveThreshold, s.wideThreshold,
-                          s.targetThreeBetPct}) {
+    for (const float t :
+         {s.playThreshold, s.aggressiveThreshold, s.wideThreshold, s.targetThreeBetPct}) {
         for (const float x : {t, above(t), std::nextafter(t, -1000.0f)}) {
             if (x >= 0.0f && x <= 100.0f) xs.push_back(x);
         }
@@ -222,11 +225,11 @@ TEST(GradingTest, MixedZoneLimits) {
         float x;
         bool inside;
     } cases[] = {
-        {15, 3.0f, false},  {15, above(3.0f), true},  {15, 10.0f, true},
-        {15, 24.0f, true},  {15, above(24.0f), false}, {67, 7.9f, false},
-        {67, 20.0f, true},  {67, 33.0f, true},         {67, above(33.0f), false},
-        {66, 30.0f, true},  {66, above(30.0f), false}, {7, 10.0f, false},
-        {0, 10.0f, false},  {26, 30.0f, false},
+        {15, 3.0f, false}, {15, above(3.0f), true},   {15, 10.0f, true},
+        {15, 24.0f, true}, {15, above(24.0f), false}, {67, 7.9f, false},
+        {67, 20.0f, true}, {67, 33.0f, true},         {67, above(33.0f), false},
+        {66, 30.0f, true}, {66, above(30.0f), false}, {7, 10.0f, false},
+        {0, 10.0f, false}, {26, 30.0f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " x=" + std::to_string(c.x));
@@ -283,7 +286,7 @@ TEST(SeverityTest, DistanceByTypeAndRecommendation) {
         Severity severity;
     } cases[] = {
         // RFI UTG (P 18.2): d = x - P for a fold, P - x for a raise.
-        {"raised at 19", 0, A::Fold, 19.0f, S::Mistake},  // d 0.8, base 0.008
+        {"raised at 19", 0, A::Fold, 19.0f, S::Mistake},       // d 0.8, base 0.008
         {"raised at 18.5", 0, A::Fold, 18.5f, S::Inaccuracy},  // base 0.003
         {"raised at 25", 0, A::Fold, 25.0f, S::Blunder},
         {"folded at 18", 0, A::Raise, 18.0f, S::Inaccuracy},
@@ -296,10 +299,10 @@ TEST(SeverityTest, DistanceByTypeAndRecommendation) {
         {"called at 2.5", 7, A::ThreeBet, 2.5f, S::Inaccuracy},  // d = A - x = 0.3
         {"called at 1", 7, A::ThreeBet, 1.0f, S::Mistake},
         {"3-bet at 29.9", 7, A::Call, 29.9f, S::Inaccuracy},  // min(P - x, x - A) = 0.1
-        {"3-bet at 3.0", 7, A::Call, 3.0f, S::Inaccuracy},  // x - A = 0.2
-        {"3-bet at 16", 7, A::Call, 16.0f, S::Blunder},  // min(14, 13.2)
-        {"folded at 28", 7, A::Call, 28.0f, S::Mistake},  // P - x = 2
-        {"called at 31", 7, A::Fold, 31.0f, S::Mistake},  // x - P = 1
+        {"3-bet at 3.0", 7, A::Call, 3.0f, S::Inaccuracy},    // x - A = 0.2
+        {"3-bet at 16", 7, A::Call, 16.0f, S::Blunder},       // min(14, 13.2)
+        {"folded at 28", 7, A::Call, 28.0f, S::Mistake},      // P - x = 2
+        {"called at 31", 7, A::Fold, 31.0f, S::Mistake},      // x - P = 1
         {"called at 40", 7, A::Fold, 40.0f, S::Blunder},
         // "Call / Squeeze" BTN vs UTG+CO (A 5.8, P 14.8).
         {"called at 5.5", 21, A::Squeeze, 5.5f, S::Inaccuracy},

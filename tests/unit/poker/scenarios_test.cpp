@@ -83,8 +83,7 @@ TEST(ScenarioListTest, ScenariosForEveryModeAndDepth) {
     }
     EXPECT_EQ(scenariosForMode(0, 0).size(), 20u);
     EXPECT_EQ(scenariosForMode(GameMode::SixMax, StackDepth::Ante), scenariosForMode(0, 2));
-    EXPECT_EQ(scenariosForMode(GameMode::HeadsUp, StackDepth::Deep100),
-              (std::vector<int>{25, 26}));
+    EXPECT_EQ(scenariosForMode(GameMode::HeadsUp, StackDepth::Deep100), (std::vector<int>{25, 26}));
 }
 
 TEST(ScenarioListTest, ScenariosOfEveryType) {
@@ -114,8 +113,8 @@ TEST(ScenarioNamesTest, PositionAndTypeNames) {
     EXPECT_STREQ(positionName(Position(6)), "??");
     EXPECT_STREQ(positionName(Position(255)), "??");
 
-    const char* types[] = {"Raise First In",    "Call / 3-Bet",    "Call / Squeeze",
-                           "Check / Raise",     "HU Raise First In", "HU Call / 3-Bet",
+    const char* types[] = {"Raise First In", "Call / 3-Bet",      "Call / Squeeze",
+                           "Check / Raise",  "HU Raise First In", "HU Call / 3-Bet",
                            "Raise / Limp"};
     for (int t = 0; t < 7; ++t) EXPECT_STREQ(typeName(ScenarioType(t)), types[t]);
     EXPECT_STREQ(typeName(ScenarioType(7)), "Unknown");
@@ -138,8 +137,7 @@ TEST(ScenarioCatalogueTest, SampleRowsHoldEveryField) {
         {4, T::RaiseFirstIn, P::SB, P::SB, P::SB, "SB", 37.7f, 0, 0, 0, true, D::Deep100},
         {5, T::RaiseLimp, P::SB, P::SB, P::SB, "SB Limp", 55, 38.2f, 0, 0, false, D::Deep100},
         {6, T::CheckRaise, P::BB, P::SB, P::SB, "BB Iso", 43, 0, 0, 0, false, D::Deep100},
-        {15, T::CallThreeBet, P::BTN, P::UTG, P::UTG, "BTN vs UTG", 24, 3, 0, 5, true,
-         D::Deep100},
+        {15, T::CallThreeBet, P::BTN, P::UTG, P::UTG, "BTN vs UTG", 24, 3, 0, 5, true, D::Deep100},
         {21, T::CallSqueeze, P::BTN, P::UTG, P::CO, "BTN vs UTG+CO", 14.8f, 5.8f, 0, 5.8f, false,
          D::Deep100},
         {24, T::CallSqueeze, P::BB, P::MP, P::SB, "BB vs MP+SB", 45.4f, 6.2f, 0, 6.2f, false,
@@ -148,10 +146,8 @@ TEST(ScenarioCatalogueTest, SampleRowsHoldEveryField) {
          D::Deep100},
         {26, T::HeadsUpCallThreeBet, P::BB, P::SB, P::SB, "HU BB vs SB", 63.7f, 22.6f, 0, 22.6f,
          true, D::Deep100},
-        {30, T::RaiseFirstIn, P::BTN, P::BTN, P::BTN, "BTN", 36.2f, 0, 67.6f, 0, true,
-         D::Short50},
-        {36, T::CallThreeBet, P::BB, P::SB, P::SB, "BB vs SB", 67.5f, 10, 0, 10, true,
-         D::Short50},
+        {30, T::RaiseFirstIn, P::BTN, P::BTN, P::BTN, "BTN", 36.2f, 0, 67.6f, 0, true, D::Short50},
+        {36, T::CallThreeBet, P::BB, P::SB, P::SB, "BB vs SB", 67.5f, 10, 0, 10, true, D::Short50},
         {45, T::CallThreeBet, P::CO, P::MP, P::MP, "CO vs MP", 18.6f, 11.8f, 0, 11.8f, true,
          D::Short50},
         {51, T::RaiseFirstIn, P::SB, P::SB, P::SB, "SB", 46.2f, 0, 0, 0, false, D::Ante},
@@ -256,11 +252,11 @@ TEST(ScenarioRulesTest, PlayThresholdFor) {
         bool isAAA;
         float threshold;
     } cases[] = {
-        {0, true, 57.7f},    {0, false, 18.2f},   {4, true, 37.7f},  {4, false, 37.7f},
-        {25, true, 77.3f},   {25, false, 77.3f},  {50, true, 85.0f}, {27, true, 48.7f},
-        {31, true, 41.0f},   {7, true, 30.0f},  // the three-aces range is a raise-first-in rule
-        {67, true, 61.6f},   {67, false, 61.6f},  // W of a call spot is the mixed zone, not AAA
-        {6, true, 43.0f},    {5, true, 55.0f},
+        {0, true, 57.7f},  {0, false, 18.2f},  {4, true, 37.7f},  {4, false, 37.7f},
+        {25, true, 77.3f}, {25, false, 77.3f}, {50, true, 85.0f}, {27, true, 48.7f},
+        {31, true, 41.0f}, {7, true, 30.0f},    // the three-aces range is a raise-first-in rule
+        {67, true, 61.6f}, {67, false, 61.6f},  // W of a call spot is the mixed zone, not AAA
+        {6, true, 43.0f},  {5, true, 55.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + (c.isAAA ? " AAA" : ""));
@@ -282,8 +278,8 @@ TEST(ScenarioRulesTest, MixedRowsAreExactlyTheseAndNoOthers) {
     expectedDiffers.insert(5);
     EXPECT_EQ(targetDiffers, expectedDiffers);
 
-    EXPECT_TRUE(isMixed(scenario(15)));   // 3 + 0.05 < 5
-    EXPECT_FALSE(isMixed(scenario(7)));   // 2.8 equals 2.8
+    EXPECT_TRUE(isMixed(scenario(15)));  // 3 + 0.05 < 5
+    EXPECT_FALSE(isMixed(scenario(7)));  // 2.8 equals 2.8
     EXPECT_EQ(mixedZoneTop(scenario(15)), 24.0f);
     EXPECT_EQ(mixedZoneTop(scenario(67)), 33.0f);
     EXPECT_EQ(mixedZoneTop(scenario(66)), 30.0f);
