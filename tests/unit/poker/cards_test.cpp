@@ -97,6 +97,8 @@ TEST(CardTest, TextAndImageName) {
     EXPECT_EQ(cardImageName(Card{9, Suit::Hearts}), "cards/9h.png");
     static_assert(sizeof(Card) == 2);
     static_assert(sizeof(Hand) == 12);
+    // The rank table keeps one SuitGroups per hand class (about a million).
+    static_assert(sizeof(SuitGroups) <= 16);
 }
 
 TEST(ParseRanksTest, SixRanksInNotationOrderWithAnyBrackets) {
