@@ -117,6 +117,11 @@ def read_first_line(path):
         return f.readline().rstrip(b"\n").decode("ascii", "replace")
 
 
+def version_of(path):
+    """The version token a user file starts with (freq_stats.dat puts its row count beside it)."""
+    return read_first_line(path).split(" ")[0]
+
+
 def history_records(path):
     """The records of history.dat as (time, scenario id, hand text) tuples."""
     with open(path, "rb") as f:
@@ -281,11 +286,15 @@ class Session:
         self.trainers.append(trainer)
         return trainer
 
-    def grab(self):
+    def grab(self, width=None, height=None):
+        """The screen's top-left width x height pixels (the whole screen by default); small
+        grabs are quick enough to catch a screen that shows for a fraction of a second."""
         root = self.x.screen().root
         geometry = root.get_geometry()
-        image = root.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-        return Screenshot(geometry.width, geometry.height, image.data)
+        width = width or geometry.width
+        height = height or geometry.height
+        image = root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        return Screenshot(width, height, image.data)
 
     def screenshot(self, name):
         """Saves the whole screen with ImageMagick's import; returns the path."""

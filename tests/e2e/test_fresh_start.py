@@ -23,8 +23,10 @@ def test():
             time.sleep(0.01)
         if seen_loading is not None:
             seen_loading.save(os.path.join(s.artifacts, "loading_screen.png"))
-        check(seen_loading is not None or "first-frame-ms=" in trainer.stderr(),
-              "no frame was shown before loading finished")
+        # Loading can finish between two grabs; the trainer's own report still says what its
+        # first frame showed.
+        check("loading-screen=1" in trainer.wait_line("first-frame-ms="),
+              "the first frame was not the loading screen")
 
         trainer.wait_loaded()
         loaded = s.grab()
@@ -42,7 +44,7 @@ def test():
         for name, version in expected.items():
             path = s.data_path(name)
             check(os.path.isfile(path), f"{name} was not written")
-            check(e2e.read_first_line(path) == version,
+            check(e2e.version_of(path) == version,
                   f"{name} starts with {e2e.read_first_line(path)!r}, not {version!r}")
         check(e2e.history_records(s.data_path("history.dat")) == [],
               "a run without answers left history records")

@@ -41,7 +41,7 @@ def test():
         check(code == 0, f"exit code {code}:\n{trainer.stderr()}")
         for name, version in (("progress.dat", "PLO6v5"), ("settings.dat", "PLO6SET4"),
                               ("freq_stats.dat", "PLO6FRQ4")):
-            check(e2e.read_first_line(s.data_path(name)) == version, f"{name} not saved")
+            check(e2e.version_of(s.data_path(name)) == version, f"{name} not saved")
         check(e2e.history_records(s.data_path("history.dat")) == [], "history.dat not saved")
 
 

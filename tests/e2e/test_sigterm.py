@@ -23,7 +23,7 @@ def test():
             check(code == 0, f"{name}: exit code {code}:\n{trainer.stderr()}")
             for file, version in (("progress.dat", "PLO6v5"), ("settings.dat", "PLO6SET4"),
                                   ("freq_stats.dat", "PLO6FRQ4")):
-                check(e2e.read_first_line(s.data_path(file)) == version,
+                check(e2e.version_of(s.data_path(file)) == version,
                       f"{name}: {file} not saved")
             history = e2e.history_records(s.data_path("history.dat"))
             check(len(history) == answers, f"{name}: {len(history)} history records")

@@ -1,0 +1,65 @@
+"""On a 3840-pixel-wide screen with content scale 2 (Xft.dpi 192) the loading screen uses the
+large layout: doubled offsets and sizes, the larger font slots. Screenshots of the loading and of
+the failure screen in that layout are kept."""
+
+import os
+import time
+
+import e2e
+from e2e import check
+
+
+def large_failure_shown(shot, w, h):
+    red = shot.count_colour(e2e.ERROR_RED, (w // 2 - 400, h // 2 + 40, w // 2 + 400, h // 2 + 90))
+    grey = shot.count_colour(e2e.SUBTITLE_GREY,
+                             (w // 2 - 700, h // 2 + 90, w // 2 + 700, h // 2 + 150))
+    title = shot.count_colour(e2e.TITLE_PURPLE,
+                              (w // 2 - 300, h // 2 - 120, w // 2 + 300, h // 2 - 40))
+    return red > 600 and grey > 1200 and title > 1500, (red, grey, title)
+
+
+def test():
+    with e2e.Session("large_layout", screen="3840x2160x24", dpi=192) as s:
+        # The progress screen: the window keeps its 1920 x 1080 size, the screen is centred in it.
+        trainer = s.start(e2e.data_file(), label="loading")
+        trainer.wait_window()
+        w, h = 1920, 1080
+        caught = None
+        deadline = time.monotonic() + 10
+        while caught is None and time.monotonic() < deadline \
+                and "loaded-frame-ms=" not in trainer.stderr():
+            shot = s.grab(w, h)
+            # Bar: 600 x 12 from (w/2 - 300, h/2 + 40); its background shows at the right end.
+            if shot.count_colour(e2e.BAR_BACKGROUND, (w // 2 + 200, h // 2 + 42, w // 2 + 298,
+                                                      h // 2 + 50), tolerance=3) > 500:
+                caught = shot
+            time.sleep(0.01)
+        if caught is not None:
+            caught.save(os.path.join(s.artifacts, "loading_screen_large.png"))
+            # No bar pixels beyond the doubled width or below the doubled height.
+            check(caught.count_colour(e2e.BAR_BACKGROUND, (w // 2 + 302, h // 2 + 40, w // 2 + 330,
+                                                           h // 2 + 52), tolerance=3) == 0,
+                  "the large bar is wider than 600 pixels")
+        check("loading-screen=1" in trainer.wait_line("first-frame-ms="),
+              "the first frame was not the loading screen")
+        trainer.wait_loaded()
+        trainer.close_request()
+        check(trainer.wait_exit() == 0, "the large-layout run did not close cleanly")
+
+        # The failure screen, with the window resized to the whole screen.
+        failing = s.start(os.path.join(s.tmp, "missing.enc"), label="failure")
+        failing.wait_window()
+        s.xdotool("windowsize", "--sync", str(failing.window.id), "3840", "2160")
+        deadline = time.monotonic() + 10
+        shown, counts = False, None
+        while not shown and time.monotonic() < deadline:
+            time.sleep(0.2)
+            shown, counts = large_failure_shown(s.grab(), 3840, 2160)
+        s.screenshot("failure_screen_large")
+        check(shown, f"large failure screen not found (red, grey, title pixels: {counts})")
+        failing.close_request()
+        check(failing.wait_exit() == 0, "the failure run did not close cleanly")
+
+
+if __name__ == "__main__":
+    e2e.main(test)
