@@ -151,6 +151,9 @@ void replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEn
     for (auto& table : context.tables) {
         table->table().clearReplayQueue();
         if (headsUp) {
+            // The heads-up spots belong to the 100bb depth; a table left at another depth would
+            // find no heads-up rotation once the replay ends.
+            table->table().setStackDepth(StackDepth::Deep100);
             table->setGameMode(GameMode::HeadsUp);
         } else {
             table->setGameMode(GameMode::SixMax);

@@ -1,6 +1,7 @@
 #include "training/table_slot.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace rangedrill {
@@ -22,6 +23,35 @@ bool contains(std::span<const int> keys, int key) {
 }
 
 }  // namespace
+
+std::optional<Action> actionForKeys(ScenarioType type, bool raise, bool fold, bool call,
+                                    bool check) {
+    if (fold && type != ScenarioType::CheckRaise) return Action::Fold;
+    switch (type) {
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::HeadsUpCallThreeBet:
+            if (call) return Action::Call;
+            if (raise) return Action::ThreeBet;
+            break;
+        case ScenarioType::CallSqueeze:
+            if (call) return Action::Call;
+            if (raise) return Action::Squeeze;
+            break;
+        case ScenarioType::CheckRaise:
+            if (raise) return Action::Raise;
+            if (check) return Action::Check;
+            break;
+        case ScenarioType::RaiseLimp:
+            if (raise) return Action::Raise;
+            if (call) return Action::Call;  // the limp
+            break;
+        case ScenarioType::RaiseFirstIn:
+        case ScenarioType::HeadsUpRaiseFirstIn:
+            if (raise) return Action::Raise;
+            break;
+    }
+    return std::nullopt;
+}
 
 TableSlot::TableSlot(int index, const HandRankTable& rankTable, StatsRecord& stats,
                      ProgressRecord& progress, NanoClock clock)
@@ -72,48 +102,11 @@ bool TableSlot::submitAnswer(Action action) {
 
 void TableSlot::handleKeys(bool raise, bool fold, bool call, bool check, bool next) {
     if (state_ == SlotState::Awaiting && table_.awaitingAnswer()) {
-        const ScenarioType type = table_.current().scenario->type;
-        if (fold && type != ScenarioType::CheckRaise) {
-            submitAnswer(Action::Fold);
-            return;
-        }
-        switch (type) {
-            case ScenarioType::CallThreeBet:
-            case ScenarioType::HeadsUpCallThreeBet:
-                if (call) {
-                    submitAnswer(Action::Call);
-                } else if (raise) {
-                    submitAnswer(Action::ThreeBet);
-                }
-                break;
-            case ScenarioType::CallSqueeze:
-                if (call) {
-                    submitAnswer(Action::Call);
-                } else if (raise) {
-                    submitAnswer(Action::Squeeze);
-                }
-                break;
-            case ScenarioType::CheckRaise:
-                if (raise) {
-                    submitAnswer(Action::Raise);
-                } else if (check) {
-                    submitAnswer(Action::Check);
-                }
-                break;
-            case ScenarioType::RaiseLimp:
-                if (raise) {
-                    submitAnswer(Action::Raise);
-                } else if (call) {
-                    submitAnswer(Action::Call);
-                }
-                break;
-            case ScenarioType::RaiseFirstIn:
-            case ScenarioType::HeadsUpRaiseFirstIn:
-                if (raise) submitAnswer(Action::Raise);
-                break;
-        }
-        return;
+        const std::optional<Action> action =
+            actionForKeys(table_.current().scenario->type, raise, fold, call, check);
+        if (action) submitAnswer(*action);
     }
+    // Evaluated after the answer keys, so an answer and Next in the same frame also deal.
     if (state_ == SlotState::Feedback && next) dealNext();
 }
 

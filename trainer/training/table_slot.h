@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -57,6 +58,13 @@ struct ToolbarState {
 };
 
 inline constexpr float kAdvanceSeconds = 1.5f;
+
+// The answer the pressed hotkeys give in a spot of `type`, first match wins: Fold (not in
+// "Check / Raise"); then Call before 3-Bet or Squeeze when facing a raise; Raise before Check in
+// "Check / Raise"; Raise before the limp in "Raise / Limp"; Raise in "Raise First In". Keys that
+// do not belong to the type give nothing.
+std::optional<Action> actionForKeys(ScenarioType type, bool raise, bool fold, bool call,
+                                    bool check);
 
 class TableSlot {
   public:

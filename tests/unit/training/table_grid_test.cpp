@@ -290,11 +290,21 @@ TEST_F(GridTest, AHeadsUpReplaySwitchesToHeadsUpAndTheFirstDepth) {
     stackDepth = StackDepth::Short50;
     auto grid = context();
     buildTables(grid);
+    table(0).setStackDepth(StackDepth::Short50);
     replayOnAllTables(grid, {{26, "AsKhQdJcTs9h", Action::Call, 30.0f}}, 0);
     EXPECT_EQ(gameMode, GameMode::HeadsUp);
     EXPECT_EQ(stackDepth, StackDepth::Deep100);
     EXPECT_EQ(table(0).table().gameMode(), GameMode::HeadsUp);
+    EXPECT_EQ(table(0).table().stackDepth(), StackDepth::Deep100);
     EXPECT_EQ(table(0).table().current().scenarioId, 26);
+
+    // Once the replay ends the table deals its heads-up rotation, not any spot at random.
+    clearReplayQueues(tables);
+    for (int i = 0; i < 30; ++i) {
+        table(0).dealNext();
+        const int id = table(0).table().current().scenarioId;
+        EXPECT_TRUE(id == 25 || id == 26) << id;
+    }
 }
 
 TEST_F(GridTest, AOneEntryRequestWithoutAHandDrillsThatSpot) {

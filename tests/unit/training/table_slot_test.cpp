@@ -263,6 +263,14 @@ TEST_F(SlotTest, NextDealsOnlyWhileTheFeedbackShows) {
     slot.handleKeys(false, false, false, false, true);
     EXPECT_TRUE(slot.isAwaiting());
     EXPECT_FLOAT_EQ(slot.table().elapsedMs(), 0.0f);  // a new deal
+
+    // Next is looked at after the answer keys: an answer and Next in one frame answer once and
+    // deal the next hand.
+    clock.advanceMs(50);
+    slot.handleKeys(false, true, false, false, true);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(slot.isAwaiting());
+    EXPECT_FLOAT_EQ(slot.table().elapsedMs(), 0.0f);
 }
 
 TEST_F(SlotTest, KeyCodesAreMatchedAgainstTheSlotsHotkeys) {
