@@ -141,7 +141,9 @@ Severity severity(const ScenarioDef& scenario, Action recommended, float x, bool
             break;
         case ScenarioType::CheckRaise:
         case ScenarioType::RaiseLimp:
-            d = recommended == Action::Fold ? x : 100.0f - x;
+            // The passive answer (a fold, or a check in "Check / Raise") measures from the strong
+            // end, the others from the weak end, so raising a weaker hand is never milder.
+            d = (recommended == Action::Fold || recommended == Action::Check) ? x : 100.0f - x;
             break;
         case ScenarioType::CallThreeBet:
         case ScenarioType::CallSqueeze:

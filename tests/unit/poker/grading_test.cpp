@@ -307,9 +307,12 @@ TEST(SeverityTest, DistanceByTypeAndRecommendation) {
         // "Call / Squeeze" BTN vs UTG+CO (A 5.8, P 14.8).
         {"called at 5.5", 21, A::Squeeze, 5.5f, S::Inaccuracy},
         {"folded at 12", 21, A::Call, 12.0f, S::Mistake},  // min(2.8, 6.2)
-        // "Check / Raise" (d = 100 - x unless the recommendation is a fold).
+        // "Check / Raise" (P 43): d = 100 - x when a raise was recommended, d = x when a check
+        // was: raising the weakest hand is a blunder, not an inaccuracy.
         {"checked at 10", 6, A::Raise, 10.0f, S::Blunder},
-        {"raised at 99.8", 6, A::Check, 99.8f, S::Inaccuracy},
+        {"checked at 42.9", 6, A::Raise, 42.9f, S::Blunder},
+        {"raised at 99.8", 6, A::Check, 99.8f, S::Blunder},
+        {"raised at 43.1", 6, A::Check, 43.1f, S::Blunder},
         // "Raise / Limp": d = x for a fold recommendation.
         {"limp fold at 0.3", 5, A::Fold, 0.3f, S::Inaccuracy},
         {"limp fold at 60", 5, A::Fold, 60.0f, S::Blunder},
