@@ -108,6 +108,7 @@ AfterAnswerDecision afterAnswerBookkeeping(AfterAnswerState& state, ProgressReco
     AfterAnswerDecision decision;
     const std::uint32_t hands = stats.sessionHands();
     if (hands == state.lastSeenSessionHands) return decision;
+    const std::uint32_t previous = state.lastSeenSessionHands;
     state.lastSeenSessionHands = hands;
     decision.acted = true;
 
@@ -119,7 +120,9 @@ AfterAnswerDecision afterAnswerBookkeeping(AfterAnswerState& state, ProgressReco
         decision.toastAchievement = unlocked.front();
         decision.toastSeconds = achievementToastSeconds;
     }
-    decision.saveAndCheckpoint = hands % 10 == 0;
+    // Every tenth hand saves. Tables that answer in the same frame can step the count over a
+    // multiple of ten (9 -> 11); that frame saves too, so no ten hands go unsaved.
+    decision.saveAndCheckpoint = hands % 10 == 0 || (hands > previous && hands / 10 != previous / 10);
     return decision;
 }
 

@@ -221,7 +221,7 @@ TEST_F(AfterAnswerTest, TwoAnswersInOneFrameAreCheckedOnce) {
     const AfterAnswerDecision decision = afterAnswerBookkeeping(state, progress, stats);
     EXPECT_TRUE(decision.acted);
     EXPECT_EQ(decision.toastAchievement, 11) << "bank 0 reached a run of 10";
-    EXPECT_FALSE(decision.saveAndCheckpoint) << "11 hands: the count never stood at 10 in a frame";
+    EXPECT_TRUE(decision.saveAndCheckpoint) << "9 -> 11 in one frame passes the tenth hand: it saves";
     EXPECT_EQ(state.lastSeenSessionHands, 11u);
 }
 
