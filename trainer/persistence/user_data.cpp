@@ -108,4 +108,19 @@ bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
     return ok;
 }
 
+void saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
+                        const SettingsRecord& settings, const StatsRecord& stats,
+                        const HandHistoryStore& history, const SessionSummary& summary) {
+    saveAllUserData(store, progress, settings, stats, history);
+    guarded([&] { return writeCheckpoint(store, summary); });
+}
+
+void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
+                    const SettingsRecord& settings, const StatsRecord& stats,
+                    const HandHistoryStore& history, const SessionSummary& summary) {
+    if (summary.hands > 0) guarded([&] { return appendSessionRow(store, summary); });
+    saveAllUserData(store, progress, settings, stats, history);
+    removeCheckpoint(store);
+}
+
 }  // namespace rangedrill

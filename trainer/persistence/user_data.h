@@ -23,4 +23,17 @@ bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
                      const SettingsRecord& settings, const StatsRecord& stats,
                      const HandHistoryStore& history);
 
+// The save every tenth answered hand: every file, then the session checkpoint of `summary`
+// (the running session's summary, its start time unchanged). Never throws.
+void saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
+                        const SettingsRecord& settings, const StatsRecord& stats,
+                        const HandHistoryStore& history, const SessionSummary& summary);
+
+// The save at shutdown: appends `summary` to sessions.csv when the session answered hands (the
+// caller has replaced a start time of 0 or less by the current time), saves every file, and
+// removes the checkpoint. Never throws.
+void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
+                    const SettingsRecord& settings, const StatsRecord& stats,
+                    const HandHistoryStore& history, const SessionSummary& summary);
+
 }  // namespace rangedrill

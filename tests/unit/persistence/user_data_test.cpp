@@ -148,3 +148,55 @@ TEST(UserData, LoadingFirstTurnsALeftoverCheckpointIntoALogRow) {
 
 }  // namespace
 }  // namespace rangedrill
+
+namespace rangedrill {
+namespace {
+
+// A run of `hands` answers that saves at every tenth hand; `killed` ends it without the
+// shutdown save.
+void simulateRun(const UserDataStore& store, uint32_t hands, bool killed) {
+    Records r(store);
+    loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
+    auto summaryAt = [](uint32_t n) {
+        return SessionSummary{1700000000, 30.0f * static_cast<float>(n), n,  n / 2, 50,
+                              500,        500 + static_cast<float>(n),   900};
+    };
+    for (uint32_t n = 1; n <= hands; ++n) {
+        r.history.addHandAt(n, 0, "AsKsQdJdTc9c", Action::Fold, Action::Fold, true, 50.0f);
+        if (n % 10 == 0) {
+            saveWithCheckpoint(store, r.progress, r.settings, r.stats, r.history, summaryAt(n));
+        }
+    }
+    if (!killed)
+        saveAtShutdown(store, r.progress, r.settings, r.stats, r.history, summaryAt(hands));
+}
+
+TEST(SessionLifecycle, RunsLeaveOneRowEachAndAKilledRunIsRecovered) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+
+    simulateRun(store, 7, false);  // saved only at shutdown, no checkpoint ever
+    EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
+    simulateRun(store, 0, false);  // no answered hand: no row
+    simulateRun(store, 25, true);  // killed after 25 hands: the checkpoint holds 20
+    SessionSummary left;
+    ASSERT_TRUE(readCheckpoint(store, left));
+    EXPECT_EQ(left.hands, 20u);
+    std::vector<SessionSummary> rows = readSessionLog(store);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].hands, 7u);
+
+    simulateRun(store, 12, false);  // the next start recovers the killed run first
+    rows = readSessionLog(store);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].hands, 20u);
+    EXPECT_EQ(rows[2].hands, 12u);
+    EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
+    HandHistoryStore history(store);
+    ASSERT_TRUE(history.loadHistory());
+    EXPECT_EQ(history.records.size(), 7u + 20u + 12u);  // the killed run kept what it saved
+}
+
+}  // namespace
+}  // namespace rangedrill
