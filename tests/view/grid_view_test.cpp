@@ -1,0 +1,182 @@
+// Real headless frames of the table grid: cell sizes, the add cell, the focused table, the hover
+// pause, answering through the action bar and the feedback's "Next", the table-count control.
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <memory>
+#include <string>
+
+#include "training/table_grid.h"
+#include "ui/table_grid_view.h"
+#include "ui/theme_blender.h"
+#include "unit/training/training_fixture.h"
+#include "view/headless_imgui.h"
+
+namespace rangedrill {
+namespace {
+
+// Tables over a small uniform rank table, drawn into a headless 1920 x 1080 window.
+class GridFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rankTable = fixture::makeRankTable(fixture::uniformRows(200));
+    }
+
+    void makeTables(int n) {
+        tables.clear();
+        for (int i = 0; i < n; ++i) {
+            tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
+                                                         steadyNanoClock(), 1000u + i));
+        }
+        tableCount = n;
+    }
+
+    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
+        ctx.setMouse(mouse, down);
+        ctx.newFrame();
+        GridViewContext grid{tables, tableCount, focused, false, false, ctx.fonts, textures,
+                             &blender, stats, requests};
+        drawTableGrid(grid);
+        ctx.endFrame();
+    }
+
+    // A press and release at p, with a hovering frame before.
+    void click(ImVec2 p) {
+        frame(p, false);
+        frame(p, true);
+        frame(p, false);
+    }
+
+    // Bounding box of the vertices of an exact colour in the window whose name contains `part`.
+    bool findColour(const char* part, ImU32 col, ImVec2& mn, ImVec2& mx) {
+        bool found = false;
+        for (ImGuiWindow* w : GImGui->Windows) {
+            if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
+            for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+                if (v.col != col) continue;
+                if (!found) {
+                    mn = mx = v.pos;
+                    found = true;
+                }
+                mn = ImVec2(std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y));
+                mx = ImVec2(std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y));
+            }
+        }
+        return found;
+    }
+
+    headless::Context ctx;
+    std::unique_ptr<HandRankTable> rankTable;
+    StatsRecord stats;
+    ProgressRecord progress;
+    TableList tables;
+    int tableCount = 1;
+    int focused = -1;
+    TextureSet textures;
+    ThemeBlender blender;
+    ViewRequests requests;
+};
+
+TEST_F(GridFixture, FourTablesFillTheirCellsOfTheFullHdWindow) {
+    makeTables(4);
+    frame();
+    int cells = 0;
+    for (ImGuiWindow* w : GImGui->Windows) {
+        const std::string name = w->Name;
+        if (name.find("/slot_") == std::string::npos || name.find("Table") != std::string::npos) continue;
+        ++cells;
+        EXPECT_FLOAT_EQ(w->Size.x, 954.0f) << name;
+        EXPECT_FLOAT_EQ(w->Size.y, 513.0f) << name;
+    }
+    EXPECT_EQ(cells, 4);
+    // Every table got its view scale from its cell: min(954, 513) / 400 minus the cell padding.
+    for (const auto& slot : tables) EXPECT_NEAR(slot->viewScale, 513.0f / 400.0f, 0.01f);
+}
+
+TEST_F(GridFixture, FocusedTableFollowsTheMouseAndHoldingPauses) {
+    makeTables(4);
+    frame(ImVec2(1500, 800));
+    EXPECT_EQ(focused, 3);
+    EXPECT_FALSE(tables[3]->hoverPause);
+    frame(ImVec2(1500, 800), true);
+    frame(ImVec2(1500, 800), true);
+    EXPECT_TRUE(tables[3]->hoverPause);
+    EXPECT_FALSE(tables[0]->hoverPause);
+    frame(ImVec2(1500, 800), false);
+    frame(ImVec2(1919, 2));  // over the header area, outside every cell
+    EXPECT_EQ(focused, -1);
+}
+
+TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
+    makeTables(3);
+    frame();
+    // The fourth cell (bottom right) is an add cell with its plus sign.
+    ImVec2 mn, mx;
+    ASSERT_TRUE(findColour("slot_3", IM_COL32(120, 100, 160, 255), mn, mx));
+    click(ImVec2((mn.x + mx.x) / 2, (mn.y + mx.y) / 2));
+    EXPECT_TRUE(requests.addTableFromCell);
+    EXPECT_EQ(tables.size(), 3u) << "no structural change while drawing";
+
+    SettingsRecord settings;
+    bool notice = false, review = false;
+    GameMode mode = GameMode::SixMax;
+    StackDepth depth = StackDepth::Deep100;
+    TableGridContext grid{tables, tableCount, settings, notice, mode, depth, review,
+                          *rankTable, stats, progress, nullptr};
+    applyViewRequests(requests, grid);
+    EXPECT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tableCount, 4);
+    EXPECT_FALSE(requests.any());
+}
+
+TEST_F(GridFixture, SqueezeSpotAnsweredByItsButtonThenNext) {
+    makeTables(1);
+    tables[0]->selectScenario(21);  // BTN vs UTG+CO
+    frame();
+    ASSERT_EQ(tables[0]->table().current().scenarioId, 21);
+    // The three buttons in their role colours; the aggressive one is "Squeeze".
+    ImVec2 mn, mx;
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(56, 61, 77, 255), mn, mx)) << "Fold";
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(41, 97, 92, 255), mn, mx)) << "Call";
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(128, 71, 56, 255), mn, mx)) << "Squeeze";
+    click(ImVec2((mn.x + mx.x) / 2, (mn.y + mx.y) / 2));
+    frame();
+    ASSERT_EQ(tables[0]->state(), SlotState::Feedback);
+    EXPECT_EQ(tables[0]->lastResult().action, Action::Squeeze);
+    EXPECT_FALSE(findColour("Table 1", IM_COL32(128, 71, 56, 255), mn, mx))
+        << "the action bar is not drawn while the feedback shows";
+
+    // Manual advance is on in a new slot: the feedback holds "Next".
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(102, 64, 153, 255), mn, mx)) << "Next button";
+    click(ImVec2((mn.x + mx.x) / 2, (mn.y + mx.y) / 2));
+    EXPECT_EQ(tables[0]->state(), SlotState::Awaiting);
+}
+
+TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {
+    makeTables(1);
+    auto drawControl = [&](int count, ImVec2 mouse, bool down) {
+        ctx.setMouse(mouse, down);
+        ctx.newFrame();
+        headless::beginCanvas();
+        ImGui::SetCursorScreenPos(ImVec2(100, 100));
+        drawTableCountControl(48, 110, count, false, ctx.fonts, requests);
+        headless::endCanvas();
+        ctx.endFrame();
+    };
+    const ImVec2 minus(100 + 6 + 11, 100 + 24);
+    const ImVec2 plus(100 + 110 - 28 + 11, 100 + 24);
+    for (bool down : {false, true, false}) drawControl(1, minus, down);
+    EXPECT_FALSE(requests.removeTable) << "one table cannot be removed";
+    for (bool down : {false, true, false}) drawControl(1, plus, down);
+    EXPECT_TRUE(requests.addTableFromControl);
+    requests = ViewRequests{};
+    for (bool down : {false, true, false}) drawControl(6, plus, down);
+    EXPECT_FALSE(requests.addTableFromControl) << "six is the most";
+    for (bool down : {false, true, false}) drawControl(6, minus, down);
+    EXPECT_TRUE(requests.removeTable);
+    EXPECT_EQ(tableCountSignColour(false), IM_COL32(80, 70, 100, 255));
+}
+
+}  // namespace
+}  // namespace rangedrill
