@@ -1,0 +1,237 @@
+// Frame cost of the trainer's training views, drawn headless (no window, no GL): the header bar
+// and the table grid with six tables, every table awaiting an answer, every table showing its
+// feedback, and half of each, with the streak box at its busiest tier. Each case reports CPU
+// time per frame against an empty GUI frame measured in the same run, and the heap allocations
+// per frame: operator new calls (our code and the standard library) and the GUI library's own
+// allocations. A last case counts only what the table view and the streak box allocate.
+//
+// Usage: frame_bench [frames]   (default 3000 frames per case, after 200 warm-up frames)
+
+#include <imgui.h>
+
+#include <time.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "poker/cards.h"
+#include "poker/hand_rank_table.h"
+#include "progress/progress_record.h"
+#include "progress/stats_record.h"
+#include "training/table_grid.h"
+#include "ui/header_bar.h"
+#include "ui/slot_view.h"
+#include "ui/streak_display.h"
+#include "ui/table_grid_view.h"
+#include "ui/table_view.h"
+#include "ui/theme_blender.h"
+#include "view/headless_imgui.h"
+
+// ---- Allocation counting ---------------------------------------------------------------------
+// Every operator new of the process is counted; `gCounting` limits the view-only case to the
+// calls made inside the table view and the streak box.
+namespace {
+std::atomic<long> gNewCalls{0};
+std::atomic<long> gScopedNewCalls{0};
+std::atomic<bool> gCounting{false};
+std::atomic<long> gGuiAllocs{0};
+
+void* countedAlloc(std::size_t n) {
+    gNewCalls.fetch_add(1, std::memory_order_relaxed);
+    if (gCounting.load(std::memory_order_relaxed)) {
+        gScopedNewCalls.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+
+void* guiAlloc(std::size_t n, void*) {
+    gGuiAllocs.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n);
+}
+void guiFree(void* p, void*) { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t n) { return countedAlloc(n); }
+void* operator new[](std::size_t n) { return countedAlloc(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return countedAlloc(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace rangedrill {
+namespace {
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// A rank table of `count` classes without three aces, percentiles spread evenly over 0..100.
+std::unique_ptr<HandRankTable> benchRankTable(int count) {
+    static const char* notations[] = {"[KQ][JT][98]", "[AK][QJ][T9]", "[AKQ]JT9", "[KQJ][T98]",
+                                      "[QJ][T9]87",   "[A9][K8]Q7",   "[T9][87][65]", "[KQ][KJ]T9"};
+    std::vector<HandClassEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        HandClassEntry e;
+        const std::string n = notations[i % 8];
+        e.index = static_cast<std::uint32_t>(i + 1);
+        e.ranks = parseRanks(n);
+        e.suitGroups = parseSuitGroups(n);
+        e.combos = 1.0f;
+        e.percentile = 100.0f * static_cast<float>(i + 1) / static_cast<float>(count);
+        e.notation = n;
+        entries.push_back(std::move(e));
+    }
+    auto table = std::make_unique<HandRankTable>();
+    table->assign(std::move(entries));
+    return table;
+}
+
+struct Result {
+    double cpuUsPerFrame;
+    double newPerFrame;
+    double guiAllocsPerFrame;
+    double scopedNewPerFrame;
+};
+
+template <class DrawFn>
+Result measure(headless::Context& ctx, int warmUp, int frames, DrawFn&& draw) {
+    for (int i = 0; i < warmUp; ++i) {
+        ctx.newFrame();
+        draw();
+        ctx.endFrame();
+    }
+    const long new0 = gNewCalls.load();
+    const long gui0 = gGuiAllocs.load();
+    const long scoped0 = gScopedNewCalls.load();
+    const double t0 = threadCpuSeconds();
+    for (int i = 0; i < frames; ++i) {
+        ctx.newFrame();
+        draw();
+        ctx.endFrame();
+    }
+    const double t1 = threadCpuSeconds();
+    const double n = static_cast<double>(frames);
+    return {(t1 - t0) * 1e6 / n, static_cast<double>(gNewCalls.load() - new0) / n,
+            static_cast<double>(gGuiAllocs.load() - gui0) / n,
+            static_cast<double>(gScopedNewCalls.load() - scoped0) / n};
+}
+
+void print(const char* name, const Result& r, const Result& base) {
+    std::printf("%-34s %9.1f us/frame  %6.2fx empty  %7.3f new/frame  %7.3f gui-alloc/frame\n",
+                name, r.cpuUsPerFrame, r.cpuUsPerFrame / base.cpuUsPerFrame, r.newPerFrame,
+                r.guiAllocsPerFrame);
+}
+
+int run(int frames) {
+    const int warmUp = 200;
+    headless::Context ctx(ImVec2(1920, 1080), false);
+    ImGui::StyleColorsDark();
+
+    auto rankTable = benchRankTable(4000);
+    StatsRecord stats;
+    ProgressRecord progress;
+    SettingsRecord settings;
+    TableList tables;
+    for (int i = 0; i < kMaxTables; ++i) {
+        tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
+                                                     steadyNanoClock(), 7u + static_cast<std::uint32_t>(i)));
+        tables.back()->setTableCount(kMaxTables);
+    }
+    int tableCount = kMaxTables;
+    int focused = -1;
+    GameMode mode = GameMode::SixMax;
+    StackDepth depth = StackDepth::Deep100;
+    bool paused = false, analytics = false, settingsShown = false, history = false, review = false;
+    float flash = 0.0f, lastShown = 1200.0f;
+    StreakDisplay streak;
+    ThemeBlender blender;
+    TextureSet textures;
+    ViewRequests requests;
+    std::srand(1);
+
+    HeaderContext header{false,    ctx.fonts, textures.largeLogo, mode,     depth,    tables,
+                         tableCount, settings, progress,          stats,    true,     paused,
+                         754.0f,   analytics, settingsShown,      history,  review,   flash,
+                         lastShown, 0,        streak,             blender,  requests};
+    GridViewContext grid{tables, tableCount, focused, false, false, ctx.fonts, textures,
+                         &blender, stats, requests};
+    auto fullFrame = [&] {
+        drawHeaderBar(header, ImGui::GetIO().DeltaTime);
+        drawTableGrid(grid);
+    };
+    auto setStates = [&](int feedbackTables) {
+        for (int i = 0; i < kMaxTables; ++i) {
+            TableSlot& slot = *tables[static_cast<std::size_t>(i)];
+            if (slot.state() == SlotState::Feedback) slot.dealNext();
+            if (i < feedbackTables) slot.submitAnswer(Action::Fold);
+        }
+        // The busiest streak box: Master with its title, sweep, sparkles and sparks.
+        progress.currentStreak[slotIndex(RatingSlot::SixMax100)] = 120;
+        progress.bestStreak[slotIndex(RatingSlot::SixMax100)] = 120;
+    };
+
+    std::printf("frame_bench: %d frames per case after %d warm-up frames, 1920 x 1080, headless\n",
+                frames, warmUp);
+    const Result empty = measure(ctx, warmUp, frames, [] {});
+    print("empty GUI frame (baseline)", empty, empty);
+
+    setStates(0);
+    print("header + 6 tables awaiting", measure(ctx, warmUp, frames, fullFrame), empty);
+    setStates(kMaxTables);
+    print("header + 6 tables in feedback", measure(ctx, warmUp, frames, fullFrame), empty);
+    setStates(3);
+    const Result mixed = measure(ctx, warmUp, frames, fullFrame);
+    print("header + 3 awaiting + 3 feedback", mixed, empty);
+
+    // Only the table view (six tables) and the streak box, counting their own allocations.
+    const SlotDrawRefs refs{ctx.fonts, textures, &blender, stats, false};
+    auto viewsOnly = [&] {
+        headless::beginCanvas();
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        gCounting = true;
+        for (int i = 0; i < kMaxTables; ++i) {
+            const TableSlot& slot = *tables[static_cast<std::size_t>(i)];
+            const float cx = 320.0f + 640.0f * static_cast<float>(i % 3);
+            const float cy = 300.0f + 500.0f * static_cast<float>(i / 3);
+            const LiveTableGeometry g = liveTableGeometry(630, 490, cx - 315, cy - 245, 1.2f, true);
+            drawTable(liveTableContext(slot, refs, dl, g, 1.2f), slot.state() == SlotState::Feedback,
+                      1.0f, true);
+        }
+        streak.paint(dl, ImVec2(600, 5), 300, 50, 120, 120, ImGui::GetIO().DeltaTime, false);
+        gCounting = false;
+        headless::endCanvas();
+    };
+    const Result views = measure(ctx, warmUp, frames, viewsOnly);
+    print("6 table views + streak box only", views, empty);
+    std::printf("%-34s %9.3f new/frame inside the table view and the streak box\n", "",
+                views.scopedNewPerFrame);
+    std::printf("target: under 1000 us/frame with six tables -> %s (%.1f us, mixed states)\n",
+                mixed.cpuUsPerFrame < 1000.0 ? "met" : "NOT met", mixed.cpuUsPerFrame);
+    return 0;
+}
+
+}  // namespace
+}  // namespace rangedrill
+
+int main(int argc, char** argv) {
+    ImGui::SetAllocatorFunctions(guiAlloc, guiFree, nullptr);
+    int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
+    if (frames <= 0) frames = 3000;
+    return rangedrill::run(frames);
+}
