@@ -62,8 +62,7 @@ bool scenarioInTrainingMode(int scenarioId, int32_t mode) {
     }
 }
 
-HandHistoryStore::HandHistoryStore(const UserDataStore& userStore)
-    : dataFolder(userStore.dataFolder()), store(userStore) {}
+HandHistoryStore::HandHistoryStore(const UserDataStore& userStore) : store(userStore) {}
 
 Severity HandHistoryStore::addHand(int32_t scenarioId, std::string_view handText,
                                    Action actionTaken, Action correctAction, bool wasCorrect,
@@ -106,13 +105,13 @@ void HandHistoryStore::clearHistory() {
 }
 
 bool HandHistoryStore::loadHistory() {
-    bool ok = loadHistoryFile(dataFolder, records, store.fileOps());
+    bool ok = loadHistoryFile(store.dataFolder(), records, store.fileOps());
     viewsStale = true;
     return ok;
 }
 
 bool HandHistoryStore::saveHistory() const {
-    return saveHistoryFile(dataFolder, records, store.fileOps());
+    return saveHistoryFile(store.dataFolder(), records, store.fileOps());
 }
 
 std::vector<size_t> HandHistoryStore::filterRecords(const HistoryFilter& criteria) const {

@@ -51,11 +51,11 @@ using ModeChangedCallback = std::function<void(int32_t)>;
 
 class HandHistoryStore {
   public:
-    // The store whose folder holds history.dat (and whose session log the graph reads).
+    // The store whose folder holds history.dat (and whose session log the graph reads); its
+    // folder is read at every load and save, so it may be set after this store is built.
     explicit HandHistoryStore(const UserDataStore& store);
 
     std::deque<HandRecord> records;  // oldest first, at most 50000
-    std::string dataFolder;          // taken from the store at construction; may be reassigned
     HistoryFilter filter;
     std::vector<size_t> filtered;    // indices into records passing `filter`, newest first
     int32_t selectedRow = -1;        // row of `filtered` selected in the mistake list
@@ -80,8 +80,8 @@ class HandHistoryStore {
     // Removes every record and the filtered view; no row stays selected.
     void clearHistory();
 
-    // Replaces the records with history.dat of `dataFolder` (adopting the newest conflicted copy
-    // when the file is missing) and marks the views stale. False leaves the history empty.
+    // Replaces the records with history.dat of the store's folder (adopting the newest conflicted
+    // copy when the file is missing) and marks the views stale. False leaves the history empty.
     bool loadHistory();
     // Writes history.dat durably. False leaves the old file intact. Never throws.
     bool saveHistory() const;
