@@ -211,7 +211,7 @@ class Session:
         self.name = name
         self.screen = screen
         self.dpi = dpi
-        self.binary = os.environ["RANGEDRILL_BIN"]
+        self.binary = os.path.abspath(os.environ["RANGEDRILL_BIN"])
         self.artifacts = os.path.join(os.environ["RANGEDRILL_ARTIFACTS"], name)
         self.tmp = tempfile.mkdtemp(prefix=f"rangedrill-e2e-{name}-")
         self.home = os.path.join(self.tmp, "home")
@@ -371,6 +371,8 @@ class Trainer:
 
     def close_request(self):
         """The window manager's close: a WM_DELETE_WINDOW client message."""
+        if self.window is None:
+            self.wait_window()
         x = self.session.x
         protocols = x.intern_atom("WM_PROTOCOLS")
         delete = x.intern_atom("WM_DELETE_WINDOW")

@@ -95,7 +95,7 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     if (!store.setDataFolder(perUserFolder + "trainer_data")) {
         reportDataFolderFailure(store, std::cerr);
     }
-    history.dataFolder = store.dataFolder();
+    // The history store reads its folder from the store at every load and save.
 
     if (glfwInit() != GLFW_TRUE) return false;
     glfwReady_ = true;
