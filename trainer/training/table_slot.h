@@ -88,8 +88,9 @@ class TableSlot {
     // slot awaits an answer.
     bool submitAnswer(Action action);
 
-    // Hotkeys of this frame as the five pressed states. While awaiting: fold (not in "Check /
-    // Raise"), then the type's keys in priority order; while showing feedback: next deals.
+    // Hotkeys of this frame as the five pressed states. While awaiting, the first answer of
+    // actionForKeys is submitted; then, if the feedback shows (also after that answer), next
+    // deals the next hand.
     void handleKeys(bool raise, bool fold, bool call, bool check, bool next);
     // The same from the key codes pressed this frame, matched against this slot's hotkeys.
     void handleKeys(std::span<const int> pressedKeys);
