@@ -11,8 +11,8 @@ work=$(mktemp -d /tmp/rangedrill-strace-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 folder=$work/trainer_data
 mkdir -p "$folder"
-if ! strace -f -qq -o "$work/log" -e trace=open,openat,fsync,fdatasync,rename,renameat,renameat2,close \
-     "$bin" --save-once "$folder"; then
+calls=open,openat,fsync,fdatasync,rename,renameat,renameat2,close
+if ! strace -f -qq -o "$work/log" -e trace=$calls "$bin" --save-once "$folder"; then
   if [ ! -s "$work/log" ]; then echo "strace cannot trace here: skipping"; exit 77; fi
   echo "the traced save failed"; exit 1
 fi
