@@ -6,3 +6,15 @@ pkg_check_modules(RANGEDRILL_STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(rangedrill_gui PUBLIC PkgConfig::RANGEDRILL_FONTCONFIG PkgConfig::RANGEDRILL_STB)
 
 include(${CMAKE_CURRENT_LIST_DIR}/app/install.cmake)
+
+# Tests of the application shell that need no display: the operating-system layer, the start-up
+# searches, the font slots and the hotkey dispatcher (in a headless GUI frame).
+if(RANGEDRILL_BUILD_TESTS)
+  file(GLOB app_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/app/*_test.cpp)
+  if(app_test_sources)
+    add_executable(test_app ${app_test_sources})
+    target_link_libraries(test_app PRIVATE rangedrill_gui GTest::gtest_main)
+    rangedrill_warnings(test_app)
+    gtest_discover_tests(test_app DISCOVERY_MODE PRE_TEST)
+  endif()
+endif()
