@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <optional>
+#include <random>
 #include <vector>
 
+#include "persistence/history_file.h"
+#include "persistence/user_data_store.h"
 #include "training/table_grid.h"
 #include "training_fixture.h"
 
@@ -363,6 +368,57 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
                               stats,    progress,   {},         clock.clock()};
     replayOnAllTables(noTables, fiveAnteHands(), 0);
     EXPECT_TRUE(none.empty());
+}
+
+TEST_F(GridTest, ReplaysFromRandomlyDamagedHistoryFilesNeverStopTheTables) {
+    // Mistake records whose hand bytes and scenario ids are garbled at random go through the
+    // history file decoder and the review's "TRAIN" request onto two tables. Fixed seed.
+    tableCount = 2;
+    auto grid = context();
+    buildTables(grid);
+    UserDataStore store;
+    HandHistoryStore history(store);
+    history.drillMistakesOnly = true;
+    history.onReplay = [&grid](const std::vector<ReplayHandEntry>& entries, int32_t mode) {
+        replayOnAllTables(grid, entries, mode);
+    };
+    std::mt19937 rng(2024);
+    const std::string good = "AsKhQdJcTs9h";
+    int replayedHands = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::deque<HandRecord> records;
+        for (int i = 0; i < 5; ++i) {
+            HandRecord r;
+            r.scenarioId = static_cast<int32_t>(rng() % 72) - 2;  // -2..69
+            std::copy(good.begin(), good.end(), r.handText);
+            const int damage = static_cast<int>(rng() % 4);  // bytes to garble, 0 = intact
+            for (int d = 0; d < damage; ++d) r.handText[rng() % 12] = static_cast<char>(rng());
+            r.correctAction = static_cast<std::uint8_t>(rng() % 6);
+            r.percentile = static_cast<float>(rng() % 100);
+            records.push_back(r);
+        }
+        const std::optional<std::deque<HandRecord>> decoded = decodeHistory(encodeHistory(records));
+        ASSERT_TRUE(decoded.has_value());
+        history.records = *decoded;
+        history.refilter();
+        history.startReplay();
+        for (auto& t : tables) {
+            for (int k = 0; k < 6; ++k) {
+                const DealtHand& hand = t->table().current();
+                ASSERT_TRUE(isValidScenarioId(hand.scenarioId)) << "round " << round;
+                if (t->table().replaying()) {
+                    ++replayedHands;
+                    for (const Card& card : hand.cards) {
+                        ASSERT_GE(card.rank, minRank) << "round " << round;
+                        ASSERT_LE(card.rank, maxRank) << "round " << round;
+                    }
+                }
+                t->submitAnswer(Action::Fold);
+                t->dealNext();
+            }
+        }
+    }
+    EXPECT_GT(replayedHands, 1000);  // intact records were replayed
 }
 
 TEST_F(GridTest, ClearingReplayQueuesKeepsTheHandsOnTheTables) {
