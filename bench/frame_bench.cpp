@@ -54,11 +54,17 @@ void* guiAlloc(std::size_t n, void*) {
     gGuiAllocs.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(n);
 }
-void guiFree(void* p, void*) { std::free(p); }
+void guiFree(void* p, void*) {
+    std::free(p);
+}
 }  // namespace
 
-void* operator new(std::size_t n) { return countedAlloc(n); }
-void* operator new[](std::size_t n) { return countedAlloc(n); }
+void* operator new(std::size_t n) {
+    return countedAlloc(n);
+}
+void* operator new[](std::size_t n) {
+    return countedAlloc(n);
+}
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     try {
         return countedAlloc(n);
@@ -66,11 +72,21 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
+    return operator new(n, t);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace rangedrill {
 namespace {
@@ -83,7 +99,7 @@ double threadCpuSeconds() {
 
 // A rank table of `count` classes without three aces, percentiles spread evenly over 0..100.
 std::unique_ptr<HandRankTable> benchRankTable(int count) {
-    static const char* notations[] = {"[KQ][JT][98]", "[AK][QJ][T9]", "[AKQ]JT9", "[KQJ][T98]",
+    static const char* notations[] = {"[KQ][JT][98]", "[AK][QJ][T9]", "[AKQ]JT9",     "[KQJ][T98]",
                                       "[QJ][T9]87",   "[A9][K8]Q7",   "[T9][87][65]", "[KQ][KJ]T9"};
     std::vector<HandClassEntry> entries;
     for (int i = 0; i < count; ++i) {
@@ -149,8 +165,8 @@ int run(int frames) {
     SettingsRecord settings;
     TableList tables;
     for (int i = 0; i < kMaxTables; ++i) {
-        tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
-                                                     steadyNanoClock(), 7u + static_cast<std::uint32_t>(i)));
+        tables.push_back(std::make_unique<TableSlot>(
+            i, *rankTable, stats, progress, steadyNanoClock(), 7u + static_cast<std::uint32_t>(i)));
         tables.back()->setTableCount(kMaxTables);
     }
     int tableCount = kMaxTables;
@@ -165,12 +181,16 @@ int run(int frames) {
     ViewRequests requests;
     std::srand(1);
 
-    HeaderContext header{false,    ctx.fonts, textures.largeLogo, mode,     depth,    tables,
-                         tableCount, settings, progress,          stats,    true,     paused,
-                         754.0f,   analytics, settingsShown,      history,  review,   flash,
-                         lastShown, 0,        streak,             blender,  requests};
-    GridViewContext grid{tables, tableCount, focused, false, false, ctx.fonts, textures,
-                         &blender, stats, requests};
+    HeaderContext header{false,      ctx.fonts, textures.largeLogo,
+                         mode,       depth,     tables,
+                         tableCount, settings,  progress,
+                         stats,      true,      paused,
+                         754.0f,     analytics, settingsShown,
+                         history,    review,    flash,
+                         lastShown,  0,         streak,
+                         blender,    requests};
+    GridViewContext grid{tables,    tableCount, focused,  false, false,
+                         ctx.fonts, textures,   &blender, stats, requests};
     auto fullFrame = [&] {
         drawHeaderBar(header, ImGui::GetIO().DeltaTime);
         drawTableGrid(grid);
@@ -210,8 +230,8 @@ int run(int frames) {
             const float cx = 320.0f + 640.0f * static_cast<float>(i % 3);
             const float cy = 300.0f + 500.0f * static_cast<float>(i / 3);
             const LiveTableGeometry g = liveTableGeometry(630, 490, cx - 315, cy - 245, 1.2f, true);
-            drawTable(liveTableContext(slot, refs, dl, g, 1.2f), slot.state() == SlotState::Feedback,
-                      1.0f, true);
+            drawTable(liveTableContext(slot, refs, dl, g, 1.2f),
+                      slot.state() == SlotState::Feedback, 1.0f, true);
         }
         streak.paint(dl, ImVec2(600, 5), 300, 50, 120, 120, ImGui::GetIO().DeltaTime, false);
         gCounting = false;

@@ -18,10 +18,8 @@ namespace {
 
 // Tables over a small uniform rank table, drawn into a headless 1920 x 1080 window.
 class GridFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rankTable = fixture::makeRankTable(fixture::uniformRows(200));
-    }
+  protected:
+    void SetUp() override { rankTable = fixture::makeRankTable(fixture::uniformRows(200)); }
 
     void makeTables(int n) {
         tables.clear();
@@ -35,8 +33,8 @@ protected:
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
         ctx.setMouse(mouse, down);
         ctx.newFrame();
-        GridViewContext grid{tables, tableCount, focused, false, false, ctx.fonts, textures,
-                             &blender, stats, requests};
+        GridViewContext grid{tables,    tableCount, focused,  false, false,
+                             ctx.fonts, textures,   &blender, stats, requests};
         drawTableGrid(grid);
         ctx.endFrame();
     }
@@ -84,7 +82,8 @@ TEST_F(GridFixture, FourTablesFillTheirCellsOfTheFullHdWindow) {
     int cells = 0;
     for (ImGuiWindow* w : GImGui->Windows) {
         const std::string name = w->Name;
-        if (name.find("/slot_") == std::string::npos || name.find("Table") != std::string::npos) continue;
+        if (name.find("/slot_") == std::string::npos || name.find("Table") != std::string::npos)
+            continue;
         ++cells;
         EXPECT_FLOAT_EQ(w->Size.x, 954.0f) << name;
         EXPECT_FLOAT_EQ(w->Size.y, 513.0f) << name;
@@ -122,8 +121,8 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     bool notice = false, review = false;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
-    TableGridContext grid{tables, tableCount, settings, notice, mode, depth, review,
-                          *rankTable, stats, progress, nullptr};
+    TableGridContext grid{tables, tableCount, settings, notice,   mode,   depth,
+                          review, *rankTable, stats,    progress, nullptr};
     applyViewRequests(requests, grid);
     EXPECT_EQ(tables.size(), 4u);
     EXPECT_EQ(tableCount, 4);

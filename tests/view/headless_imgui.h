@@ -22,7 +22,7 @@ inline std::string firstExisting(std::initializer_list<const char*> paths) {
 }
 
 class Context {
-public:
+  public:
     explicit Context(ImVec2 display = ImVec2(1920, 1080), bool largeLayout = false) {
         IMGUI_CHECKVERSION();
         ctx_ = ImGui::CreateContext();
@@ -72,7 +72,7 @@ public:
 
     rangedrill::FontSet fonts;
 
-private:
+  private:
     ImGuiContext* ctx_ = nullptr;
 };
 
@@ -87,7 +87,9 @@ inline void beginCanvas(const char* name = "##canvas") {
     ImGui::PopStyleVar();
 }
 
-inline void endCanvas() { ImGui::End(); }
+inline void endCanvas() {
+    ImGui::End();
+}
 
 // Counts the vertices of a draw list whose colour equals col (exact RGBA).
 inline int verticesWithColour(const ImDrawList* dl, ImU32 col) {

@@ -22,8 +22,8 @@ TEST(StreakTiers, TierAndLitPipsByStreak) {
         int streak, tier, lit;
     };
     const Case cases[] = {
-        {-3, 0, 0}, {0, 0, 0},  {9, 0, 9},   {10, 1, 5},  {14, 1, 9},   {15, 2, 5},  {19, 2, 9},
-        {20, 3, 5}, {24, 3, 9}, {25, 4, 0},  {26, 4, 1},  {50, 4, 25},  {51, 5, 25}, {400, 5, 25},
+        {-3, 0, 0}, {0, 0, 0},  {9, 0, 9},  {10, 1, 5}, {14, 1, 9},  {15, 2, 5},  {19, 2, 9},
+        {20, 3, 5}, {24, 3, 9}, {25, 4, 0}, {26, 4, 1}, {50, 4, 25}, {51, 5, 25}, {400, 5, 25},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StreakDisplay::tierOf(c.streak), c.tier) << "streak " << c.streak;
@@ -36,8 +36,12 @@ TEST(AlphaClamp, OutOfRangeFormulasBecomeChannelValues) {
     EXPECT_EQ(rangedrill::ui::alphaByte(std::numeric_limits<float>::quiet_NaN()), 0u);
     EXPECT_EQ(rangedrill::ui::alphaByte(357.0f), 255u);  // a Diamond glow at full intensity
     EXPECT_EQ(rangedrill::ui::alphaByte(127.9f), 127u);
-    EXPECT_EQ(rangedrill::ui::channelA(rangedrill::ui::withAlpha(rangedrill::ui::rgba(1, 2, 3), 900.0f)), 255);
-    EXPECT_EQ(rangedrill::ui::channelR(rangedrill::ui::withAlpha(rangedrill::ui::rgba(1, 2, 3), 900.0f)), 1);
+    EXPECT_EQ(
+        rangedrill::ui::channelA(rangedrill::ui::withAlpha(rangedrill::ui::rgba(1, 2, 3), 900.0f)),
+        255);
+    EXPECT_EQ(
+        rangedrill::ui::channelR(rangedrill::ui::withAlpha(rangedrill::ui::rgba(1, 2, 3), 900.0f)),
+        1);
 }
 
 TEST(StreakSparks, CountIsCappedAt64AndFreedSlotsAreReused) {
@@ -108,18 +112,19 @@ TEST(ThemeBlender, HotFromTwoHundredBlendsInAndOutOverFourTenths) {
     }
     ImGuiStyle style;
     blender.apply(style);
-    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_Text].x, 1.0f);              // (255, 248, 220)
-    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_Border].x, 212.0f / 255.0f);  // entry 2
+    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_Text].x, 1.0f);                        // (255, 248, 220)
+    EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_Border].x, 212.0f / 255.0f);           // entry 2
     EXPECT_FLOAT_EQ(style.Colors[ImGuiCol_SeparatorActive].y, 215.0f / 255.0f);  // entry 16
-    EXPECT_EQ(rangedrill::ui::channelA(blender.entryU32(ThemePalette::handFrame)), 102);  // 0.4 alpha
+    EXPECT_EQ(rangedrill::ui::channelA(blender.entryU32(ThemePalette::handFrame)),
+              102);  // 0.4 alpha
 
     blender.update(0.1f, false);
     EXPECT_FALSE(blender.hotStreak());
     EXPECT_NEAR(blender.blendFactor(), 0.75f, 1e-6f);
     // Smoothstep of 0.75 = 0.84375 of the way from base to hot.
     const ThemePalette basePalette = ThemePalette::base();
-    const float expected = basePalette.entries[2].x +
-                           (hotPalette.entries[2].x - basePalette.entries[2].x) * 0.84375f;
+    const float expected =
+        basePalette.entries[2].x + (hotPalette.entries[2].x - basePalette.entries[2].x) * 0.84375f;
     EXPECT_NEAR(blender.entry(2).x, expected, 1e-6f);
     blender.update(0.4f, false);
     EXPECT_FLOAT_EQ(blender.blendFactor(), 0.0f);
@@ -153,8 +158,7 @@ TEST(StreakBox, UnlitPipsMatchTheLitCount) {
             << "streak " << c.streak;
     }
     StreakDisplay diamond;
-    const int perPip25 =
-        headless::verticesWithColour(paintOnce(ctx, diamond, 25, 0), unlit) / 25;
+    const int perPip25 = headless::verticesWithColour(paintOnce(ctx, diamond, 25, 0), unlit) / 25;
     ASSERT_GT(perPip25, 0);
     StreakDisplay d40;
     EXPECT_EQ(headless::verticesWithColour(paintOnce(ctx, d40, 40, 0), unlit), 10 * perPip25);

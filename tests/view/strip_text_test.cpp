@@ -67,12 +67,18 @@ TEST(ActionBar, ButtonsPerScenarioType) {
 
 const char* testKeyName(int code) {
     switch (code) {
-        case kKeyF: return "F";
-        case kKeyC: return "C";
-        case kKeyR: return "R";
-        case kKeyX: return "X";
-        case kKeySpace: return "Space";
-        default: return "?";
+        case kKeyF:
+            return "F";
+        case kKeyC:
+            return "C";
+        case kKeyR:
+            return "R";
+        case kKeyX:
+            return "X";
+        case kKeySpace:
+            return "Space";
+        default:
+            return "?";
     }
 }
 
@@ -123,7 +129,7 @@ TEST(Feedback, ZoneLineForEveryType) {
     const Case cases[] = {
         {0, 40.0f, Action::Fold, "AAAKQJ", "Raise: 0-18.2% (AAA: 0-57.7%)  |  Fold: >57.7%"},
         {0, 30.0f, Action::Fold, "[KQ][JT][98]", "Raise: 0-18.2%  |  Fold: >18.2%"},
-        {0, 30.0f, Action::Fold, "AAAAKQ", "Raise: 0-18.2%  |  Fold: >18.2%"},  // four aces
+        {0, 30.0f, Action::Fold, "AAAAKQ", "Raise: 0-18.2%  |  Fold: >18.2%"},   // four aces
         {4, 30.0f, Action::Raise, "AAAKQJ", "Raise: 0-37.7%  |  Fold: >37.7%"},  // W = 0
         {25, 50.0f, Action::Raise, "", "Raise: 0-77.3%  |  Fold: >77.3%"},
         {7, 10.0f, Action::Call, "", "3-Bet: 0-2.8%  |  Call: 2.8-30.0%  |  Fold: >30.0%"},
@@ -137,9 +143,8 @@ TEST(Feedback, ZoneLineForEveryType) {
         {6, 50.0f, Action::Check, "", "Raise: 0-43.0%  |  Check: >43.0%"},
     };
     for (const Case& c : cases) {
-        const FeedbackText t =
-            feedbackText(scenario(c.id), result(c.id, c.percentile, c.action, c.notation, true),
-                         std::nullopt);
+        const FeedbackText t = feedbackText(
+            scenario(c.id), result(c.id, c.percentile, c.action, c.notation, true), std::nullopt);
         EXPECT_STREQ(t.zones, c.zones) << "scenario " << c.id << " at " << c.percentile;
     }
 }
@@ -156,8 +161,8 @@ TEST(Feedback, ThreeAcesFoldIsShownCorrectButCountsWrong) {
 
 TEST(Feedback, MixedZoneHandAndTheCallOrThreeBetRule) {
     // BTN vs UTG: P 24, A 3, T 5; 4.0 lies in the mixed zone 3 < x <= 24.
-    const FeedbackText fold = feedbackText(scenario(15), result(15, 4.0f, Action::Fold, "", true),
-                                           std::nullopt);
+    const FeedbackText fold =
+        feedbackText(scenario(15), result(15, 4.0f, Action::Fold, "", true), std::nullopt);
     EXPECT_TRUE(fold.mixedZone);
     EXPECT_STREQ(fold.hand, "Hand: 4.0% (mixed zone)");
     EXPECT_FALSE(fold.displayCorrect);
@@ -168,19 +173,19 @@ TEST(Feedback, MixedZoneHandAndTheCallOrThreeBetRule) {
     EXPECT_EQ(fold.frequencyMidColour, IM_COL32(140, 140, 160, 255));
 
     // Outside the mixed zone the recommended answer is named.
-    const FeedbackText strong = feedbackText(scenario(15), result(15, 2.0f, Action::Call, "", true),
-                                             std::nullopt);
+    const FeedbackText strong =
+        feedbackText(scenario(15), result(15, 2.0f, Action::Call, "", true), std::nullopt);
     EXPECT_FALSE(strong.mixedZone);
     EXPECT_STREQ(strong.hand, "Hand: 2.0%");
     EXPECT_STREQ(strong.correctLine, "Correct: 3-Bet");
-    const FeedbackText weak = feedbackText(scenario(7), result(7, 50.0f, Action::Call, "", true),
-                                           std::nullopt);
+    const FeedbackText weak =
+        feedbackText(scenario(7), result(7, 50.0f, Action::Call, "", true), std::nullopt);
     EXPECT_STREQ(weak.correctLine, "Correct: Fold");
     EXPECT_FALSE(weak.showFrequency) << "id 7 has no mixed zone";
 
     // A correct answer in the zone: no correct line.
-    const FeedbackText ok = feedbackText(scenario(15), result(15, 10.0f, Action::ThreeBet, "", true),
-                                         std::nullopt);
+    const FeedbackText ok =
+        feedbackText(scenario(15), result(15, 10.0f, Action::ThreeBet, "", true), std::nullopt);
     EXPECT_TRUE(ok.displayCorrect);
     EXPECT_FALSE(ok.showCorrectLine);
 }
@@ -188,10 +193,8 @@ TEST(Feedback, MixedZoneHandAndTheCallOrThreeBetRule) {
 TEST(Feedback, FrequencyColourAgainstTheTarget) {
     const GradeResult r = result(15, 10.0f, Action::Call, "", true);  // target 5.0
     const std::pair<float, ImU32> cases[] = {
-        {7.9f, IM_COL32(100, 200, 100, 255)},
-        {2.1f, IM_COL32(100, 200, 100, 255)},
-        {8.0f, IM_COL32(200, 200, 100, 255)},
-        {14.9f, IM_COL32(200, 200, 100, 255)},
+        {7.9f, IM_COL32(100, 200, 100, 255)},  {2.1f, IM_COL32(100, 200, 100, 255)},
+        {8.0f, IM_COL32(200, 200, 100, 255)},  {14.9f, IM_COL32(200, 200, 100, 255)},
         {15.0f, IM_COL32(200, 100, 100, 255)},
     };
     for (const auto& [share, colour] : cases) {

@@ -35,7 +35,7 @@ namespace {
 
 // Classes spread evenly over the percentiles, one of them with three aces.
 std::unique_ptr<HandRankTable> galleryRankTable() {
-    const char* notations[] = {"[AK][QJ][T9]", "[KQ][JT][98]", "[AKQ]JT9", "[QJ][T9]87",
+    const char* notations[] = {"[AK][QJ][T9]", "[KQ][JT][98]", "[AKQ]JT9",   "[QJ][T9]87",
                                "[A9][K8]Q7",   "[T9][87][65]", "[KQ][KJ]T9", "[65][43][2A]"};
     std::vector<HandClassEntry> entries;
     for (int i = 0; i < 2000; ++i) {
@@ -127,8 +127,8 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
         slot.submitAnswer(answer == "correct" ? hand.recommended
                                               : wrongAnswer(sc, hand.percentile, hand.isAAA));
     }
-    std::printf("view_gallery: scenario %d \"%s\" percentile %.1f answer %s\n", scenarioId,
-                sc.name, slot.table().current().percentile,
+    std::printf("view_gallery: scenario %d \"%s\" percentile %.1f answer %s\n", scenarioId, sc.name,
+                slot.table().current().percentile,
                 answer == "none" ? "none" : actionName(slot.lastResult().action));
     std::fflush(stdout);
 
@@ -141,20 +141,25 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
     ViewRequests requests;
     const auto start = std::chrono::steady_clock::now();
     while (!glfwWindowShouldClose(window)) {
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >
+            seconds) {
             break;
         }
         glfwPollEvents();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
-        HeaderContext header{false,     fonts,    textures.largeLogo, mode,     depth,   tables,
-                             tableCount, settings, progress,           stats,    false,   paused,
-                             0.0f,      analytics, settingsShown,      history,  review,  flash,
-                             lastShown, 0,        streak,             blender,  requests};
+        HeaderContext header{false,      fonts,     textures.largeLogo,
+                             mode,       depth,     tables,
+                             tableCount, settings,  progress,
+                             stats,      false,     paused,
+                             0.0f,       analytics, settingsShown,
+                             history,    review,    flash,
+                             lastShown,  0,         streak,
+                             blender,    requests};
         drawHeaderBar(header, ImGui::GetIO().DeltaTime);
-        GridViewContext grid{tables, tableCount, focused, paused, false, fonts, textures, &blender,
-                             stats,  requests};
+        GridViewContext grid{tables, tableCount, focused,  paused, false,
+                             fonts,  textures,   &blender, stats,  requests};
         drawTableGrid(grid);
         requests = ViewRequests{};  // the gallery shows one table only
         ImGui::Render();
@@ -179,8 +184,9 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: view_gallery <asset folder> <scenario id> "
-                             "<none|correct|wrong> <seconds>\n");
+        std::fprintf(stderr,
+                     "usage: view_gallery <asset folder> <scenario id> "
+                     "<none|correct|wrong> <seconds>\n");
         return 2;
     }
     return rangedrill::run(argv[1], std::atoi(argv[2]), argv[3], std::atof(argv[4]));

@@ -42,9 +42,12 @@ AnswerButtons answerButtons(ScenarioType type) {
 
 ImVec4 answerRoleColour(AnswerRole role) {
     switch (role) {
-        case AnswerRole::Fold: return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
-        case AnswerRole::Passive: return ImVec4(0.16f, 0.38f, 0.36f, 1.0f);
-        case AnswerRole::Aggressive: return ImVec4(0.50f, 0.28f, 0.22f, 1.0f);
+        case AnswerRole::Fold:
+            return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
+        case AnswerRole::Passive:
+            return ImVec4(0.16f, 0.38f, 0.36f, 1.0f);
+        case AnswerRole::Aggressive:
+            return ImVec4(0.50f, 0.28f, 0.22f, 1.0f);
     }
     return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
 }
@@ -69,10 +72,12 @@ void formatHotkeyLegend(char* buf, int size, ScenarioType type, const TableHotke
     switch (type) {
         case ScenarioType::RaiseFirstIn:
         case ScenarioType::HeadsUpRaiseFirstIn:
-            std::snprintf(buf, n, "%s = Raise   %s = Fold", keyName(keys.raise), keyName(keys.fold));
+            std::snprintf(buf, n, "%s = Raise   %s = Fold", keyName(keys.raise),
+                          keyName(keys.fold));
             return;
         case ScenarioType::CheckRaise:
-            std::snprintf(buf, n, "%s = Raise   %s = Check", keyName(keys.raise), keyName(keys.check));
+            std::snprintf(buf, n, "%s = Raise   %s = Check", keyName(keys.raise),
+                          keyName(keys.check));
             return;
         case ScenarioType::RaiseLimp:
             std::snprintf(buf, n, "%s = Fold   %s = Limp   %s = Raise", keyName(keys.fold),

@@ -18,23 +18,35 @@ inline std::uint32_t alphaByte(float alpha255) {
 }
 
 // Same for a 0..1 alpha.
-inline std::uint32_t alphaByteUnit(float alpha01) { return alphaByte(alpha01 * 255.0f); }
+inline std::uint32_t alphaByteUnit(float alpha01) {
+    return alphaByte(alpha01 * 255.0f);
+}
 
 inline constexpr ImU32 rgba(int r, int g, int b, int a = 255) {
     return IM_COL32(r & 255, g & 255, b & 255, a & 255);
 }
 
-inline constexpr int channelR(ImU32 c) { return static_cast<int>((c >> IM_COL32_R_SHIFT) & 0xFF); }
-inline constexpr int channelG(ImU32 c) { return static_cast<int>((c >> IM_COL32_G_SHIFT) & 0xFF); }
-inline constexpr int channelB(ImU32 c) { return static_cast<int>((c >> IM_COL32_B_SHIFT) & 0xFF); }
-inline constexpr int channelA(ImU32 c) { return static_cast<int>((c >> IM_COL32_A_SHIFT) & 0xFF); }
+inline constexpr int channelR(ImU32 c) {
+    return static_cast<int>((c >> IM_COL32_R_SHIFT) & 0xFF);
+}
+inline constexpr int channelG(ImU32 c) {
+    return static_cast<int>((c >> IM_COL32_G_SHIFT) & 0xFF);
+}
+inline constexpr int channelB(ImU32 c) {
+    return static_cast<int>((c >> IM_COL32_B_SHIFT) & 0xFF);
+}
+inline constexpr int channelA(ImU32 c) {
+    return static_cast<int>((c >> IM_COL32_A_SHIFT) & 0xFF);
+}
 
 // The colour with its alpha replaced by a 0..255 float value (clamped).
 inline ImU32 withAlpha(ImU32 c, float alpha255) {
     return (c & ~IM_COL32_A_MASK) | (alphaByte(alpha255) << IM_COL32_A_SHIFT);
 }
 
-inline ImU32 withAlphaUnit(ImU32 c, float alpha01) { return withAlpha(c, alpha01 * 255.0f); }
+inline ImU32 withAlphaUnit(ImU32 c, float alpha01) {
+    return withAlpha(c, alpha01 * 255.0f);
+}
 
 // Per-channel blend, alpha included: floor(a + (b - a) * t) on 0..255 values.
 inline ImU32 lerpColour(ImU32 a, ImU32 b, float t) {
@@ -60,6 +72,8 @@ inline ImU32 brighten(ImU32 c, float k) {
 }
 
 // An ImGui float colour as 8-bit RGBA.
-inline ImU32 toU32(const ImVec4& c) { return ImGui::ColorConvertFloat4ToU32(c); }
+inline ImU32 toU32(const ImVec4& c) {
+    return ImGui::ColorConvertFloat4ToU32(c);
+}
 
 }  // namespace rangedrill::ui

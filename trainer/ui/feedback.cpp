@@ -57,23 +57,27 @@ FeedbackText feedbackText(const ScenarioDef& sc, const GradeResult& r,
         case ScenarioType::CallThreeBet:
         case ScenarioType::HeadsUpCallThreeBet:
             if (mixed && W > A) {
-                std::snprintf(z, zn,
-                              "3B: 0-%.1f%%  |  Mix: %.1f-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%",
-                              A, A, W, W, P, P);
+                std::snprintf(
+                    z, zn,
+                    "3B: 0-%.1f%%  |  Mix: %.1f-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A,
+                    A, W, W, P, P);
             } else if (mixed) {
-                std::snprintf(z, zn, "Pure 3B: 0-%.1f%%  |  Mix (3B/Call): %.1f-%.1f%%  |  Fold: >%.1f%%",
+                std::snprintf(z, zn,
+                              "Pure 3B: 0-%.1f%%  |  Mix (3B/Call): %.1f-%.1f%%  |  Fold: >%.1f%%",
                               A, A, P, P);
             } else {
-                std::snprintf(z, zn, "3-Bet: 0-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A,
-                              P, P);
+                std::snprintf(z, zn, "3-Bet: 0-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A,
+                              A, P, P);
             }
             break;
         case ScenarioType::CallSqueeze:
             // The grading's zones of a squeeze spot: squeeze up to A, call up to P, fold above.
-            std::snprintf(z, zn, "Squeeze: 0-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A, P, P);
+            std::snprintf(z, zn, "Squeeze: 0-%.1f%%  |  Call: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A,
+                          P, P);
             break;
         case ScenarioType::RaiseLimp:
-            std::snprintf(z, zn, "Raise: 0-%.1f%%  |  Limp: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A, P, P);
+            std::snprintf(z, zn, "Raise: 0-%.1f%%  |  Limp: %.1f-%.1f%%  |  Fold: >%.1f%%", A, A, P,
+                          P);
             break;
         case ScenarioType::CheckRaise:
             std::snprintf(z, zn, "Raise: 0-%.1f%%  |  Check: >%.1f%%", P, P);
@@ -126,8 +130,8 @@ void centredLine(float freeWidth, float size, ImU32 col, const char* text) {
 
 void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats) {
     const GradeResult& r = slot.lastResult();
-    const ScenarioDef& sc = isValidScenarioId(r.scenarioId) ? scenario(r.scenarioId)
-                                                            : *slot.table().current().scenario;
+    const ScenarioDef& sc =
+        isValidScenarioId(r.scenarioId) ? scenario(r.scenarioId) : *slot.table().current().scenario;
     const float s = slot.viewScale;
     const FeedbackText text = feedbackText(sc, r, stats.threeBetShare(r.scenarioId));
     const bool manual = slot.manualAdvance();

@@ -57,8 +57,8 @@ void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& v
     dl->AddRectFilled(box.min, box.max, kBoxBackground, 6.0f);
     dl->AddRectFilled(ImVec2(x + 4, y + h - 7), ImVec2(x + w - 4, y + h - 3), kTrack, 2.0f);
     if (band.progress > 0.0f) {
-        dl->AddRectFilled(ImVec2(x + 4, y + h - 7), ImVec2(x + 4 + (w - 8) * band.progress, y + h - 3),
-                          band.colour, 2.0f);
+        dl->AddRectFilled(ImVec2(x + 4, y + h - 7),
+                          ImVec2(x + 4 + (w - 8) * band.progress, y + h - 3), band.colour, 2.0f);
     }
     if (c.ratingFlash > 0.0f) {
         const int a = static_cast<int>(std::floor(c.ratingFlash * 100.0f));
@@ -103,7 +103,8 @@ void drawAccuracyBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont&
     dl->AddRectFilled(box.min, box.max, kBoxBackground, 6.0f);
     dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + w - 4, y + h - 4), kTrack, 3.0f);
     const float fill = (w - 8.0f) * std::clamp(a, 0.0f, 100.0f) / 100.0f;
-    if (fill > 0.0f) dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + 4 + fill, y + h - 4), col, 3.0f);
+    if (fill > 0.0f)
+        dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + 4 + fill, y + h - 4), col, 3.0f);
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", a);
     centreTextIn(dl, valueFont, box.min, ImVec2(box.max.x, y + h - 10), col, text);
@@ -214,7 +215,8 @@ bool iconButton(const char* id, float size, float iconSize, float inset, bool ac
 void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     const float windowW = ImGui::GetWindowWidth();
     ImGui::SameLine();
-    ImGui::SetCursorPosX(windowW - (6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW + 12.0f));
+    ImGui::SetCursorPosX(windowW -
+                         (6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW + 12.0f));
 
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
@@ -249,7 +251,7 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     }
     if (sessionHovered) {
         ImGui::SetTooltip("%s", !c.sessionActive ? "Session starts on first hand"
-                                : (paused ? "Resume Session" : "Pause Session"));
+                                                 : (paused ? "Resume Session" : "Pause Session"));
     }
 
     // Clock.

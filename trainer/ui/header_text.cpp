@@ -9,7 +9,7 @@ namespace {
 // Rating-box colours by band; the header's own table (its Master colour is brighter than the
 // progress record's badge colour).
 constexpr ImU32 kTierColours[] = {
-    IM_COL32(128, 128, 140, 255), IM_COL32(205, 127, 50, 255), IM_COL32(192, 192, 192, 255),
+    IM_COL32(128, 128, 140, 255), IM_COL32(205, 127, 50, 255),  IM_COL32(192, 192, 192, 255),
     IM_COL32(255, 215, 0, 255),   IM_COL32(185, 242, 255, 255), IM_COL32(155, 48, 255, 255),
 };
 
@@ -59,9 +59,12 @@ ImVec4 streakTooltipColour(int tier) {
 
 ImU32 depthSegmentColour(int depth) {
     switch (depth) {
-        case 1: return IM_COL32(220, 160, 80, 255);
-        case 2: return IM_COL32(100, 150, 220, 255);
-        default: return IM_COL32(100, 180, 100, 255);
+        case 1:
+            return IM_COL32(220, 160, 80, 255);
+        case 2:
+            return IM_COL32(100, 150, 220, 255);
+        default:
+            return IM_COL32(100, 180, 100, 255);
     }
 }
 

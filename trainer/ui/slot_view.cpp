@@ -62,7 +62,8 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     // The per-table toolbar (history, filter, replay) takes this place once it exists.
 
     const TrainingTable& table = slot.table();
-    if (slot.decisionTimer() > 0.0f && slot.state() == SlotState::Awaiting && table.awaitingAnswer()) {
+    if (slot.decisionTimer() > 0.0f && slot.state() == SlotState::Awaiting &&
+        table.awaitingAnswer()) {
         const float r = slot.timerRemainingShare();
         const float w = ImGui::GetContentRegionAvail().x;
         const ImVec2 p = ImGui::GetCursorScreenPos();

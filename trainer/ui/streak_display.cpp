@@ -7,7 +7,6 @@
 
 #include "ui/draw_colour.h"
 
-
 namespace rangedrill {
 namespace {
 
@@ -25,10 +24,14 @@ struct TierColours {
 
 // Pip and leading-pip colours of the first four tiers.
 constexpr TierColours kLowTierColours[] = {
-    {ui::rgba(120, 115, 130), ui::rgba(150, 145, 160), ui::rgba(180, 175, 190), ui::rgba(170, 165, 180)},
-    {ui::rgba(180, 130, 80), ui::rgba(210, 160, 100), ui::rgba(240, 190, 130), ui::rgba(220, 170, 110)},
-    {ui::rgba(170, 180, 195), ui::rgba(200, 210, 225), ui::rgba(230, 240, 255), ui::rgba(215, 225, 240)},
-    {ui::rgba(255, 200, 80), ui::rgba(255, 200, 90), ui::rgba(255, 215, 110), ui::rgba(255, 190, 70)},
+    {ui::rgba(120, 115, 130), ui::rgba(150, 145, 160), ui::rgba(180, 175, 190),
+     ui::rgba(170, 165, 180)},
+    {ui::rgba(180, 130, 80), ui::rgba(210, 160, 100), ui::rgba(240, 190, 130),
+     ui::rgba(220, 170, 110)},
+    {ui::rgba(170, 180, 195), ui::rgba(200, 210, 225), ui::rgba(230, 240, 255),
+     ui::rgba(215, 225, 240)},
+    {ui::rgba(255, 200, 80), ui::rgba(255, 200, 90), ui::rgba(255, 215, 110),
+     ui::rgba(255, 190, 70)},
 };
 
 struct BadgeColours {
@@ -36,19 +39,30 @@ struct BadgeColours {
     ImU32 text;
 };
 constexpr BadgeColours kBadgeColours[] = {
-    {ui::rgba(70, 60, 90), ui::rgba(160, 160, 170)},   {ui::rgba(140, 100, 70), ui::rgba(200, 160, 120)},
-    {ui::rgba(150, 160, 180), ui::rgba(200, 210, 225)}, {ui::rgba(200, 160, 60), ui::rgba(255, 220, 120)},
-    {ui::rgba(100, 160, 220), ui::rgba(200, 235, 255)}, {ui::rgba(140, 80, 200), ui::rgba(220, 160, 255)},
+    {ui::rgba(70, 60, 90), ui::rgba(160, 160, 170)},
+    {ui::rgba(140, 100, 70), ui::rgba(200, 160, 120)},
+    {ui::rgba(150, 160, 180), ui::rgba(200, 210, 225)},
+    {ui::rgba(200, 160, 60), ui::rgba(255, 220, 120)},
+    {ui::rgba(100, 160, 220), ui::rgba(200, 235, 255)},
+    {ui::rgba(140, 80, 200), ui::rgba(220, 160, 255)},
 };
 static_assert(std::size(kBadgeColours) == kStreakTierCount);
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // sin(f * T) * 0.5 + 0.5: the shared oscillator of the animations.
-float osc(float f, float t) { return std::sin(f * t) * 0.5f + 0.5f; }
+float osc(float f, float t) {
+    return std::sin(f * t) * 0.5f + 0.5f;
+}
 
-ImVec2 grow(ImVec2 p, float g) { return ImVec2(p.x - g, p.y - g); }
-ImVec2 growMax(ImVec2 p, float g) { return ImVec2(p.x + g, p.y + g); }
+ImVec2 grow(ImVec2 p, float g) {
+    return ImVec2(p.x - g, p.y - g);
+}
+ImVec2 growMax(ImVec2 p, float g) {
+    return ImVec2(p.x + g, p.y + g);
+}
 
 // Layered soft glow around the box rectangle.
 void glow(ImDrawList* dl, ImVec2 mn, ImVec2 mx, float boxH, ImU32 c, float d) {
@@ -64,13 +78,15 @@ void glow(ImDrawList* dl, ImVec2 mn, ImVec2 mx, float boxH, ImU32 c, float d) {
 void aura(ImDrawList* dl, ImVec2 mn, ImVec2 mx, float n, float t) {
     if (n <= 0.3f) return;
     const float a = std::floor((n - 0.3f) / 0.7f * osc(4.0f * n + 4.0f, t) * 0.15f * 255.0f);
-    dl->AddRectFilled(grow(mn, 10.0f), growMax(mx, 10.0f), ui::withAlpha(ui::rgba(100, 180, 255), a), 11.0f);
+    dl->AddRectFilled(grow(mn, 10.0f), growMax(mx, 10.0f),
+                      ui::withAlpha(ui::rgba(100, 180, 255), a), 11.0f);
     const ImVec2 centre((mn.x + mx.x) / 2.0f, (mn.y + mx.y) / 2.0f);
     if (n > 0.5f) {
         const float l = (n - 0.5f) * 2.0f;
         const int rays = 4 - static_cast<int>(std::floor(-4.0f * l));
         for (int i = 0; i < rays; ++i) {
-            const float ang = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(rays) + 2.0f * t;
+            const float ang =
+                2.0f * kPi * static_cast<float>(i) / static_cast<float>(rays) + 2.0f * t;
             const float u = std::sin(6.0f * t + static_cast<float>(i)) * 0.5f + 0.5f;
             const ImU32 col = ui::withAlphaUnit(
                 ui::rgba(static_cast<int>(150 + 105 * u), static_cast<int>(220 + 35 * u), 255),
@@ -267,7 +283,8 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
         const float v = osc(3.0f, t);
         glow(dl, mn, mx, boxH, ui::lerpColour(ui::rgba(140, 50, 200), ui::rgba(200, 100, 255), v),
              pulse * 0.5f + 1.5f);
-        glow(dl, mn, mx, boxH, ui::lerpColour(ui::rgba(180, 80, 220), ui::rgba(255, 150, 255), 0.7f * v), 0.8f);
+        glow(dl, mn, mx, boxH,
+             ui::lerpColour(ui::rgba(180, 80, 220), ui::rgba(255, 150, 255), 0.7f * v), 0.8f);
     } else if (tier == 4) {
         const float o = osc(3.0f, t);
         glow(dl, mn, mx, boxH, ui::lerpColour(ui::rgba(100, 180, 255), ui::rgba(200, 240, 255), o),
@@ -282,7 +299,9 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
     // Pip row.
     const float rowTop = origin.y + boxH - 12.0f;
     const float left = origin.x + (mainW - rowW) / 2.0f;
-    auto pipMin = [&](int i) { return ImVec2(left + static_cast<float>(i) * (pipW + 2.0f), rowTop); };
+    auto pipMin = [&](int i) {
+        return ImVec2(left + static_cast<float>(i) * (pipW + 2.0f), rowTop);
+    };
     auto pipMax = [&](int i) {
         const ImVec2 p = pipMin(i);
         return ImVec2(p.x + pipW, p.y + pipH);
@@ -306,17 +325,22 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
             const float sv = std::sin(t * (4.0f * u + 4.0f) + 0.2f * fi) * 0.5f + 0.5f;
             const ImU32 a = ui::lerpColour(ui::rgba(140, 200, 255), ui::rgba(180, 220, 255), u);
             if (sv > 0.6f) {
-                col = ui::lerpColour(a, ui::lerpColour(ui::rgba(230, 245, 255), kWhite, u), (sv - 0.6f) * 2.5f);
+                col = ui::lerpColour(a, ui::lerpColour(ui::rgba(230, 245, 255), kWhite, u),
+                                     (sv - 0.6f) * 2.5f);
             } else {
-                col = ui::lerpColour(ui::lerpColour(ui::rgba(170, 230, 250), ui::rgba(200, 245, 255), u), a, sv / 0.6f);
+                col = ui::lerpColour(
+                    ui::lerpColour(ui::rgba(170, 230, 250), ui::rgba(200, 245, 255), u), a,
+                    sv / 0.6f);
             }
             const float q = std::sin((4.0f * u + 7.0f) * t + 0.4f * fi) * 0.5f + 0.5f;
             const float d = 0.8f - 0.3f * u;
             if (q > d) col = ui::brighten(col, (q - d) / (1.0f - d) * (0.3f * u + 0.5f));
         } else {
             const float sv = std::sin(4.0f * t + 0.2f * fi) * 0.5f + 0.5f;
-            col = sv <= 0.6f ? ui::lerpColour(ui::rgba(120, 50, 180), ui::rgba(180, 100, 255), sv / 0.6f)
-                             : ui::lerpColour(ui::rgba(180, 100, 255), ui::rgba(200, 80, 220), (sv - 0.6f) * 2.5f);
+            col = sv <= 0.6f
+                      ? ui::lerpColour(ui::rgba(120, 50, 180), ui::rgba(180, 100, 255), sv / 0.6f)
+                      : ui::lerpColour(ui::rgba(180, 100, 255), ui::rgba(200, 80, 220),
+                                       (sv - 0.6f) * 2.5f);
             const float q = std::sin(6.0f * t + 0.3f * fi) * 0.5f + 0.5f;
             if (q > 0.75f) col = ui::brighten(col, (q - 0.75f) * 0.4f);
         }
@@ -328,20 +352,22 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
                 const float fk = static_cast<float>(k);
                 const float sv = std::sin(4.0f * t + 0.5f * fk) * 0.5f + 0.5f;
                 const float g = (3.0f * o5 + 6.0f) * (1.5f * n + 1.0f) * (0.25f * fk + 1.0f);
-                const ImU32 rc = ui::withAlphaUnit(
-                    ui::rgba(static_cast<int>(100 + 120 * sv), static_cast<int>(180 + 70 * sv), 255),
-                    0.1f * n + 0.15f - 0.02f * fk);
+                const ImU32 rc = ui::withAlphaUnit(ui::rgba(static_cast<int>(100 + 120 * sv),
+                                                            static_cast<int>(180 + 70 * sv), 255),
+                                                   0.1f * n + 0.15f - 0.02f * fk);
                 dl->AddRectFilled(grow(pipMin(i), g), growMax(pipMax(i), g), rc, fk + 4.0f);
             }
             const float cg = 3.0f * (1.5f * n + 1.0f);
-            dl->AddRectFilled(grow(pipMin(i), cg), growMax(pipMax(i), cg),
-                              ui::withAlphaUnit(ui::rgba(180, 230, 255),
-                                            std::min(0.8f, (0.2f * o5 + 0.3f) * (1.5f * n + 1.0f))),
-                              4.0f);
+            dl->AddRectFilled(
+                grow(pipMin(i), cg), growMax(pipMax(i), cg),
+                ui::withAlphaUnit(ui::rgba(180, 230, 255),
+                                  std::min(0.8f, (0.2f * o5 + 0.3f) * (1.5f * n + 1.0f))),
+                4.0f);
             if (n > 0.6f) {
                 const float m = (n - 0.6f) / 0.4f;
                 const ImVec2 c = pipCentre(i);
-                const ImU32 rayCol = ui::withAlphaUnit(ui::rgba(200, 240, 255), m * 0.4f * o5 + 0.3f);
+                const ImU32 rayCol =
+                    ui::withAlphaUnit(ui::rgba(200, 240, 255), m * 0.4f * o5 + 0.3f);
                 for (int r = 0; r < 6; ++r) {
                     const float ang = static_cast<float>(r) * kPi / 3.0f + 3.0f * t;
                     const float len = 12.0f * m + 8.0f;
@@ -354,10 +380,11 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
         if (tier <= 3 && last) {
             const TierColours& tc = kLowTierColours[tier];
             const float o4 = osc(4.0f, t);
-            dl->AddRectFilled(pipMin(i), pipMax(i), ui::lerpColour(tc.leadFill, tc.leadGlow, o4), 2.0f);
+            dl->AddRectFilled(pipMin(i), pipMax(i), ui::lerpColour(tc.leadFill, tc.leadGlow, o4),
+                              2.0f);
             const float a = 0.5f + 0.4f * o4;
-            dl->AddRect(grow(pipMin(i), 1.5f), growMax(pipMax(i), 1.5f), ui::withAlphaUnit(tc.leadRing, a),
-                        3.0f, 0, 2.0f);
+            dl->AddRect(grow(pipMin(i), 1.5f), growMax(pipMax(i), 1.5f),
+                        ui::withAlphaUnit(tc.leadRing, a), 3.0f, 0, 2.0f);
             dl->AddRect(grow(pipMin(i), 3.0f), growMax(pipMax(i), 3.0f),
                         ui::withAlphaUnit(tc.leadRing, 0.4f * a), 4.0f, 0, 1.5f);
         }
@@ -366,7 +393,7 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
             dl->AddRectFilled(pipMin(i), pipMax(i), ui::brighten(col, add), 2.0f);
             dl->AddRect(grow(pipMin(i), 1.0f), growMax(pipMax(i), 1.0f),
                         ui::withAlphaUnit(ui::rgba(220, 250, 255),
-                                      std::min(1.0f, (0.3f * n + 1.0f) * (0.3f * o5 + 0.7f))),
+                                          std::min(1.0f, (0.3f * n + 1.0f) * (0.3f * o5 + 0.7f))),
                         3.0f, 0, 1.5f * n + 2.0f);
         }
     }
@@ -379,11 +406,11 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
             const ImVec2 c = pipCentre(i);
             if (tier == 4) {
                 const ImU32 col = ui::lerpColour(ui::rgba(180, 220, 255), kWhite,
-                                             std::sin(5.0f * t + 0.8f * fi) * 0.5f + 0.5f);
+                                                 std::sin(5.0f * t + 0.8f * fi) * 0.5f + 0.5f);
                 dl->AddCircleFilled(c, 2.5f * k, ui::withAlphaUnit(col, 0.9f * k), 8);
             } else {
                 const ImU32 col = ui::lerpColour(ui::rgba(200, 150, 255), ui::rgba(255, 220, 255),
-                                             std::sin(0.9f * fi + 6.0f * t) * 0.5f + 0.5f);
+                                                 std::sin(0.9f * fi + 6.0f * t) * 0.5f + 0.5f);
                 dl->AddCircleFilled(c, 3.5f * k, ui::withAlphaUnit(col, 0.9f * k), 8);
                 if (k > 0.5f) {
                     const ImU32 cross = ui::withAlphaUnit(col, 0.6f * k);
@@ -401,11 +428,23 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
     } else {
         ImU32 col;
         switch (tier) {
-            case 0: col = ui::rgba(150, 145, 160); break;
-            case 1: col = ui::rgba(200, 150, 100); break;
-            case 2: col = ui::lerpColour(ui::rgba(180, 190, 210), ui::rgba(220, 230, 245), osc(1.5f, t)); break;
-            case 3: col = ui::lerpColour(ui::rgba(255, 200, 80), ui::rgba(255, 230, 150), osc(2.0f, t)); break;
-            default: col = ui::lerpColour(ui::rgba(150, 210, 255), ui::rgba(240, 250, 255), osc(3.0f, t)); break;
+            case 0:
+                col = ui::rgba(150, 145, 160);
+                break;
+            case 1:
+                col = ui::rgba(200, 150, 100);
+                break;
+            case 2:
+                col =
+                    ui::lerpColour(ui::rgba(180, 190, 210), ui::rgba(220, 230, 245), osc(1.5f, t));
+                break;
+            case 3:
+                col = ui::lerpColour(ui::rgba(255, 200, 80), ui::rgba(255, 230, 150), osc(2.0f, t));
+                break;
+            default:
+                col =
+                    ui::lerpColour(ui::rgba(150, 210, 255), ui::rgba(240, 250, 255), osc(3.0f, t));
+                break;
         }
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", s);
@@ -415,19 +454,27 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
     }
 
     if (tierFlash_ > 0.0f) {
-        dl->AddRect(mn, mx, ui::withAlpha(ui::rgba(100, 255, 150), std::floor(tierFlash_ * 60.0f)), 6.0f, 0,
-                    2.0f);
+        dl->AddRect(mn, mx, ui::withAlpha(ui::rgba(100, 255, 150), std::floor(tierFlash_ * 60.0f)),
+                    6.0f, 0, 2.0f);
     }
 
     // Border.
     switch (tier) {
-        case 0: dl->AddRect(mn, mx, ui::rgba(70, 60, 90), 6.0f, 0, 1.0f); break;
-        case 1: dl->AddRect(mn, mx, ui::rgba(160, 120, 80), 6.0f, 0, 1.0f); break;
-        case 2:
-            dl->AddRect(mn, mx, ui::lerpColour(ui::rgba(160, 170, 190), ui::rgba(200, 210, 230), osc(1.5f, t)),
-                        6.0f, 0, 1.2f);
+        case 0:
+            dl->AddRect(mn, mx, ui::rgba(70, 60, 90), 6.0f, 0, 1.0f);
             break;
-        case 3: dl->AddRect(mn, mx, ui::rgba(255, 200, 80), 6.0f, 0, 1.5f); break;
+        case 1:
+            dl->AddRect(mn, mx, ui::rgba(160, 120, 80), 6.0f, 0, 1.0f);
+            break;
+        case 2:
+            dl->AddRect(
+                mn, mx,
+                ui::lerpColour(ui::rgba(160, 170, 190), ui::rgba(200, 210, 230), osc(1.5f, t)),
+                6.0f, 0, 1.2f);
+            break;
+        case 3:
+            dl->AddRect(mn, mx, ui::rgba(255, 200, 80), 6.0f, 0, 1.5f);
+            break;
         case 4: {
             const int rings = 2 + static_cast<int>(std::floor(2.0f * n));
             for (int k = rings; k >= 1; --k) {
@@ -436,12 +483,13 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
                 const float off = (0.5f * n + 1.0f) * fk;
                 dl->AddRect(grow(mn, off), growMax(mx, off),
                             ui::withAlphaUnit(ui::rgba(static_cast<int>(120 + 120 * sv),
-                                               static_cast<int>(200 + 55 * sv), 255),
-                                          0.15f * n + 0.25f - 0.05f * fk),
+                                                       static_cast<int>(200 + 55 * sv), 255),
+                                              0.15f * n + 0.25f - 0.05f * fk),
                             fk + 6.0f, 0, n + 1.5f);
             }
             dl->AddRect(mn, mx,
-                        ui::lerpColour(ui::rgba(100, 180, 255), ui::rgba(220, 250, 255), osc(3.0f * n + 3.0f, t)),
+                        ui::lerpColour(ui::rgba(100, 180, 255), ui::rgba(220, 250, 255),
+                                       osc(3.0f * n + 3.0f, t)),
                         6.0f, 0, 1.5f * n + 2.0f);
             break;
         }
@@ -449,13 +497,16 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
             for (int k = 3; k >= 1; --k) {
                 const float fk = static_cast<float>(k);
                 const float sv = std::sin(3.0f * t + 0.4f * fk) * 0.5f + 0.5f;
-                dl->AddRect(grow(mn, fk), growMax(mx, fk),
-                            ui::rgba(static_cast<int>(140 + 60 * sv), static_cast<int>(60 + 60 * sv),
-                                 static_cast<int>(200 + 55 * sv), 76),
-                            fk + 6.0f, 0, 2.0f);
+                dl->AddRect(
+                    grow(mn, fk), growMax(mx, fk),
+                    ui::rgba(static_cast<int>(140 + 60 * sv), static_cast<int>(60 + 60 * sv),
+                             static_cast<int>(200 + 55 * sv), 76),
+                    fk + 6.0f, 0, 2.0f);
             }
-            dl->AddRect(mn, mx, ui::lerpColour(ui::rgba(160, 80, 220), ui::rgba(220, 140, 255), osc(3.0f, t)),
-                        6.0f, 0, 2.5f);
+            dl->AddRect(
+                mn, mx,
+                ui::lerpColour(ui::rgba(160, 80, 220), ui::rgba(220, 140, 255), osc(3.0f, t)), 6.0f,
+                0, 2.5f);
             break;
         }
     }
@@ -484,9 +535,10 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
                 const float dist = std::fabs(pipCentre(i).x - x2);
                 if (dist > reach2) continue;
                 const float q = 1.0f - dist / reach2;
-                dl->AddRectFilled(grow(pipMin(i), 1.0f), growMax(pipMax(i), 1.0f),
-                                  ui::withAlphaUnit(ui::rgba(180, 230, 255), (l - 0.6f) / 0.4f * q * q * 0.4f),
-                                  2.0f);
+                dl->AddRectFilled(
+                    grow(pipMin(i), 1.0f), growMax(pipMax(i), 1.0f),
+                    ui::withAlphaUnit(ui::rgba(180, 230, 255), (l - 0.6f) / 0.4f * q * q * 0.4f),
+                    2.0f);
             }
         }
         const float period = tier == 4 ? 0.12f : 0.08f;
@@ -494,9 +546,11 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
             const ImVec2 at(left + static_cast<float>(lit) * (pipW + 2.0f) - 2.0f, rowTop + 4.0f);
             const float o = osc(5.0f, t);
             if (tier == 4) {
-                sparks_.emit(at, 1, ui::lerpColour(ui::rgba(140, 210, 255), ui::rgba(230, 250, 255), o));
+                sparks_.emit(at, 1,
+                             ui::lerpColour(ui::rgba(140, 210, 255), ui::rgba(230, 250, 255), o));
             } else {
-                sparks_.emit(at, 2, ui::lerpColour(ui::rgba(180, 100, 255), ui::rgba(255, 180, 255), o));
+                sparks_.emit(at, 2,
+                             ui::lerpColour(ui::rgba(180, 100, 255), ui::rgba(255, 180, 255), o));
             }
         }
     }
@@ -506,7 +560,8 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
         const float r = tierFlash_;
         const float a = 200.0f * (2.70158f * r * r * r - 1.70158f * r * r);
         if (ui::alphaByte(a) > 0) {
-            dl->AddRectFilled(topLeft, ImVec2(topLeft.x + w, topLeft.y + h), ui::withAlpha(kWhite, a), 6.0f);
+            dl->AddRectFilled(topLeft, ImVec2(topLeft.x + w, topLeft.y + h),
+                              ui::withAlpha(kWhite, a), 6.0f);
         }
     }
 
@@ -522,9 +577,11 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", b);
         const ImVec2 sz = ImGui::CalcTextSize(buf);
-        const ImVec2 pos(std::floor(bmn.x + (boxH - sz.x) / 2.0f), std::floor(bmn.y + (boxH - sz.y) / 2.0f));
+        const ImVec2 pos(std::floor(bmn.x + (boxH - sz.x) / 2.0f),
+                         std::floor(bmn.y + (boxH - sz.y) / 2.0f));
         const ImU32 shadow = ui::rgba(10, 5, 20, 220);
-        for (const ImVec2& o : kNeighbours) dl->AddText(ImVec2(pos.x + o.x, pos.y + o.y), shadow, buf);
+        for (const ImVec2& o : kNeighbours)
+            dl->AddText(ImVec2(pos.x + o.x, pos.y + o.y), shadow, buf);
         dl->AddText(pos, bc.text, buf);
     }
     (void)def;

@@ -11,22 +11,22 @@ namespace rangedrill {
 
 struct StreakTier {
     const char* name;
-    int lowest;        // lowest streak of the tier
+    int lowest;  // lowest streak of the tier
     float pulseSpeed;
     int pipSlots;
-    int alwaysLit;     // pips lit as soon as the tier is reached
+    int alwaysLit;  // pips lit as soon as the tier is reached
 };
 
 inline constexpr StreakTier kStreakTiers[] = {
-    {"IRON", 0, 0.5f, 10, 0},    {"BRONZE", 10, 0.8f, 10, 5}, {"SILVER", 15, 1.0f, 10, 5},
-    {"GOLD", 20, 2.0f, 10, 5},   {"DIAMOND", 25, 2.5f, 25, 0}, {"MASTER", 51, 3.0f, 25, 0},
+    {"IRON", 0, 0.5f, 10, 0},  {"BRONZE", 10, 0.8f, 10, 5},  {"SILVER", 15, 1.0f, 10, 5},
+    {"GOLD", 20, 2.0f, 10, 5}, {"DIAMOND", 25, 2.5f, 25, 0}, {"MASTER", 51, 3.0f, 25, 0},
 };
 inline constexpr int kStreakTierCount = 6;
 static_assert(std::size(kStreakTiers) == kStreakTierCount);
 
 // At most 64 sparks in a fixed array; removal swaps the last one in, so nothing allocates.
 class StreakSparks {
-public:
+  public:
     static constexpr int capacity = 64;
 
     struct Spark {
@@ -47,13 +47,13 @@ public:
     int count() const { return count_; }
     const Spark& spark(int i) const { return sparks_[static_cast<std::size_t>(i)]; }
 
-private:
+  private:
     std::array<Spark, capacity> sparks_{};
     int count_ = 0;
 };
 
 class StreakDisplay {
-public:
+  public:
     // Streak tier (0..5) of a count of correct answers in a row; negative counts are tier 0.
     static int tierOf(int streak);
     // Lit pips of the pip row for a shown streak: Iron 0..10, Bronze to Gold 5..10 from the
@@ -61,7 +61,8 @@ public:
     static int litPips(int streak);
 
     // Paints the streak box at topLeft (width w, height h) for shown streak s and best streak b,
-    // advancing the animation clock by dt seconds. Returns true when the hot theme is due (s >= 200).
+    // advancing the animation clock by dt seconds. Returns true when the hot theme is due (s >=
+    // 200).
     bool paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int s, int b, float dt,
                bool largeLayout);
 
@@ -72,7 +73,7 @@ public:
     float tierFlash() const { return tierFlash_; }
     const StreakSparks& sparks() const { return sparks_; }
 
-private:
+  private:
     void advanceState(int tier, float dt);
     void drawMasterTitle(ImDrawList* dl, ImVec2 boxMin, float boxW, float textBottom, int s) const;
 

@@ -18,8 +18,8 @@ ImU32 tableCountSignColour(bool enabled) {
     return enabled ? IM_COL32(180, 160, 220, 255) : IM_COL32(80, 70, 100, 255);
 }
 
-void drawTableCountControl(float h, float b, int tableCount, bool largeLayout,
-                           const FontSet& fonts, ViewRequests& requests) {
+void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, const FontSet& fonts,
+                           ViewRequests& requests) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 p0 = ImGui::GetCursorScreenPos();
     const ImVec2 p1(p0.x + b, p0.y + h);
@@ -41,8 +41,8 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout,
     char count[8];
     std::snprintf(count, sizeof count, "%d", tableCount);
     ui::textCentredAt(dl, ui::slotFont(fonts, largeLayout ? 19 : 20),
-                      ImVec2((p0.x + p1.x) / 2.0f, (p0.y + p1.y) / 2.0f), IM_COL32(193, 164, 244, 255),
-                      count);
+                      ImVec2((p0.x + p1.x) / 2.0f, (p0.y + p1.y) / 2.0f),
+                      IM_COL32(193, 164, 244, 255), count);
 
     ImGui::SetCursorScreenPos(ImVec2(p0.x + b - 22.0f - 6.0f, by));
     if (ImGui::Button("##plus_tbl", ImVec2(22, 22)) && tableCount < kMaxTables) {

@@ -28,8 +28,8 @@ void applyViewRequests(ViewRequests& requests, TableGridContext& grid);
 
 // The table-count control of height h and width b at the cursor: minus, the count, plus.
 // A click on minus (count above 1) or plus (count below 6) raises the request.
-void drawTableCountControl(float h, float b, int tableCount, bool largeLayout,
-                           const FontSet& fonts, ViewRequests& requests);
+void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, const FontSet& fonts,
+                           ViewRequests& requests);
 
 // Colour of the control's minus and plus signs: enabled or greyed.
 ImU32 tableCountSignColour(bool enabled);

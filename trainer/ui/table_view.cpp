@@ -26,9 +26,13 @@ bool isHot(const TableViewContext& ctx) {
     return ctx.themeBlender != nullptr && ctx.themeBlender->hotStreak();
 }
 
-float baseStack(StackDepth d) { return d == StackDepth::Short50 ? 50.0f : 100.0f; }
+float baseStack(StackDepth d) {
+    return d == StackDepth::Short50 ? 50.0f : 100.0f;
+}
 
-int typeOf(const ScenarioDef& sc) { return static_cast<int>(sc.type); }
+int typeOf(const ScenarioDef& sc) {
+    return static_cast<int>(sc.type);
+}
 
 ImVec2 seatPoint(const TableViewContext& c, float a) {
     return ImVec2(std::cos(a) * (c.radiusX + c.rail + 16.0f * c.s) + c.centreX,
@@ -44,7 +48,9 @@ ui::SlotFont betFont(const TableViewContext& c) {
     return ui::slotFont(*c.fonts, c.s > 1.8f ? 22 : 21);
 }
 
-void formatAmount(char* buf, int size, float v) { std::snprintf(buf, static_cast<std::size_t>(size), "%.1f", v); }
+void formatAmount(char* buf, int size, float v) {
+    std::snprintf(buf, static_cast<std::size_t>(size), "%.1f", v);
+}
 
 }  // namespace
 
@@ -66,7 +72,8 @@ LiveTableGeometry liveTableGeometry(float availW, float availH, float left, floa
 
 void formatSeatLabel(char* buf, int size, const char* name, float stack) {
     const bool whole = std::floor(stack) == stack;
-    std::snprintf(buf, static_cast<std::size_t>(size), whole ? "%s  %.0f" : "%s  %.1f", name, stack);
+    std::snprintf(buf, static_cast<std::size_t>(size), whole ? "%s  %.0f" : "%s  %.1f", name,
+                  stack);
 }
 
 TableLayout layoutTable(const TableViewContext& c) {
@@ -113,10 +120,11 @@ TableLayout layoutTable(const TableViewContext& c) {
             v.betColour = kBlindBet;
         }
         out.dealerShown = true;
-        out.dealer = heroSB ? ImVec2(c.centreX + 60.0f * s,
-                                     c.centreY + c.radiusY - 0.35f * c.cardHeight - 8.0f * s)
-                            : ImVec2(std::cos(-kPi / 2.0f) * 0.75f * c.radiusX + c.centreX + 50.0f * s,
-                                     std::sin(-kPi / 2.0f) * 0.75f * c.radiusY + c.centreY);
+        out.dealer = heroSB
+                         ? ImVec2(c.centreX + 60.0f * s,
+                                  c.centreY + c.radiusY - 0.35f * c.cardHeight - 8.0f * s)
+                         : ImVec2(std::cos(-kPi / 2.0f) * 0.75f * c.radiusX + c.centreX + 50.0f * s,
+                                  std::sin(-kPi / 2.0f) * 0.75f * c.radiusY + c.centreY);
         out.dealerShown = out.dealer.x > 0.0f;
         return out;
     }
@@ -183,8 +191,9 @@ TableLayout layoutTable(const TableViewContext& c) {
             out.buttonSeatBet = true;
             out.buttonSeatBetColour = kCallerBet;
         }
-        out.buttonSeatBetAt = ImVec2(std::cos(buttonAngle) * 0.7f * c.radiusX + c.centreX - 20.0f * s,
-                                     std::sin(buttonAngle) * 0.6f * c.radiusY + c.centreY + 8.0f * s);
+        out.buttonSeatBetAt =
+            ImVec2(std::cos(buttonAngle) * 0.7f * c.radiusX + c.centreX - 20.0f * s,
+                   std::sin(buttonAngle) * 0.6f * c.radiusY + c.centreY + 8.0f * s);
     }
     return out;
 }
@@ -210,8 +219,8 @@ void drawFelt(const TableViewContext& c, bool hot) {
     const ImVec2 radii(c.radiusX, c.radiusY);
     const ImVec2 withRail(c.radiusX + c.rail, c.radiusY + c.rail);
     dl->AddEllipseFilled(ImVec2(centre.x + 3.0f * s, centre.y + 3.0f * s),
-                         ImVec2(withRail.x + 2.0f * s, withRail.y + 2.0f * s), rgba(0, 0, 0, 60), 0.0f,
-                         kEllipseSegments);
+                         ImVec2(withRail.x + 2.0f * s, withRail.y + 2.0f * s), rgba(0, 0, 0, 60),
+                         0.0f, kEllipseSegments);
     dl->AddEllipseFilled(centre, withRail, rail, 0.0f, kEllipseSegments);
     dl->AddEllipse(centre, ImVec2(withRail.x - s, withRail.y - s), railEdge, 0.0f, kEllipseSegments,
                    2.0f * s);
@@ -225,7 +234,8 @@ void drawFelt(const TableViewContext& c, bool hot) {
     }
     if (c.feltImage.id != 0 && c.feltImage.width > 0 && c.feltImage.height > 0) {
         const float ih = 90.0f * s;
-        const float iw = static_cast<float>(c.feltImage.width) / static_cast<float>(c.feltImage.height) * ih;
+        const float iw =
+            static_cast<float>(c.feltImage.width) / static_cast<float>(c.feltImage.height) * ih;
         dl->AddImage(ImTextureRef(static_cast<ImTextureID>(c.feltImage.id)),
                      ImVec2(centre.x - iw / 2.0f, centre.y - ih / 2.0f),
                      ImVec2(centre.x + iw / 2.0f, centre.y + ih / 2.0f), ImVec2(0, 0), ImVec2(1, 1),
@@ -239,7 +249,8 @@ void drawCardBacks(const TableViewContext& c, const SeatView& v, bool hot) {
     const float w = 24.0f * s;
     const float h = 34.0f * s;
     const float left0 = v.point.x - (12.0f * s * 5.0f + w) / 2.0f;
-    const float top = v.top ? v.point.y - 24.0f * s - 3.0f * s - h : v.point.y + 8.0f * s - 0.85f * h;
+    const float top =
+        v.top ? v.point.y - 24.0f * s - 3.0f * s - h : v.point.y + 8.0f * s - 0.85f * h;
     const ImU32 fill = hot ? rgba(26, 10, 42) : rgba(70, 70, 80);
     const ImU32 border = hot ? rgba(212, 175, 55) : rgba(95, 95, 110);
     const float th = hot ? 1.5f * s : s;
@@ -301,10 +312,14 @@ void drawSeat(const TableViewContext& c, const SeatView& v, bool hot) {
 
 ImU32 suitColour(Suit suit) {
     switch (suit) {
-        case Suit::Spades: return rgba(60, 65, 75);
-        case Suit::Hearts: return rgba(190, 50, 55);
-        case Suit::Diamonds: return rgba(65, 145, 190);
-        case Suit::Clubs: return rgba(55, 150, 85);
+        case Suit::Spades:
+            return rgba(60, 65, 75);
+        case Suit::Hearts:
+            return rgba(190, 50, 55);
+        case Suit::Diamonds:
+            return rgba(65, 145, 190);
+        case Suit::Clubs:
+            return rgba(55, 150, 85);
     }
     return rgba(60, 60, 70);
 }
@@ -317,8 +332,10 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
     const float cw = c.cardWidth;
     const float ch = c.cardHeight;
     if (hot) {
-        dl->AddRect(ImVec2(L - 6.0f * s, T - 6.0f * s), ImVec2(L + 100.0f * s + cw + 6.0f * s, T + ch + 6.0f * s),
-                    c.themeBlender->entryU32(ThemePalette::handFrame), 4.0f * s + 2.0f, 0, 4.0f * s);
+        dl->AddRect(ImVec2(L - 6.0f * s, T - 6.0f * s),
+                    ImVec2(L + 100.0f * s + cw + 6.0f * s, T + ch + 6.0f * s),
+                    c.themeBlender->entryU32(ThemePalette::handFrame), 4.0f * s + 2.0f, 0,
+                    4.0f * s);
         dl->AddRectFilled(ImVec2(L - 6.0f * s - 2.0f, T - 6.0f * s - 2.0f),
                           ImVec2(L + 100.0f * s + cw + 6.0f * s + 2.0f, T + ch + 6.0f * s + 2.0f),
                           rgba(255, 215, 0, 40), 4.0f * s + 4.0f);
@@ -332,7 +349,8 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
         const float y = std::floor(T + 0.5f);
         const ImVec2 mn(x, y);
         const ImVec2 mx(x + cw, y + ch);
-        dl->AddRectFilled(ImVec2(x + 2.0f * s, y + 2.0f * s), ImVec2(mx.x + 2.0f * s, mx.y + 2.0f * s),
+        dl->AddRectFilled(ImVec2(x + 2.0f * s, y + 2.0f * s),
+                          ImVec2(mx.x + 2.0f * s, mx.y + 2.0f * s),
                           hot ? rgba(139, 105, 20, 90) : rgba(0, 0, 0, 70), 4.0f * s);
         const int suit = static_cast<int>(card.suit);
         const int rank = std::clamp(static_cast<int>(card.rank) - 2, 0, 12);
@@ -345,8 +363,9 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
             if (hot) dl->AddRect(mn, mx, cardBorder, 0.0f, 0, 2.0f * s);
             continue;
         }
-        dl->AddRectFilled(mn, mx, hot ? c.themeBlender->entryU32(ThemePalette::cardFill) : suitColour(card.suit),
-                          4.0f * s);
+        dl->AddRectFilled(
+            mn, mx, hot ? c.themeBlender->entryU32(ThemePalette::cardFill) : suitColour(card.suit),
+            4.0f * s);
         if (hot) {
             dl->AddRect(mn, mx, cardBorder, 4.0f * s, 0, 2.0f * s);
         } else {
@@ -389,7 +408,8 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
     ui::textCentredAt(dl, ui::slotFont(*c.fonts, s > 1.8f ? 23 : 21), layout.potCentre,
                       rgba(255, 255, 255, 230), buf);
 
-    for (int i = 0; i < layout.seatCount; ++i) drawSeat(c, layout.seats[static_cast<std::size_t>(i)], hot);
+    for (int i = 0; i < layout.seatCount; ++i)
+        drawSeat(c, layout.seats[static_cast<std::size_t>(i)], hot);
 
     if (layout.dealerShown) {
         dl->AddCircleFilled(layout.dealer, 14.0f * s, rgba(245, 245, 240));
@@ -397,7 +417,8 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
         ui::textCentredAt(dl, ui::slotFont(*c.fonts, 21), layout.dealer, rgba(30, 30, 35), "D");
     }
     if (layout.buttonSeatBet) {
-        ui::textCentredAt(dl, betFont(c), layout.buttonSeatBetAt, layout.buttonSeatBetColour, "3.5");
+        ui::textCentredAt(dl, betFont(c), layout.buttonSeatBetAt, layout.buttonSeatBetColour,
+                          "3.5");
     }
 
     drawCards(c, layout, hot);
@@ -414,8 +435,9 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
     const ui::SlotFont plateFont = ui::slotFont(*c.fonts, 18);
     drawPlate(dl, plateFont, c.centreX, layout.handTop + c.cardHeight + 6.0f * s, 88.0f * s,
               12.0f * s + plateFont.measure(buf).y, 6.0f * s,
-              hot ? rgba(42, 24, 64) : rgba(90, 40, 140), hot ? rgba(212, 175, 55) : rgba(160, 80, 220),
-              3.0f * s, hot ? rgba(255, 248, 220) : rgba(255, 255, 255), buf);
+              hot ? rgba(42, 24, 64) : rgba(90, 40, 140),
+              hot ? rgba(212, 175, 55) : rgba(160, 80, 220), 3.0f * s,
+              hot ? rgba(255, 248, 220) : rgba(255, 255, 255), buf);
 
     if (showingResult) {
         const float k = std::clamp(resultCountdown / 1.5f, 0.0f, 1.0f);
@@ -426,7 +448,8 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
         const float inner = 4.0f * s;
         if (const std::uint32_t a = ui::alphaByte(std::floor(k * 60.0f)); a > 0) {
             dl->AddRect(ImVec2(mn.x - outer, mn.y - outer), ImVec2(mx.x + outer, mx.y + outer),
-                        ui::withAlpha(col, static_cast<float>(a)), 6.0f * s + 2.0f, 0, 4.0f * s + 4.0f);
+                        ui::withAlpha(col, static_cast<float>(a)), 6.0f * s + 2.0f, 0,
+                        4.0f * s + 4.0f);
         }
         if (const std::uint32_t a = ui::alphaByte(std::floor(k * 255.0f)); a > 0) {
             dl->AddRect(ImVec2(mn.x - inner, mn.y - inner), ImVec2(mx.x + inner, mx.y + inner),

@@ -32,8 +32,8 @@ struct TableViewContext {
     float rail = 8.0f;
     float cardWidth = 40.0f;
     float cardHeight = 56.0f;
-    std::uint32_t cardBackImage = 0;  // 0 = none
-    Texture feltImage;                // id 0 = none
+    std::uint32_t cardBackImage = 0;       // 0 = none
+    Texture feltImage;                     // id 0 = none
     const CardFaces* cardFaces = nullptr;  // none, or a face with id 0: drawn as a rectangle
     bool headsUp = false;
     StackDepth stackDepth = StackDepth::Deep100;
@@ -54,16 +54,16 @@ enum class SeatRole : std::uint8_t { Neutral, Opener, Caller };
 // One opponent seat as drawn: where it sits, what it shows.
 struct SeatView {
     Position seat = Position::UTG;
-    float angle = 0.0f;   // radians, positive below the centre
-    ImVec2 point{};       // the seat point on the rail
-    bool top = false;     // angle < 0
+    float angle = 0.0f;  // radians, positive below the centre
+    ImVec2 point{};      // the seat point on the rail
+    bool top = false;    // angle < 0
     SeatRole role = SeatRole::Neutral;
     float stack = 0.0f;
     bool cardBacks = false;
     bool hasBet = false;  // a bet label of its own (the BTN's comes from the button-seat rule)
     float bet = 0.0f;
     ImU32 betColour = 0;
-    ImVec2 betAt{};       // centre of the bet label
+    ImVec2 betAt{};  // centre of the bet label
 };
 
 // The table's layout computed outside the draw calls, so its rules are testable.
@@ -84,7 +84,8 @@ struct TableLayout {
 
     const SeatView* find(Position p) const {
         for (int i = 0; i < seatCount; ++i) {
-            if (seats[static_cast<std::size_t>(i)].seat == p) return &seats[static_cast<std::size_t>(i)];
+            if (seats[static_cast<std::size_t>(i)].seat == p)
+                return &seats[static_cast<std::size_t>(i)];
         }
         return nullptr;
     }

@@ -27,7 +27,7 @@ struct ThemePalette {
 };
 
 class ThemeBlender {
-public:
+  public:
     static constexpr float blendTime = 0.4f;
 
     ThemeBlender();
@@ -46,7 +46,7 @@ public:
     ImU32 entryU32(int k) const;
     ImVec4 entry(int k) const;
 
-private:
+  private:
     ThemePalette base_;
     ThemePalette hot_;
     ThemePalette current_;

@@ -25,7 +25,9 @@ inline SlotFont slotFont(const FontSet& fonts, int slot) {
 }
 
 // The current font at an explicit pixel size.
-inline SlotFont currentFontAt(float size) { return {ImGui::GetFont(), size}; }
+inline SlotFont currentFontAt(float size) {
+    return {ImGui::GetFont(), size};
+}
 
 // Text centred on a point.
 inline void textCentredAt(ImDrawList* dl, const SlotFont& f, ImVec2 centre, ImU32 col,
