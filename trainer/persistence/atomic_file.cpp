@@ -21,15 +21,6 @@ bool writeAll(FileOps& ops, int fd, std::string_view content) {
     return true;
 }
 
-// Syncs the folder so that the rename itself survives a power loss. Some file systems refuse to
-// sync a folder (EINVAL); the content is in place all the same, so that is not a failure.
-void syncFolder(FileOps& ops, const std::string& folder) {
-    int fd = ops.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return;
-    ops.fsync(fd);
-    ops.close(fd);
-}
-
 // Writes `content` straight into `path` (the fallback when the rename is refused) and flushes it.
 bool copyOver(FileOps& ops, const std::string& path, std::string_view content) {
     int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -50,7 +41,7 @@ bool writeDurably(FileOps& ops, const std::string& path, std::string_view conten
         return false;
     }
     if (ops.rename(temporary.c_str(), path.c_str()) == 0) {
-        syncFolder(ops, parentFolderOf(path));
+        syncFolderOf(ops, path);
         return true;
     }
     if (fallback == RenameFallback::None) {
@@ -59,7 +50,7 @@ bool writeDurably(FileOps& ops, const std::string& path, std::string_view conten
     }
     bool copied = copyOver(ops, path, content);
     bool removed = ops.unlink(temporary.c_str()) == 0;
-    if (copied) syncFolder(ops, parentFolderOf(path));
+    if (copied) syncFolderOf(ops, path);
     return copied && removed;
 }
 
@@ -93,6 +84,14 @@ bool readWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
     } catch (...) {
         return false;
     }
+}
+
+void syncFolderOf(FileOps& ops, const std::string& path) {
+    // Some file systems refuse to sync a folder (EINVAL); the content is in place all the same.
+    int fd = ops.open(parentFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return;
+    ops.fsync(fd);
+    ops.close(fd);
 }
 
 std::string parentFolderOf(const std::string& path) {

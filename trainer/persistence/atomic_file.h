@@ -30,4 +30,8 @@ bool readWholeFile(const std::string& path, std::string& out,
 // The folder part of `path` ("." for a bare name), for syncing the folder after a rename.
 std::string parentFolderOf(const std::string& path);
 
+// Flushes the folder holding `path` to disk, so that a rename or a newly created file in it
+// survives a power loss. Failures are ignored: some file systems cannot sync a folder.
+void syncFolderOf(FileOps& ops, const std::string& path);
+
 }  // namespace rangedrill

@@ -94,7 +94,8 @@ bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary)
         // first row to the header skip of the reader.
         std::string buffer;
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        bool fresh = !(::fstat(fd, &info) == 0 && info.st_size > 0);
+        if (!fresh) {
             char last = '\n';
             if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') buffer += '\n';
         } else {
@@ -114,6 +115,7 @@ bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary)
         }
         if (ok && ops.fsync(fd) != 0) ok = false;
         if (ops.close(fd) != 0) ok = false;
+        if (ok && fresh) syncFolderOf(ops, path);  // the new file's name must survive too
         return ok;
     } catch (...) {
         return false;

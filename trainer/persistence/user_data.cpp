@@ -123,4 +123,9 @@ void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
     removeCheckpoint(store);
 }
 
+bool resetStatisticsFiles(const UserDataStore& store) {
+    store.removeStatisticsFiles();
+    return guarded([&] { return writeProgressFile(store, ProgressFileData{}); });
+}
+
 }  // namespace rangedrill

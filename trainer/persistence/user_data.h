@@ -36,4 +36,9 @@ void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
                     const SettingsRecord& settings, const StatsRecord& stats,
                     const HandHistoryStore& history, const SessionSummary& summary);
 
+// The file part of "Reset All Stats": removes progress.dat, sessions.csv, freq_stats.dat and
+// history.dat, then writes a fresh progress.dat (ratings 500, zero streaks, no achievement flags).
+// settings.dat and the checkpoint stay. Returns whether the fresh progress.dat was written.
+bool resetStatisticsFiles(const UserDataStore& store);
+
 }  // namespace rangedrill

@@ -7,6 +7,7 @@
 
 #include "persistence/atomic_file.h"
 #include "persistence/hand_history_store.h"
+#include "persistence/session_files.h"
 #include "persistence/user_data_store.h"
 #include "recording_file_ops.h"
 #include "temp_folder.h"
@@ -48,6 +49,20 @@ TEST_F(AtomicWrite, TheHistorySaveUsesTheSameOrder) {
     EXPECT_EQ(ops.log, (std::vector<std::string>{"open history.dat.tmp", "fsync history.dat.tmp",
                                                  "rename history.dat.tmp -> history.dat",
                                                  "open <dir>", "fsync <dir>"}));
+}
+
+TEST_F(AtomicWrite, TheSessionLogAppendIsFlushedAndItsCreationSynced) {
+    SessionSummary row{1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(appendSessionRow(store, row));
+    EXPECT_EQ(ops.log, (std::vector<std::string>{"open sessions.csv", "fsync sessions.csv",
+                                                 "open <dir>", "fsync <dir>"}));
+    ops.log.clear();
+    ASSERT_TRUE(appendSessionRow(store, row));
+    EXPECT_EQ(ops.log, (std::vector<std::string>{"open sessions.csv", "fsync sessions.csv"}));
+    ops.fault = RecordingFileOps::Fault{Call::Write, "sessions.csv", ENOSPC};
+    EXPECT_FALSE(appendSessionRow(store, row));
+    ops.fault = RecordingFileOps::Fault{Call::Fsync, "sessions.csv", EIO};
+    EXPECT_FALSE(appendSessionRow(store, row));
 }
 
 TEST_F(AtomicWrite, AFailedStepKeepsTheOldFileAndRemovesTheTemporaryOne) {

@@ -146,12 +146,6 @@ TEST(UserData, LoadingFirstTurnsALeftoverCheckpointIntoALogRow) {
     EXPECT_EQ(rows[0].eloEnd, 540.0f);
 }
 
-}  // namespace
-}  // namespace rangedrill
-
-namespace rangedrill {
-namespace {
-
 // A run of `hands` answers that saves at every tenth hand; `killed` ends it without the
 // shutdown save.
 void simulateRun(const UserDataStore& store, uint32_t hands, bool killed) {
@@ -196,6 +190,29 @@ TEST(SessionLifecycle, RunsLeaveOneRowEachAndAKilledRunIsRecovered) {
     HandHistoryStore history(store);
     ASSERT_TRUE(history.loadHistory());
     EXPECT_EQ(history.records.size(), 7u + 20u + 12u);  // the killed run kept what it saved
+}
+
+TEST(SessionLifecycle, ResetRemovesTheStatisticsAndWritesAFreshProgressFile) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    Records r(store);
+    fillEverything(r);
+    ASSERT_TRUE(saveAllUserData(store, r.progress, r.settings, r.stats, r.history));
+    ASSERT_TRUE(appendSessionRow(store, SessionSummary{1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_TRUE(writeCheckpoint(store, SessionSummary{1, 2, 3, 4, 5, 6, 7, 8}));
+    std::string settings = testing::readFile(store.pathFor("settings.dat"));
+
+    ASSERT_TRUE(resetStatisticsFiles(store));
+    std::string zeros;
+    for (int i = 0; i < 32; ++i) zeros += "0 ";
+    EXPECT_EQ(testing::readFile(store.pathFor("progress.dat")),
+              "PLO6v5\n500\n500\n500\n500\n0\n0\n0\n0\n0\n0\n0\n0\n" + zeros + "\n");
+    for (const char* name : {"sessions.csv", "freq_stats.dat", "history.dat"}) {
+        EXPECT_FALSE(testing::exists(store.pathFor(name))) << name;
+    }
+    EXPECT_EQ(testing::readFile(store.pathFor("settings.dat")), settings);
+    EXPECT_TRUE(testing::exists(store.pathFor("session_checkpoint.dat")));
 }
 
 }  // namespace
