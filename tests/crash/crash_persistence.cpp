@@ -8,6 +8,7 @@
 //   crash_persistence --save-once FOLDER                      one save of every file (for strace)
 //   crash_persistence --check-strace LOG FOLDER               the order of the traced calls
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -246,6 +247,7 @@ int killLoop(int wantedKills, double maxSeconds, unsigned seed) {
             break;
         }
         if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a driver that was stopped
             for (int64_t g = start;; ++g) saveGeneration(store, g);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
