@@ -1,12 +1,14 @@
 #include "poker/hand_rank_table.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace rangedrill {
@@ -18,6 +20,7 @@ constexpr std::size_t maxFileBytes = 314572800;  // 300 MiB
 constexpr std::size_t minRows = 600000;
 constexpr std::size_t maxRows = 1100000;
 constexpr std::size_t quotedChars = 80;
+constexpr std::size_t maxLoadThreads = 8;
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -59,27 +62,99 @@ bool parseFloat(std::string_view text, float& out) {
     return ec == std::errc() && ptr != first;
 }
 
-// One data row; false when the line does not hold the four fields or its notation is invalid.
-bool parseLine(std::string_view line, HandClassEntry& entry) {
-    const std::size_t tab1 = line.find('\t');
-    if (tab1 == std::string_view::npos || tab1 + 1 >= line.size()) return false;
-    const std::size_t tab2 = line.find('\t', tab1 + 1);
-    if (tab2 == std::string_view::npos || tab2 + 1 >= line.size()) return false;
-    const std::size_t tab3 = line.find('\t', tab2 + 1);
-    if (tab3 == std::string_view::npos) return false;
+// Rank of each character, 0 for a character that is not a rank.
+constexpr std::array<Rank, 256> rankOfChar = [] {
+    std::array<Rank, 256> table{};
+    for (std::size_t i = 0; i < rankChars.size(); ++i)
+        table[static_cast<unsigned char>(rankChars[i])] = static_cast<Rank>(minRank + i);
+    return table;
+}();
 
-    if (!parseUnsigned(line.substr(0, tab1), entry.index)) return false;
-    const std::string_view notation = line.substr(tab1 + 1, tab2 - tab1 - 1);
-    if (!parseFloat(line.substr(tab2 + 1, tab3 - tab2 - 1), entry.combos)) return false;
-    if (!parseFloat(line.substr(tab3 + 1), entry.percentile)) return false;
+// Ranks and suit groups of a notation in one walk, with the parsers' exact grouping rules.
+// Anything unusual (a non-rank character, not exactly six ranks) goes to parseRanks and
+// parseSuitGroups themselves, which decide whether the notation fails.
+bool parseNotation(std::string_view notation, HandClassEntry& entry) {
+    Rank pending[handSize];
+    std::size_t pendingCount = 0;
+    std::size_t count = 0;
+    bool unusual = false;
+    SuitGroups groups;
+    for (const char c : notation) {
+        if (c == '[') {
+            for (std::size_t i = 0; i < pendingCount; ++i) groups.addGroup({pending[i]});
+            pendingCount = 0;
+        } else if (c == ']') {
+            if (pendingCount > 0) groups.addGroup(std::span<const Rank>(pending, pendingCount));
+            pendingCount = 0;
+        } else {
+            const Rank r = rankOfChar[static_cast<unsigned char>(c)];
+            if (r == 0 || count == handSize) {
+                unusual = true;
+                break;
+            }
+            entry.ranks[count++] = r;
+            pending[pendingCount++] = r;
+        }
+    }
+    if (!unusual && count == handSize) {
+        for (std::size_t i = 0; i < pendingCount; ++i) groups.addGroup({pending[i]});
+        entry.suitGroups = groups;
+        return true;
+    }
     try {
         entry.ranks = parseRanks(notation);
         entry.suitGroups = parseSuitGroups(notation);
     } catch (const std::exception&) {
         return false;
     }
+    return true;
+}
+
+// One data row (without its LF); false when the line does not hold the four fields or a field
+// does not convert.
+bool parseLine(std::string_view line, HandClassEntry& entry) {
+    std::size_t tab[3];
+    int found = 0;
+    for (std::size_t i = 0; i < line.size() && found < 3; ++i)
+        if (line[i] == '\t') tab[found++] = i;
+    // Each TAB search starts just past the previous TAB and must start inside the line.
+    if (found < 3 || tab[0] + 1 >= line.size() || tab[1] + 1 >= line.size()) return false;
+    if (!parseUnsigned(line.substr(0, tab[0]), entry.index)) return false;
+    const std::string_view notation = line.substr(tab[0] + 1, tab[1] - tab[0] - 1);
+    if (!parseFloat(line.substr(tab[1] + 1, tab[2] - tab[1] - 1), entry.combos)) return false;
+    if (!parseFloat(line.substr(tab[2] + 1), entry.percentile)) return false;
+    if (!parseNotation(notation, entry)) return false;
     entry.notation.assign(notation);
     return true;
+}
+
+// The rows of one stretch of whole lines, parsed up to the first bad line.
+struct ChunkRows {
+    std::vector<HandClassEntry> rows;
+    std::size_t lines = 0;     // lines read, the bad one included
+    bool failed = false;
+    std::string_view badLine;  // the first line that did not parse
+};
+
+void parseChunk(std::string_view text, ChunkRows& out) {
+    out.rows.reserve(text.size() / 24 + 16);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const std::size_t end =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++out.lines;
+        if (line.empty()) continue;
+        HandClassEntry& entry = out.rows.emplace_back();
+        if (!parseLine(line, entry)) {
+            out.rows.pop_back();
+            out.failed = true;
+            out.badLine = line;
+            return;
+        }
+    }
 }
 
 struct FileCloser {
@@ -125,23 +200,40 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
     entries_.clear();
     percentileIndex_.clear();
     entries_.reserve(expectedRows);
+
+    // The text is cut into stretches of whole lines, parsed side by side; the rows are then
+    // joined in file order and the first bad line in file order decides the error, exactly as
+    // reading line by line would.
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, maxLoadThreads);
+    std::vector<std::string_view> chunks;
+    std::size_t from = 0;
+    for (std::size_t k = 1; k <= workers && from < text.size(); ++k) {
+        std::size_t to = k == workers ? text.size() : text.size() / workers * k;
+        if (to <= from) continue;
+        const void* lf = std::memchr(text.data() + to - 1, '\n', text.size() - (to - 1));
+        to = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1
+                : text.size();
+        chunks.push_back(text.substr(from, to - from));
+        from = to;
+    }
+    std::vector<ChunkRows> parts(chunks.size());
+    {
+        std::vector<std::thread> pool;
+        for (std::size_t k = 1; k < chunks.size(); ++k)
+            pool.emplace_back(parseChunk, chunks[k], std::ref(parts[k]));
+        if (!chunks.empty()) parseChunk(chunks[0], parts[0]);
+        for (auto& t : pool) t.join();
+    }
     std::size_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char* start = text.data() + pos;
-        const void* lf = std::memchr(start, '\n', text.size() - pos);
-        const std::size_t end =
-            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (line.empty()) continue;
-        HandClassEntry& entry = entries_.emplace_back();
-        if (!parseLine(line, entry)) {
-            entries_.pop_back();
+    for (ChunkRows& part : parts) {
+        entries_.insert(entries_.end(), std::make_move_iterator(part.rows.begin()),
+                        std::make_move_iterator(part.rows.end()));
+        part.rows = {};
+        lineNumber += part.lines;
+        if (part.failed)
             return fail("Parse error at line " + std::to_string(lineNumber) + ": " +
-                        std::string(line.substr(0, quotedChars)));
-        }
+                        std::string(part.badLine.substr(0, quotedChars)));
     }
     if (progress) progress(1.0f);
     if (entries_.size() < minRows || entries_.size() > maxRows)
@@ -163,8 +255,10 @@ void HandRankTable::sortIndex() {
     std::vector<std::pair<float, std::uint32_t>> keys(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i)
         keys[i] = {entries_[i].percentile, static_cast<std::uint32_t>(i)};
-    std::sort(keys.begin(), keys.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byPercentile = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // A release file is written in strength order already; then the sort has nothing to do.
+    if (!std::is_sorted(keys.begin(), keys.end(), byPercentile))
+        std::sort(keys.begin(), keys.end(), byPercentile);
     percentileIndex_.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) percentileIndex_[i] = keys[i].second;
 }

@@ -167,6 +167,48 @@ TEST(HandRankTableLoad, ReportsTheLineThatFailsToParse) {
     }
 }
 
+TEST(HandRankTableLoad, CountsLinesAcrossTheWholeFile) {
+    // The loader reads the text in stretches; a bad line far into the file, after empty lines
+    // in several places, still reports its own line number and keeps every row before it.
+    const std::string valid = validText(minRows);
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t i = 0; i + 1 < valid.size(); ++i)
+        if (valid[i] == '\n') lineStarts.push_back(i + 1);
+    for (const std::size_t badRow : {minRows / 3, minRows / 2 + 7, minRows - 1}) {
+        SCOPED_TRACE(badRow);
+        // Empty lines after rows 10 and 400,000: two extra lines before the bad row.
+        std::string text = valid.substr(0, lineStarts[10]) + "\n" +
+                           valid.substr(lineStarts[10], lineStarts[400000] - lineStarts[10]) +
+                           "\n" + valid.substr(lineStarts[400000]);
+        const std::size_t extra = badRow >= 400000 ? 2 : 1;
+        const std::size_t at = lineStarts[badRow] + extra;
+        text.insert(at, "bad row\n");
+        HandRankTable table;
+        EXPECT_FALSE(table.loadFromText(text, {}));
+        EXPECT_EQ(table.errorText(),
+                  "Parse error at line " + std::to_string(badRow + extra + 1) + ": bad row");
+        EXPECT_EQ(table.count(), badRow);
+    }
+}
+
+TEST(HandRankTableLoad, GroupsRanksExactlyAsTheNotationParsers) {
+    // Odd but valid notations: stray, nested and unclosed brackets.
+    const std::string odd[] = {"[AK]Q[J5]T", "A[KQJT9", "]]AKQ[]JT9", "[[AK]Q]J59", "A]K]QJT9",
+                               "[AKQJT9]", "AK[Q[J]T]9"};
+    std::string text;
+    for (std::size_t i = 0; i < std::size(odd); ++i)
+        text += std::to_string(i + 1) + "\t" + odd[i] + "\t24\t" + std::to_string(i) + "\n";
+    text += validText(minRows, std::size(odd) + 1);
+    HandRankTable table;
+    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    for (std::size_t i = 0; i < std::size(odd); ++i) {
+        const HandClassEntry& e = table.entries()[i];
+        EXPECT_EQ(e.notation, odd[i]);
+        EXPECT_EQ(e.ranks, parseRanks(odd[i])) << odd[i];
+        EXPECT_EQ(e.suitGroups, parseSuitGroups(odd[i])) << odd[i];
+    }
+}
+
 TEST(HandRankTableLoad, RefusesTooFewOrTooManyRows) {
     struct Case {
         std::size_t rows;
