@@ -69,9 +69,10 @@ class HandHistoryStore {
     ModeChangedCallback onModeChanged;  // empty every table's replay queue
     const UserDataStore& store;
 
-    // Records one graded answer (replays included) at wall-clock second `now` and returns its
-    // severity (None for a correct answer). A hand text shorter than 10 or longer than 12
-    // characters is not recorded and gives None. The 50001st record drops the oldest.
+    // Records one graded answer (replays included), stamped with the current wall-clock second
+    // (addHandAt: with `now`), and returns its severity (None for a correct answer). A hand text
+    // shorter than 10 or longer than 12 characters is not recorded and gives None. The 50001st
+    // record drops the oldest.
     Severity addHand(int32_t scenarioId, std::string_view handText, Action actionTaken,
                      Action correctAction, bool wasCorrect, float percentile);
     Severity addHandAt(int64_t now, int32_t scenarioId, std::string_view handText,
