@@ -42,7 +42,7 @@ def test():
         for name, scenario, answer, present, absent in CASES:
             log_path = os.path.join(s.artifacts, f"{name}.log")
             with open(log_path, "w") as log_file:
-                proc = subprocess.Popen([gallery, assets, str(scenario), answer, "20"],
+                proc = subprocess.Popen([gallery, assets, str(scenario), answer, "40"],
                                         env=s.env(), stdout=log_file, stderr=subprocess.STDOUT)
             try:
                 deadline = time.monotonic() + 15
@@ -57,7 +57,13 @@ def test():
                             continue
                     time.sleep(0.05)
                 check(window is not None, f"{name}: no gallery window")
-                time.sleep(1.0)
+                while time.monotonic() < deadline + 15:
+                    with open(log_path) as f:
+                        if "frames shown" in f.read():
+                            break
+                    check(proc.poll() is None, f"{name}: the gallery exited early")
+                    time.sleep(0.05)
+                time.sleep(0.1)
                 s.screenshot(name)
                 shot = s.grab()
                 for colour in present:

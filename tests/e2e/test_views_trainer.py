@@ -1,8 +1,9 @@
 """The training loop on screen, one session at 1920 x 1080: spots with two and three answer
 buttons, an answer given by clicking its button (the history grows), the feedback after a correct
-and after a wrong answer, heads-up through the mode toggle, the streak tiers through F10 and F12
-(the hot theme from 200), and four and six tables through the table-count control. Screenshots go
-to the artefacts folder; each one is checked for the colours that identify its state."""
+and after a wrong answer, heads-up through the mode toggle, the streak tiers through F10, F11 and
+F12 (the hot theme from 200, gone again at 196), and four and six tables through the table-count
+control. Screenshots go to the artefacts folder; each one is checked for the colours that identify
+its state."""
 
 import os
 import time
@@ -136,9 +137,11 @@ def test():
         hot = s.grab()
         check(hot.count_colour(HOT_FELT, TABLES, tolerance=3) > 1000,
               "no hot felt at a streak of 201")
-        trainer.keys("F10", pause=0.6)  # preview off again: the theme blends out
+        trainer.keys("F11", pause=0.8)  # 196: below 200 the theme blends out
+        s.screenshot("streak_196_after_f11")
         check(s.grab().count_colour(HOT_FELT, TABLES, tolerance=3) < 100,
-              "the hot theme stayed after the preview ended")
+              "the hot theme stayed below a streak of 200")
+        trainer.keys("F10", pause=0.3)  # preview off again
 
         # Tables: the plus sign is the rightmost enabled sign of the header.
         for count in range(2, 7):

@@ -139,6 +139,7 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
     StreakDisplay streak;
     ThemeBlender blender;
     ViewRequests requests;
+    int frames = 0;
     const auto start = std::chrono::steady_clock::now();
     while (!glfwWindowShouldClose(window)) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >
@@ -170,6 +171,11 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
+        // The screenshot waits for this line: by then the feedback's frame has settled.
+        if (++frames == 30) {
+            std::printf("view_gallery: frames shown\n");
+            std::fflush(stdout);
+        }
     }
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();
