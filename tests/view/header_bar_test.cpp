@@ -1,0 +1,172 @@
+// Headless frames of the header bar: the rating flash, the mode toggle and depth selector acting
+// on every table, the session button, the window buttons and the streak box's hot theme.
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/header_bar.h"
+#include "ui/streak_display.h"
+#include "ui/theme_blender.h"
+#include "unit/training/training_fixture.h"
+#include "view/headless_imgui.h"
+
+namespace rangedrill {
+namespace {
+
+class HeaderFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rankTable = fixture::makeRankTable(fixture::uniformRows(200));
+        for (int i = 0; i < 3; ++i) {
+            tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
+                                                         steadyNanoClock(), 40u + i));
+        }
+    }
+
+    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
+        ctx.setMouse(mouse, down);
+        ctx.newFrame(dt);
+        HeaderContext c{false,     ctx.fonts, logo,          mode,    depth,         tables,
+                        3,         settings,  progress,      stats,   sessionActive, paused,
+                        3725.0f,   analytics, settingsShown, history, review,        flash,
+                        lastShown, preview,   streak,        blender, requests};
+        drawHeaderBar(c, dt);
+        ctx.endFrame();
+    }
+
+    void click(ImVec2 p) {
+        frame(p, false);
+        frame(p, true);
+        frame(p, false);
+    }
+
+    // Bounding box of the header window's vertices of an exact colour.
+    bool find(ImU32 col, ImVec2& mn, ImVec2& mx) {
+        ImGuiWindow* w = ImGui::FindWindowByName("##header");
+        if (w == nullptr) return false;
+        bool found = false;
+        for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+            if (v.col != col) continue;
+            if (!found) mn = mx = v.pos;
+            found = true;
+            mn = ImVec2(std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y));
+            mx = ImVec2(std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y));
+        }
+        return found;
+    }
+
+    headless::Context ctx;
+    std::unique_ptr<HandRankTable> rankTable;
+    StatsRecord stats;
+    ProgressRecord progress;
+    SettingsRecord settings;
+    TableList tables;
+    Texture logo;
+    GameMode mode = GameMode::SixMax;
+    StackDepth depth = StackDepth::Short50;
+    bool sessionActive = false, paused = false;
+    bool analytics = false, settingsShown = false, history = false, review = false;
+    float flash = 0.0f, lastShown = 1200.0f;
+    int preview = 0;
+    StreakDisplay streak;
+    ThemeBlender blender;
+    ViewRequests requests;
+};
+
+constexpr ImU32 kSelected = IM_COL32(142, 44, 233, 255);
+
+TEST_F(HeaderFixture, RatingFlashesOnceForAChangeAndFades) {
+    frame();  // 500 shown after the initial 1200: one flash
+    EXPECT_FLOAT_EQ(flash, 1.0f);
+    EXPECT_FLOAT_EQ(lastShown, 500.0f);
+    frame(ImVec2(-1, -1), false, 0.1f);
+    EXPECT_NEAR(flash, 0.8f, 1e-5f);
+    progress.ratings[slotIndex(RatingSlot::SixMax50)] = 500.4f;  // within 0.5: no new flash
+    frame(ImVec2(-1, -1), false, 0.1f);
+    EXPECT_NEAR(flash, 0.6f, 1e-5f);
+    progress.ratings[slotIndex(RatingSlot::SixMax50)] = 506.0f;
+    frame();
+    EXPECT_FLOAT_EQ(flash, 1.0f);
+}
+
+TEST_F(HeaderFixture, ModeToggleSwitchesEveryTableAndHeadsUpResetsTheDepth) {
+    frame();
+    ImVec2 mn, mx;
+    ASSERT_TRUE(find(kSelected, mn, mx)) << "the selected 6M segment";
+    const ImVec2 sixMax((mn.x + mx.x) / 2, (mn.y + mx.y) / 2);
+    const ImVec2 headsUp(mx.x + (mx.x - mn.x) / 2 + 3, sixMax.y);
+
+    // The current mode: nothing happens, the replay queue of a table survives.
+    tables[1]->table().setReplayQueue({{7, "AsKsQsJsTs9s", Action::Call, 10.0f}});
+    click(sixMax);
+    EXPECT_EQ(mode, GameMode::SixMax);
+    EXPECT_EQ(tables[1]->table().replayQueue().size(), 1u);
+
+    click(headsUp);
+    EXPECT_EQ(mode, GameMode::HeadsUp);
+    EXPECT_EQ(depth, StackDepth::Deep100);
+    for (const auto& slot : tables) {
+        EXPECT_EQ(slot->table().gameMode(), GameMode::HeadsUp);
+        EXPECT_EQ(slot->table().stackDepth(), StackDepth::Deep100);
+        EXPECT_TRUE(isHeadsUp(slot->table().current().scenarioId));
+        EXPECT_TRUE(slot->table().replayQueue().empty());
+        EXPECT_TRUE(slot->isAwaiting());
+    }
+    // In heads-up the depth selector is absent: no green "100" segment is drawn.
+    frame();
+    EXPECT_FALSE(find(IM_COL32(100, 180, 100, 255), mn, mx));
+}
+
+TEST_F(HeaderFixture, DepthSegmentsDealAtTheirDepth) {
+    frame();
+    ImVec2 mn, mx;
+    ASSERT_TRUE(find(IM_COL32(220, 160, 80, 255), mn, mx)) << "50 is the selected depth";
+    const float seg = mx.x - mn.x + 2;                 // a third of the selector
+    click(ImVec2(mx.x + seg / 2, (mn.y + mx.y) / 2));  // "A"
+    EXPECT_EQ(depth, StackDepth::Ante);
+    for (const auto& slot : tables) {
+        EXPECT_EQ(slot->table().stackDepth(), StackDepth::Ante);
+        EXPECT_EQ(slot->table().current().scenario->stackDepth, StackDepth::Ante);
+    }
+    frame();
+    ASSERT_TRUE(find(IM_COL32(100, 150, 220, 255), mn, mx)) << "A now selected";
+}
+
+TEST_F(HeaderFixture, SessionButtonActsOnlyOnAStartedSession) {
+    // Right group: x = 1920 - (6 * 6 + 6 * 48 + 95 + 110 + 12) = 1379; buttons 48 high from y 6.
+    const ImVec2 session(1379 + 24, 30);
+    click(session);
+    EXPECT_FALSE(paused) << "no session before the first hand";
+    sessionActive = true;
+    click(session);
+    EXPECT_TRUE(paused);
+    click(session);
+    EXPECT_FALSE(paused);
+    // The four window buttons follow the clock (95 + 6 after the session button's 48 + 6).
+    const float first = 1379 + 48 + 6 + 95 + 6;
+    bool* flags[] = {&review, &history, &analytics, &settingsShown};
+    for (int i = 0; i < 4; ++i) {
+        click(ImVec2(first + static_cast<float>(i) * (48 + 6) + 24, 30));
+        EXPECT_TRUE(*flags[i]) << "window button " << i;
+    }
+    click(ImVec2(first + 24, 30));
+    EXPECT_FALSE(review) << "a second click hides the window again";
+}
+
+TEST_F(HeaderFixture, StreakOfTwoHundredTurnsTheWholeStyleGold) {
+    progress.currentStreak[slotIndex(RatingSlot::SixMax50)] = 200;
+    for (int i = 0; i < 30; ++i) frame();  // half a second: the 0.4 s blend is complete
+    EXPECT_TRUE(blender.hotStreak());
+    EXPECT_FLOAT_EQ(blender.blendFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(ImGui::GetStyle().Colors[ImGuiCol_Border].x, 212.0f / 255.0f);
+    progress.currentStreak[slotIndex(RatingSlot::SixMax50)] = 199;
+    frame();
+    EXPECT_FALSE(blender.hotStreak());
+    EXPECT_LT(blender.blendFactor(), 1.0f);
+}
+
+}  // namespace
+}  // namespace rangedrill
