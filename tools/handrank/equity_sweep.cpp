@@ -340,18 +340,25 @@ std::vector<ClassTally> runSweep(const std::vector<HandClass>& classes,
     return sum;
 }
 
-ClassEstimate estimate(const ClassTally& tally, bool everyBoard) {
+ClassEstimate estimate(const ClassTally& tally, const SweepSettings& settings) {
     ClassEstimate e;
     if (tally.samples == 0) return e;
     const double n = tally.samples;
     e.equity = (2.0 * tally.wins + tally.ties) / (2.0 * n);
-    double variance;
-    if (everyBoard && tally.pairedBoards > 0) {
-        // E[(x1 - x2)^2] = 2 Var(x | board); the squares were summed in half-outcome units.
-        variance = tally.pairedSquares / (8.0 * tally.pairedBoards);
-    } else {
-        const double meanSquare = (tally.wins + 0.25 * tally.ties) / n;
-        variance = std::max(0.0, meanSquare - e.equity * e.equity);
+    // Spread of single outcomes around the class's equity: within a board plus between boards.
+    const double meanSquare = (tally.wins + 0.25 * tally.ties) / n;
+    const double total = std::max(0.0, meanSquare - e.equity * e.equity);
+    double variance = total;
+    if (settings.boardStride == 1 && tally.pairedBoards > 0) {
+        // Every board is visited, so only the opponents are random: the spread on one board
+        // (E[(x1 - x2)^2] = 2 Var(x | board), squares summed in half-outcome units) and the
+        // random number of usable opponents per board, which weights the boards' own equities
+        // by chance: a binomial count with share u has variance (1 - u) times its mean.
+        const double within = std::min(total, tally.pairedSquares / (8.0 * tally.pairedBoards));
+        const double between = total - within;
+        constexpr double boardsOffTheClass = 1370754;  // C(46, 5)
+        const double usedShare = n / (boardsOffTheClass * settings.opponentsPerBoard);
+        variance = within + (1.0 - usedShare) * between;
     }
     e.standardError = std::sqrt(variance / n);
     return e;

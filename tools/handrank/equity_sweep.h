@@ -53,10 +53,10 @@ std::vector<ClassTally> runSweep(const std::vector<HandClass>& classes,
                                  const SweepSettings& settings,
                                  const std::function<void(std::uint32_t boardsDone)>& progress);
 
-// Equity and its standard error. With every board visited the error is that of the opponent
-// sampling alone (the board set is the whole population), estimated from the spread between
-// the two first opponents of a board; with a board subset it is the plain sampling error of
-// all outcomes.
-ClassEstimate estimate(const ClassTally& tally, bool everyBoard);
+// Equity and its standard error under the sweep's settings. With every board visited the boards
+// are the whole population and the error comes from the opponents alone: the spread of outcomes
+// on a board (from the first two opponents) and the chance number of usable opponents per
+// board. With a subset of boards it is the plain sampling error of all outcomes.
+ClassEstimate estimate(const ClassTally& tally, const SweepSettings& settings);
 
 }  // namespace rangedrill::handrank

@@ -128,13 +128,12 @@ int main(int argc, char** argv) {
     });
     const double sweepSeconds = seconds() - sweepStart;
 
-    const bool everyBoard = o.sweep.boardStride == 1;
     std::vector<ClassEstimate> estimates(classes.size());
     std::vector<double> errors(classes.size());
     double weighted = 0;
     double weightedError = 0;
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        estimates[i] = estimate(tallies[i], everyBoard);
+        estimates[i] = estimate(tallies[i], o.sweep);
         errors[i] = estimates[i].standardError;
         weighted += classes[i].combos * estimates[i].equity;
         weightedError += classes[i].combos * estimates[i].standardError;
