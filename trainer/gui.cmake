@@ -18,3 +18,18 @@ if(RANGEDRILL_BUILD_TESTS)
     gtest_discover_tests(test_app DISCOVERY_MODE PRE_TEST)
   endif()
 endif()
+
+# The window icon built into the program, like an icon resource.
+set(RANGEDRILL_ICON_IMAGES
+  ${CMAKE_SOURCE_DIR}/assets/icon/rangedrill_16.png
+  ${CMAKE_SOURCE_DIR}/assets/icon/rangedrill_32.png
+  ${CMAKE_SOURCE_DIR}/assets/icon/rangedrill_48.png)
+set(RANGEDRILL_ICON_SOURCE ${CMAKE_BINARY_DIR}/generated/window_icon_data.cpp)
+string(REPLACE ";" "|" icon_image_list "${RANGEDRILL_ICON_IMAGES}")
+add_custom_command(OUTPUT ${RANGEDRILL_ICON_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -DOUT=${RANGEDRILL_ICON_SOURCE} -DIMAGES=${icon_image_list}
+          -P ${CMAKE_CURRENT_LIST_DIR}/app/embed_images.cmake
+  DEPENDS ${RANGEDRILL_ICON_IMAGES} ${CMAKE_CURRENT_LIST_DIR}/app/embed_images.cmake
+  COMMENT "Embedding the window icon"
+  VERBATIM)
+target_sources(rangedrill_gui PRIVATE ${RANGEDRILL_ICON_SOURCE})

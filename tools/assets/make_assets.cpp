@@ -1,5 +1,6 @@
 // Draws the trainer's images with Cairo: the 52 card faces of a four-colour deck, the large logo
-// (window icon, header logo, card backs) and the logo mark (felt watermark).
+// (window icon, header logo, card backs), the logo mark (felt watermark) and the program's own
+// window icon at 16, 32 and 48 pixels (built into the program).
 //
 //   make_assets <output folder> [bold TrueType font file]
 //
@@ -233,6 +234,31 @@ bool drawLargeLogo(const fs::path& path) {
     return ok;
 }
 
+// The program's own window icon at one of its sizes (16, 32, 48): the purple tile with the mark;
+// the smallest size keeps only the spade, which the rings would blur at 16 pixels.
+bool drawIcon(int size, const fs::path& path) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    double s = size;
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, s, s);
+    cairo_pattern_add_color_stop_rgb(fill, 0, 0.631, 0.286, 1.0);
+    cairo_pattern_add_color_stop_rgb(fill, 1, 0.290, 0.060, 0.520);
+    roundedRect(cr, 0, 0, s, s, s * 0.2);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_source_rgb(cr, 0.97, 0.95, 1.0);
+    if (size <= 16) {
+        fillSuit(cr, 0, s / 2, s / 2, s * 0.72);
+    } else {
+        drawMark(cr, s / 2, s / 2, s * 0.34);
+    }
+    cairo_destroy(cr);
+    bool ok = writePng(surface, path);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
 // The logo mark alone in white on transparent, so a tint gives it any colour.
 bool drawLogoMark(const fs::path& path) {
     constexpr int size = 256;
@@ -289,6 +315,10 @@ int main(int argc, char** argv) {
     }
     ok = drawLargeLogo(out / "Trainer logo big.png") && ok;
     ok = drawLogoMark(out / "logomark_web.png") && ok;
+    fs::create_directories(out / "icon", ec);
+    for (int size : {16, 32, 48}) {
+        ok = drawIcon(size, out / "icon" / ("rangedrill_" + std::to_string(size) + ".png")) && ok;
+    }
 
     cairo_font_face_destroy(font);
     FT_Done_Face(face);

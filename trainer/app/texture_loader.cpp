@@ -21,6 +21,16 @@ RgbaImage decodeRgba(const std::string& path) {
     return image;
 }
 
+RgbaImage decodeRgba(const unsigned char* data, std::size_t size) {
+    RgbaImage image;
+    int channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(size), &image.width,
+                                                  &image.height, &channels, 4);
+    if (pixels == nullptr) return RgbaImage{};
+    image.pixels = {pixels, &freePixels};
+    return image;
+}
+
 TextureLoader TextureLoader::forCurrentContext() {
     return TextureLoader(reinterpret_cast<GenerateMipmapFn>(glfwGetProcAddress("glGenerateMipmap")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Decoding PNG assets with stb_image and uploading them as mipmapped GL textures.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct RgbaImage {
 
 // Decodes the image file at path to RGBA; an invalid image when it cannot be read or decoded.
 RgbaImage decodeRgba(const std::string& path);
+// The same for an image file already in memory.
+RgbaImage decodeRgba(const unsigned char* data, std::size_t size);
 
 // Uploads images to the current GL context. The mipmap entry point is looked up once, when the
 // loader is made, and remembered for every texture.

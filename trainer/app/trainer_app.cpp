@@ -8,6 +8,7 @@
 #include <imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "app/startup_report.h"
 #include "app/texture_loader.h"
 #include "app/theme.h"
+#include "app/window_icon.h"
 #include "persistence/session_files.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
@@ -110,6 +112,7 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     }
     largeLayout = static_cast<float>(workAreaWidthUnderPointer(window)) >
                   largeLayoutMinWorkAreaWidth;
+    setEmbeddedIcon();
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
@@ -122,6 +125,21 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
 
     loader = std::thread(&TrainerApp::loaderMain, this);
     return true;
+}
+
+void TrainerApp::setEmbeddedIcon() {
+    std::array<RgbaImage, 3> decoded;
+    std::array<GLFWimage, 3> images{};
+    int count = 0;
+    for (const EmbeddedImage& png : windowIconImages()) {
+        if (count == static_cast<int>(decoded.size())) break;
+        RgbaImage image = decodeRgba(png.data, png.size);
+        if (!image.valid()) continue;
+        auto k = static_cast<std::size_t>(count++);
+        images[k] = {image.width, image.height, image.pixels.get()};
+        decoded[k] = std::move(image);
+    }
+    if (count > 0) glfwSetWindowIcon(window, count, images.data());
 }
 
 bool TrainerApp::setUpGui() {

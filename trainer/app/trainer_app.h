@@ -110,6 +110,7 @@ public:
     TableGridContext gridContext();
 
 private:
+    void setEmbeddedIcon();
     bool setUpGui();
     void loadFonts();
     void loadTextures();
