@@ -398,6 +398,19 @@ class Trainer:
         self.stderr_file.close()
 
 
+def icon_sizes(session, window):
+    """(width, height) of each image in the window's _NET_WM_ICON property."""
+    atom = session.x.intern_atom("_NET_WM_ICON")
+    prop = window.get_full_property(atom, 0)
+    check(prop is not None, "the window has no icon")
+    values, sizes, i = list(prop.value), [], 0
+    while i + 2 <= len(values):
+        w, h = values[i], values[i + 1]
+        sizes.append((w, h))
+        i += 2 + w * h
+    return sizes
+
+
 def answer_hands(trainer, count):
     """Answers `count` hands with the Raise/3B hotkey (it answers in every scenario type) and
     deals the next one with Next (manual advance is on in a fresh run)."""

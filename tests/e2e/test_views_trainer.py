@@ -20,6 +20,7 @@ SELECTED = (142, 44, 233)  # selected mode segment
 SIGN = (180, 160, 220)     # enabled minus and plus of the table-count control
 OPENER_PLATE = (160, 70, 30)
 HOT_FELT = (48, 10, 77)
+ADD_CELL = (18, 16, 22)
 BASE_FELT = (70, 40, 140)
 HEADER = (0, 0, 1920, 60)
 TABLES = (0, 60, 1920, 1080)
@@ -150,6 +151,10 @@ def test():
             check(sign is not None, "the table-count control's signs were not found")
             click(s, sign[2] - 5, (sign[1] + sign[3]) // 2)
             time.sleep(0.4)
+            if count == 3:
+                s.screenshot("three_tables_add_cell")
+                check(s.grab().count_colour(ADD_CELL, TABLES, tolerance=1) > 100000,
+                      "three tables without the add cell")
             if count == 4:
                 s.screenshot("four_tables")
             if count == 6:

@@ -7,26 +7,13 @@ import e2e
 from e2e import check
 
 
-def icon_sizes(session, window):
-    """(width, height) of each image in the window's _NET_WM_ICON property."""
-    atom = session.x.intern_atom("_NET_WM_ICON")
-    prop = window.get_full_property(atom, 0)
-    check(prop is not None, "the window has no icon")
-    values, sizes, i = list(prop.value), [], 0
-    while i + 2 <= len(values):
-        w, h = values[i], values[i + 1]
-        sizes.append((w, h))
-        i += 2 + w * h
-    return sizes
-
-
 def test():
     with e2e.Session("window_icon") as s:
         trainer = s.start(e2e.data_file(), label="with_assets")
         window = trainer.wait_window()
         trainer.wait_loaded()
-        check(icon_sizes(s, window) == [(512, 512)],
-              f"icon from the large logo expected, got {icon_sizes(s, window)}")
+        check(e2e.icon_sizes(s, window) == [(512, 512)],
+              f"icon from the large logo expected, got {e2e.icon_sizes(s, window)}")
         trainer.close_request()
         check(trainer.wait_exit() == 0, "the run with assets did not close cleanly")
 
@@ -35,8 +22,8 @@ def test():
         bare = s.start(e2e.data_file(), empty, label="without_assets")
         window = bare.wait_window()
         bare.wait_loaded()
-        check(icon_sizes(s, window) == [(16, 16), (32, 32), (48, 48)],
-              f"built-in icon expected, got {icon_sizes(s, window)}")
+        check(e2e.icon_sizes(s, window) == [(16, 16), (32, 32), (48, 48)],
+              f"built-in icon expected, got {e2e.icon_sizes(s, window)}")
         bare.focus()
         e2e.answer_hands(bare, 2)
         s.screenshot("without_assets")
