@@ -11,6 +11,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -212,12 +213,16 @@ int run(int frames) {
     print("empty GUI frame (baseline)", empty, empty);
 
     setStates(0);
-    print("header + 6 tables awaiting", measure(ctx, warmUp, frames, fullFrame), empty);
+    const Result awaiting = measure(ctx, warmUp, frames, fullFrame);
+    print("header + 6 tables awaiting", awaiting, empty);
     setStates(kMaxTables);
-    print("header + 6 tables in feedback", measure(ctx, warmUp, frames, fullFrame), empty);
+    const Result feedback = measure(ctx, warmUp, frames, fullFrame);
+    print("header + 6 tables in feedback", feedback, empty);
     setStates(3);
     const Result mixed = measure(ctx, warmUp, frames, fullFrame);
     print("header + 3 awaiting + 3 feedback", mixed, empty);
+    const double worst =
+        std::max({awaiting.cpuUsPerFrame, feedback.cpuUsPerFrame, mixed.cpuUsPerFrame});
 
     // Only the table view (six tables) and the streak box, counting their own allocations.
     const SlotDrawRefs refs{ctx.fonts, textures, &blender, stats, false};
@@ -241,8 +246,8 @@ int run(int frames) {
     print("6 table views + streak box only", views, empty);
     std::printf("%-34s %9.3f new/frame inside the table view and the streak box\n", "",
                 views.scopedNewPerFrame);
-    std::printf("target: under 1000 us/frame with six tables -> %s (%.1f us, mixed states)\n",
-                mixed.cpuUsPerFrame < 1000.0 ? "met" : "NOT met", mixed.cpuUsPerFrame);
+    std::printf("target: under 1000 us/frame with six tables -> %s (worst case %.1f us)\n",
+                worst < 1000.0 ? "met" : "NOT met", worst);
     return 0;
 }
 
