@@ -70,7 +70,8 @@ bool TextScanner::readToken(std::string& token) {
     return true;
 }
 
-bool TextScanner::readInt32(int32_t& value) {
+template <typename T>
+bool TextScanner::readSigned(T& value) {
     if (failed_) return false;
     skipSpace();
     bool ok = false;
@@ -81,16 +82,9 @@ bool TextScanner::readInt32(int32_t& value) {
     return true;
 }
 
-bool TextScanner::readInt64(int64_t& value) {
-    if (failed_) return false;
-    skipSpace();
-    bool ok = false;
-    const char* first = text_.data() + pos_;
-    const char* end = parseInteger(first, text_.data() + text_.size(), value, ok);
-    if (!ok) return fail();
-    pos_ += static_cast<size_t>(end - first);
-    return true;
-}
+bool TextScanner::readInt32(int32_t& value) { return readSigned(value); }
+
+bool TextScanner::readInt64(int64_t& value) { return readSigned(value); }
 
 bool TextScanner::readUInt32(uint32_t& value) {
     if (failed_) return false;

@@ -33,6 +33,8 @@ class TextScanner {
     bool atEnd();
 
   private:
+    template <typename T>
+    bool readSigned(T& value);
     void skipSpace();
     bool fail() {
         failed_ = true;
