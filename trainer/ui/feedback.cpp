@@ -157,17 +157,21 @@ void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stat
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.40f, 0.25f, 0.60f, 1.0f));
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.50f, 0.35f, 0.70f, 1.0f));
         ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.35f, 0.20f, 0.50f, 1.0f));
+        const float padY = std::max(3.0f, 6.0f * s);
         const bool next = ImGui::Button("Next", ImVec2(bw, 0.0f));
+        const float buttonBaseline =
+            ImGui::GetItemRectMin().y + padY + ImGui::GetFontBaked()->Ascent;
+        const float rowBottom = ImGui::GetItemRectMax().y;
         ImGui::PopStyleColor(3);
         ImGui::PopStyleVar(2);
         FontSet::pop();
         ImGui::SameLine(0.0f, gap);
         fonts.push(2);
-        // Aligned to the button's text baseline.
-        ImGui::AlignTextToFramePadding();
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(wordColour));
-        ImGui::TextUnformatted(word);
-        ImGui::PopStyleColor();
+        // The word sits on the button's text baseline, whatever the two fonts' sizes.
+        const float wordTop = buttonBaseline - ImGui::GetFontBaked()->Ascent;
+        ImGui::GetWindowDrawList()->AddText(ImVec2(ImGui::GetCursorScreenPos().x, wordTop),
+                                            wordColour, word);
+        ImGui::Dummy(ImVec2(wordSize.x, std::max(0.0f, rowBottom - ImGui::GetCursorScreenPos().y)));
         FontSet::pop();
         if (next) slot.dealNext();
     } else {
