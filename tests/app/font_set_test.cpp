@@ -22,7 +22,7 @@ const std::string boldFile = existing("/usr/share/fonts/truetype/open-sans/OpenS
                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 
 class Fonts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ImGui::CreateContext(); }
     void TearDown() override { ImGui::DestroyContext(); }
     ImFontAtlas& atlas() { return *ImGui::GetIO().Fonts; }

@@ -17,8 +17,8 @@ namespace rangedrill {
 namespace {
 
 std::unique_ptr<HandRankTable> smallRankTable() {
-    const std::vector<std::string> notations{"[KQ][JT][98]", "[AKQ]JT9", "[QJ][T9]87",
-                                             "[A9][K8]Q7", "[T9][87][65]"};
+    const std::vector<std::string> notations{"[KQ][JT][98]", "[AKQ]JT9", "[QJ][T9]87", "[A9][K8]Q7",
+                                             "[T9][87][65]"};
     std::vector<HandClassEntry> entries;
     for (std::size_t i = 0; i < 50; ++i) {
         HandClassEntry entry;
@@ -36,7 +36,7 @@ std::unique_ptr<HandRankTable> smallRankTable() {
 }
 
 class Dispatcher : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
@@ -55,9 +55,9 @@ protected:
     void addTables(int n) {
         for (int i = 0; i < n; ++i) {
             auto index = static_cast<int>(tables_.size());
-            tables_.push_back(std::make_unique<TableSlot>(index, *rankTable_, stats_, progress_,
-                                                          [] { return std::int64_t{0}; },
-                                                          static_cast<std::uint32_t>(7 + index)));
+            tables_.push_back(std::make_unique<TableSlot>(
+                index, *rankTable_, stats_, progress_, [] { return std::int64_t{0}; },
+                static_cast<std::uint32_t>(7 + index)));
         }
     }
 
@@ -93,9 +93,9 @@ TEST(StreakPreview, F10Steps) {
     struct Case {
         int from, to;
     };
-    for (Case c : {Case{0, 10}, Case{-3, 10}, Case{1, 15}, Case{10, 15}, Case{14, 15},
-                   Case{15, 20}, Case{19, 20}, Case{20, 25}, Case{24, 25}, Case{25, 51},
-                   Case{50, 51}, Case{51, 0}, Case{300, 0}}) {
+    for (Case c : {Case{0, 10}, Case{-3, 10}, Case{1, 15}, Case{10, 15}, Case{14, 15}, Case{15, 20},
+                   Case{19, 20}, Case{20, 25}, Case{24, 25}, Case{25, 51}, Case{50, 51},
+                   Case{51, 0}, Case{300, 0}}) {
         EXPECT_EQ(nextStreakPreview(c.from), c.to) << "from " << c.from;
     }
 }

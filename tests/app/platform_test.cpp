@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fake /proc: one folder per (entry name, comm contents); an empty comm writes no file.
-fs::path makeProcTree(const TempFolder& tmp, const std::vector<std::pair<std::string, std::string>>& entries) {
+fs::path makeProcTree(const TempFolder& tmp,
+                      const std::vector<std::pair<std::string, std::string>>& entries) {
     fs::path root = tmp.path() / "proc";
     fs::create_directories(root);
     for (const auto& [name, comm] : entries) {
@@ -33,9 +34,9 @@ TEST(ProcessCount, CountsExactNamesOfNumericEntriesOnly) {
     fs::path proc = makeProcTree(tmp, {
                                           {"1", "rangedrill\n"},
                                           {"20", "rangedrill\n"},
-                                          {"31", "Rangedrill\n"},    // case differs
-                                          {"42", "rangedrill2\n"},   // longer name
-                                          {"43", "rangedril\n"},     // shorter name
+                                          {"31", "Rangedrill\n"},   // case differs
+                                          {"42", "rangedrill2\n"},  // longer name
+                                          {"43", "rangedril\n"},    // shorter name
                                           {"50", "BWTrainer\n"},
                                           {"self", "rangedrill\n"},  // not a process id
                                           {"61", ""},                // ended while listed
@@ -77,8 +78,7 @@ TEST(PerUserFolder, ProfileFollowedByTheDotFolder) {
     };
     for (Case c : {Case{"/home/ann", "/home/ann/.Brasswick Rangedock/"},
                    Case{"/home/ann/", "/home/ann/.Brasswick Rangedock/"},
-                   Case{"", "/.Brasswick Rangedock/"},
-                   Case{"/", "/.Brasswick Rangedock/"},
+                   Case{"", "/.Brasswick Rangedock/"}, Case{"/", "/.Brasswick Rangedock/"},
                    Case{"/home/Zoë Müller", "/home/Zoë Müller/.Brasswick Rangedock/"}}) {
         EXPECT_EQ(perUserFolder(c.profile), c.expected) << "profile " << c.profile;
     }

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StartupPaths : public ::testing::Test {
-protected:
+  protected:
     // root/build/bin/rangedrill: a program two levels below the repository root.
     void SetUp() override {
         root_ = fs::canonical(tmp_.path());
@@ -45,11 +45,13 @@ TEST_F(StartupPaths, CandidatesAreTriedBesideFirstThenTwoUpThenOneUp) {
     touch(root_ / "data" / "handranks.enc");  // two levels up wins over one level up
     EXPECT_EQ(findDataFile(program_), (root_ / "data" / "handranks.enc").string());
     touch(root_ / "build" / "bin" / "data" / "handranks.enc");  // beside the program wins
-    EXPECT_EQ(findDataFile(program_), (root_ / "build" / "bin" / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_),
+              (root_ / "build" / "bin" / "data" / "handranks.enc").string());
 }
 
 TEST_F(StartupPaths, NothingFoundFallsBackBesideTheProgram) {
-    EXPECT_EQ(findDataFile(program_), (root_ / "build" / "bin" / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_),
+              (root_ / "build" / "bin" / "data" / "handranks.enc").string());
     EXPECT_EQ(findAssetFolder(program_), (root_ / "build" / "bin" / "assets").string());
 }
 
@@ -59,7 +61,8 @@ TEST_F(StartupPaths, AssetSearchWantsAFolderDataSearchAnyEntry) {
     EXPECT_EQ(findAssetFolder(program_), (root_ / "build" / "assets").string());
     // A folder named like the data file counts: the data search only tests existence.
     fs::create_directories(root_ / "build" / "bin" / "data" / "handranks.enc");
-    EXPECT_EQ(findDataFile(program_), (root_ / "build" / "bin" / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_),
+              (root_ / "build" / "bin" / "data" / "handranks.enc").string());
 }
 
 TEST_F(StartupPaths, ProgramWithoutFolderSearchesTheCurrentDirectory) {

@@ -27,12 +27,14 @@ struct Rgb {
     double r, g, b;
 };
 
-constexpr Rgb rgb8(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+constexpr Rgb rgb8(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
 
 // The suit colours of the table view's drawn cards, so image and fallback cards agree:
 // spades dark grey, hearts red, diamonds blue, clubs green.
-constexpr std::array<Rgb, 4> suitColours = {rgb8(60, 65, 75), rgb8(190, 50, 55),
-                                            rgb8(65, 145, 190), rgb8(55, 150, 85)};
+constexpr std::array<Rgb, 4> suitColours = {rgb8(60, 65, 75), rgb8(190, 50, 55), rgb8(65, 145, 190),
+                                            rgb8(55, 150, 85)};
 constexpr Rgb inkColour = rgb8(240, 240, 235);
 constexpr char suitChars[] = "shdc";
 constexpr char rankChars[] = "23456789TJQKA";
@@ -117,10 +119,18 @@ void fillSuit(cairo_t* cr, int suit, double cx, double cy, double size) {
     cairo_scale(cr, size, size);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     switch (suit) {
-        case 0: spadePath(cr); break;
-        case 1: heartPath(cr); break;
-        case 2: diamondPath(cr); break;
-        default: clubPath(cr); break;
+        case 0:
+            spadePath(cr);
+            break;
+        case 1:
+            heartPath(cr);
+            break;
+        case 2:
+            diamondPath(cr);
+            break;
+        default:
+            clubPath(cr);
+            break;
     }
     cairo_restore(cr);
     cairo_fill(cr);
@@ -286,7 +296,8 @@ int main(int argc, char** argv) {
         if (fs::is_regular_file(defaultFonts[i], ec)) fontPath = defaultFonts[i];
     }
     if (fontPath.empty()) {
-        std::fprintf(stderr, "make_assets: no bold TrueType font found (install fonts-open-sans)\n");
+        std::fprintf(stderr,
+                     "make_assets: no bold TrueType font found (install fonts-open-sans)\n");
         return 1;
     }
     std::error_code ec;

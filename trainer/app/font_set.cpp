@@ -29,8 +29,8 @@ ImFont* addFont(ImFontAtlas& atlas, std::vector<unsigned char>& data, float size
 
 }  // namespace
 
-void FontSet::load(ImFontAtlas& atlas, const std::string& regularPath,
-                   const std::string& boldPath, bool largeLayout) {
+void FontSet::load(ImFontAtlas& atlas, const std::string& regularPath, const std::string& boldPath,
+                   bool largeLayout) {
     regularData_ = readFontFile(regularPath);
     boldData_ = readFontFile(boldPath);
     for (int slot = 0; slot < fontSlotCount; ++slot) {
@@ -69,6 +69,8 @@ void FontSet::push(int slot) const {
     ImGui::PushFont(fallback, fallback != nullptr ? fallback->LegacySize : 0.0f);
 }
 
-void FontSet::pop() { ImGui::PopFont(); }
+void FontSet::pop() {
+    ImGui::PopFont();
+}
 
 }  // namespace rangedrill

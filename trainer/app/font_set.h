@@ -27,6 +27,7 @@ struct FontSlotSpec {
 
 inline constexpr int fontSlotCount = 24;
 
+// clang-format off
 inline constexpr std::array<FontSlotSpec, fontSlotCount> fontSlotSpecs{{
     {FontFace::Bold, 32, 36, 6},                  // 0
     {FontFace::Bold, 60, 60, fontFallbackEmpty},  // 1
@@ -53,9 +54,10 @@ inline constexpr std::array<FontSlotSpec, fontSlotCount> fontSlotSpecs{{
     {FontFace::Bold, 38, 38, 21},                    // 22
     {FontFace::Bold, 34, 34, 21},                    // 23
 }};
+// clang-format on
 
 class FontSet {
-public:
+  public:
     // Loads every slot into atlas from the two face files (an empty or missing path leaves that
     // face's slots to their fallbacks), then resolves the fallbacks. largeLayout picks slot 0's
     // size. Call once, before the first frame.
@@ -73,7 +75,7 @@ public:
     void push(int slot) const;
     static void pop();
 
-private:
+  private:
     std::array<ImFont*, fontSlotCount> fonts_{};
     std::array<float, fontSlotCount> sizes_{};
     ImFont* defaultFont_ = nullptr;
@@ -85,7 +87,7 @@ private:
 
 // Pushes a slot for the lifetime of the scope.
 class FontScope {
-public:
+  public:
     FontScope(const FontSet& fonts, int slot) { fonts.push(slot); }
     ~FontScope() { FontSet::pop(); }
     FontScope(const FontScope&) = delete;

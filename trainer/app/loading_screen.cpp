@@ -53,8 +53,8 @@ void drawLoadingScreen(bool largeLayout, const FontSet& fonts, float w, float h,
                             barBackground, l.barRounding);
         float filled = std::clamp(progress, 0.0f, 1.0f) * l.barWidth;
         if (filled > 0) {
-            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight),
-                                barFill, l.barRounding);
+            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight), barFill,
+                                l.barRounding);
         }
         char text[64];
         std::snprintf(text, sizeof text, "Loading hand rankings... %.0f%%",

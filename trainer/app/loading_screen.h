@@ -23,10 +23,12 @@ struct LoadingScreenLayout {
     float progressTextDy;
 };
 
+// clang-format off
 inline constexpr LoadingScreenLayout loadingLayoutNormal{0,   6,  14,  -60, -20, 20,  45,
                                                          150, 20, 300, 6,   3,   35};
 inline constexpr LoadingScreenLayout loadingLayoutLarge{1,   9,  15,  -120, -40, 40, 90,
                                                         300, 40, 600, 12,   6,   70};
+// clang-format on
 
 inline constexpr const char* loadingTitle = "RANGEDRILL";
 inline constexpr const char* loadingSubtitle = "Brasswick";

@@ -13,11 +13,14 @@ inline constexpr std::string_view programName = "rangedrill";
 
 // Counts the processes under procRoot (normally "/proc") whose command name equals name exactly
 // (same length, byte-for-byte, so case-sensitive). Empty when the process list cannot be read.
-std::optional<int> countProcessesNamed(std::string_view name, const std::string& procRoot = "/proc");
+std::optional<int> countProcessesNamed(std::string_view name,
+                                       const std::string& procRoot = "/proc");
 
 // The single-instance rule: start unless exactly one other copy runs, i.e. the count (this process
 // included) is exactly 2. Three or more copies let a further copy start, as one did before.
-inline bool mayStart(int runningCopies) { return runningCopies != 2; }
+inline bool mayStart(int runningCopies) {
+    return runningCopies != 2;
+}
 
 // The user's profile folder: $HOME when set and not empty, else the password database entry of the
 // user, else the empty string.

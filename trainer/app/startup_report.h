@@ -11,7 +11,7 @@
 namespace rangedrill {
 
 class StartupReport {
-public:
+  public:
     StartupReport();
 
     // Called after every swap; writes each line once. Cheap when reporting is off.
@@ -20,7 +20,7 @@ public:
         report(loaded);
     }
 
-private:
+  private:
     void report(bool loaded);
 
     std::chrono::steady_clock::time_point start_;

@@ -1,14 +1,16 @@
 #include "app/texture_loader.h"
 
 #define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
 #include <GL/gl.h>
+#include <GLFW/glfw3.h>
 #include <stb_image.h>
 
 namespace rangedrill {
 namespace {
 
-void freePixels(unsigned char* pixels) { stbi_image_free(pixels); }
+void freePixels(unsigned char* pixels) {
+    stbi_image_free(pixels);
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ RgbaImage decodeRgba(const unsigned char* data, std::size_t size) {
 }
 
 TextureLoader TextureLoader::forCurrentContext() {
-    return TextureLoader(reinterpret_cast<GenerateMipmapFn>(glfwGetProcAddress("glGenerateMipmap")));
+    return TextureLoader(
+        reinterpret_cast<GenerateMipmapFn>(glfwGetProcAddress("glGenerateMipmap")));
 }
 
 Texture TextureLoader::load(const std::string& path) const {

@@ -27,7 +27,7 @@ RgbaImage decodeRgba(const unsigned char* data, std::size_t size);
 // Uploads images to the current GL context. The mipmap entry point is looked up once, when the
 // loader is made, and remembered for every texture.
 class TextureLoader {
-public:
+  public:
     using GenerateMipmapFn = void (*)(unsigned int target);
 
     // Looks up "glGenerateMipmap" in the current context (a GL context must be current).
@@ -40,7 +40,7 @@ public:
 
     bool hasMipmaps() const { return generateMipmap_ != nullptr; }
 
-private:
+  private:
     GenerateMipmapFn generateMipmap_ = nullptr;
 };
 

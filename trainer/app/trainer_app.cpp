@@ -1,8 +1,8 @@
 #include "app/trainer_app.h"
 
 #define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
 #include <GL/gl.h>
+#include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
@@ -23,7 +23,6 @@
 #include "persistence/session_files.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
-#include "ui/trainer_views.h"
 #include "ui/trainer_views.h"
 
 namespace rangedrill {
@@ -81,9 +80,17 @@ TrainerApp::~TrainerApp() {
 
 TableGridContext TrainerApp::gridContext() {
     AnswerHandlerContext answers{activity, history, progress, sessionPaused, rngValueValid};
-    return TableGridContext{tables,     tableCount, settings,  multiTableNotice,
-                            gameMode,   stackDepth, showMistakeReview, rankTable,
-                            stats,      progress,   makeAnswerHandler(answers)};
+    return TableGridContext{tables,
+                            tableCount,
+                            settings,
+                            multiTableNotice,
+                            gameMode,
+                            stackDepth,
+                            showMistakeReview,
+                            rankTable,
+                            stats,
+                            progress,
+                            makeAnswerHandler(answers)};
 }
 
 bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
@@ -110,8 +117,8 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
         glfwReady_ = false;
         return false;
     }
-    largeLayout = static_cast<float>(workAreaWidthUnderPointer(window)) >
-                  largeLayoutMinWorkAreaWidth;
+    largeLayout =
+        static_cast<float>(workAreaWidthUnderPointer(window)) > largeLayoutMinWorkAreaWidth;
     setEmbeddedIcon();
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
@@ -303,9 +310,9 @@ void TrainerApp::shutdown() {
     shutDown_ = true;
     if (userDataLoaded_) {
         if (stats.sessionHands() > 0) {
-            appendSessionRow(store, shutdownSessionSummary(stats, activity, progress.mainRating,
-                                                           std::chrono::steady_clock::now(),
-                                                           wallNowSeconds()));
+            appendSessionRow(
+                store, shutdownSessionSummary(stats, activity, progress.mainRating,
+                                              std::chrono::steady_clock::now(), wallNowSeconds()));
         }
         saveAllUserData(store, progress, settings, stats, history);
         removeCheckpoint(store);

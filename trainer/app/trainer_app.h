@@ -27,7 +27,7 @@ struct GLFWwindow;
 namespace rangedrill {
 
 class TrainerApp {
-public:
+  public:
     TrainerApp();
     ~TrainerApp();
     TrainerApp(const TrainerApp&) = delete;
@@ -109,7 +109,7 @@ public:
     // The table-grid operations over this application's members (tables, settings, records).
     TableGridContext gridContext();
 
-private:
+  private:
     void setEmbeddedIcon();
     bool setUpGui();
     void loadFonts();
