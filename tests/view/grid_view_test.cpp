@@ -8,6 +8,7 @@
 #include <string>
 
 #include "training/table_grid.h"
+#include "ui/slot_view.h"
 #include "ui/table_grid_view.h"
 #include "ui/theme_blender.h"
 #include "unit/training/training_fixture.h"
@@ -175,6 +176,26 @@ TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {
     for (bool down : {false, true, false}) drawControl(6, minus, down);
     EXPECT_TRUE(requests.removeTable);
     EXPECT_EQ(tableCountSignColour(false), IM_COL32(80, 70, 100, 255));
+}
+
+}  // namespace
+}  // namespace rangedrill
+
+namespace rangedrill {
+namespace {
+
+TEST(SlotView, ScaleClampAndTimerBarColours) {
+    EXPECT_FLOAT_EQ(slotViewScale(954, 513), 513.0f / 400.0f);
+    EXPECT_FLOAT_EQ(slotViewScale(100, 900), 0.65f) << "a very small cell is drawn at 0.65";
+    EXPECT_FLOAT_EQ(slotViewScale(3000, 2000), 2.35f);
+    const std::pair<float, ImU32> cases[] = {
+        {1.0f, IM_COL32(38, 191, 89, 255)},  {0.51f, IM_COL32(38, 191, 89, 255)},
+        {0.5f, IM_COL32(230, 180, 40, 255)}, {0.21f, IM_COL32(230, 180, 40, 255)},
+        {0.2f, IM_COL32(217, 51, 51, 255)},  {0.0f, IM_COL32(217, 51, 51, 255)},
+    };
+    for (const auto& [share, colour] : cases) {
+        EXPECT_EQ(timerBarColour(share), colour) << "remaining share " << share;
+    }
 }
 
 }  // namespace
