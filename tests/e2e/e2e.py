@@ -416,6 +416,9 @@ def answer_hands(trainer, count):
     deals the next one with Next (manual advance is on in a fresh run)."""
     for _ in range(count):
         trainer.keys("r", "space")
+    # A close request polled together with unprocessed keys would end the frame loop before
+    # the GUI's input queue hands them over, so the last keys get a few frames first.
+    time.sleep(0.3)
 
 
 def wait_for_file(path, timeout=10):
