@@ -421,6 +421,18 @@ def answer_hands(trainer, count):
     time.sleep(0.3)
 
 
+def wait_until(probe, timeout=5.0, interval=0.05):
+    """Calls probe() until it returns something true or the time is up; returns its last value.
+    Under load the trainer may need several frames to show the effect of a key or a click, so
+    screen checks after an input should poll rather than look once."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(interval)
+
+
 def wait_for_file(path, timeout=10):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
