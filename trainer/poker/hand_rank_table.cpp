@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,6 +12,10 @@
 #include <memory>
 #include <thread>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace rangedrill {
 
@@ -21,6 +27,18 @@ constexpr std::size_t minRows = 600000;
 constexpr std::size_t maxRows = 1100000;
 constexpr std::size_t quotedChars = 80;
 constexpr std::size_t maxLoadThreads = 8;
+
+// Asks the kernel to back a large, fresh allocation with huge pages: the rows fill tens of
+// megabytes at once, and faulting them in 4 KiB pages costs more than parsing them. Only a hint;
+// nothing changes where it is not supported.
+void prepareMemory([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -45,21 +63,56 @@ bool parseUnsigned(std::string_view text, std::uint32_t& out) {
     return true;
 }
 
-// The standard string-to-float conversion (leading white space, an optional sign, a decimal
-// number, "inf" or "nan"; anything after the number ignored). False when there is no number or
-// it is out of the float range.
-bool parseFloat(std::string_view text, float& out) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) ++i;
-    // from_chars takes a minus but no plus.
-    if (i < text.size() && text[i] == '+') {
-        ++i;
-        if (i < text.size() && text[i] == '-') return false;
+// Correctly rounded float of a plain decimal "ddd.ddd" (no sign, exponent or leading space, at
+// most 19 digits) followed by anything but an exponent or an "x"; false for every other form. The digits
+// make an exact integer m, m / 10^k is one correctly rounded double division, and rounding that
+// double to float gives the correctly rounded float unless the double lies exactly halfway
+// between two floats, which is left to the general conversion.
+bool parsePlainDecimal(std::string_view text, float& out) {
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t m = 0;
+    std::size_t digits = 0, fraction = 0, i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+        m = m * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits, ++fraction)
+            m = m * 10 + static_cast<std::uint64_t>(text[i] - '0');
     }
-    const char* first = text.data() + i;
-    const char* last = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, out, std::chars_format::general);
-    return ec == std::errc() && ptr != first;
+    // An exponent, or "0x" starting a hexadecimal number, is for the general conversion.
+    if (digits == 0 || digits > 19 ||
+        (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'x' || text[i] == 'X')))
+        return false;
+    if (m > (std::uint64_t{1} << 53)) return false;
+    const double d = static_cast<double>(m) / powersOfTen[fraction];
+    if (d == 0) {
+        out = 0;
+        return true;
+    }
+    if (d < static_cast<double>(std::numeric_limits<float>::min()) ||
+        d > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    // A float has 29 fewer mantissa bits than a double; halfway means exactly the top one of
+    // those 29 is set.
+    if ((std::bit_cast<std::uint64_t>(d) & 0x1FFFFFFFu) == 0x10000000u) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// The standard string-to-float conversion (std::stof: leading white space, a sign, decimal or
+// hexadecimal numbers, "inf" and "nan"; anything after the number ignored). False when there is
+// no number or it is out of the float range. Plain decimals, the form every real row uses, take
+// the fast path; only other forms pay for a copy of the field.
+bool parseFloat(std::string_view text, float& out) {
+    if (parsePlainDecimal(text, out)) return true;
+    const std::string field(text);
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(field.c_str(), &end);
+    if (end == field.c_str() || errno == ERANGE) return false;
+    out = value;
+    return true;
 }
 
 // Rank of each character, 0 for a character that is not a rank.
@@ -138,6 +191,7 @@ struct ChunkRows {
 
 void parseChunk(std::string_view text, ChunkRows& out) {
     out.rows.reserve(text.size() / 24 + 16);
+    prepareMemory(out.rows.data(), out.rows.capacity() * sizeof(HandClassEntry));
     std::size_t pos = 0;
     while (pos < text.size()) {
         const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
@@ -225,6 +279,10 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
         if (!chunks.empty()) parseChunk(chunks[0], parts[0]);
         for (auto& t : pool) t.join();
     }
+    std::size_t rows = 0;
+    for (const ChunkRows& part : parts) rows += part.rows.size();
+    entries_.reserve(rows);
+    prepareMemory(entries_.data(), entries_.capacity() * sizeof(HandClassEntry));
     std::size_t lineNumber = 0;
     for (ChunkRows& part : parts) {
         entries_.insert(entries_.end(), std::make_move_iterator(part.rows.begin()),
@@ -250,16 +308,22 @@ void HandRankTable::assign(std::vector<HandClassEntry> entries) {
 }
 
 void HandRankTable::sortIndex() {
-    // Sorting (percentile, position) keys keeps the comparisons in cache; the index is the
-    // positions in key order.
+    percentileIndex_.resize(entries_.size());
+    const auto byPercentile = [](const HandClassEntry& a, const HandClassEntry& b) {
+        return a.percentile < b.percentile;
+    };
+    // A release file is written in strength order already; then the index is the row order.
+    if (std::is_sorted(entries_.begin(), entries_.end(), byPercentile)) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            percentileIndex_[i] = static_cast<std::uint32_t>(i);
+        return;
+    }
+    // Sorting (percentile, position) keys keeps the comparisons in cache.
     std::vector<std::pair<float, std::uint32_t>> keys(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i)
         keys[i] = {entries_[i].percentile, static_cast<std::uint32_t>(i)};
-    const auto byPercentile = [](const auto& a, const auto& b) { return a.first < b.first; };
-    // A release file is written in strength order already; then the sort has nothing to do.
-    if (!std::is_sorted(keys.begin(), keys.end(), byPercentile))
-        std::sort(keys.begin(), keys.end(), byPercentile);
-    percentileIndex_.resize(keys.size());
+    std::sort(keys.begin(), keys.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keys.size(); ++i) percentileIndex_[i] = keys[i].second;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -150,6 +151,7 @@ TEST(HandRankTableLoad, ReportsTheLineThatFailsToParse) {
         {"index out of range", "99999999999999999999\t[AK][AQ]JT\t24\t1.0"},
         {"combos not a number", "3\t[AK][AQ]JT\tmany\t1.0"},
         {"combos out of range", "3\t[AK][AQ]JT\t1e99\t1.0"},
+        {"percentile below the float range", "3\t[AK][AQ]JT\t24\t1e-39"},
         {"percentile not a number", "3\t[AK][AQ]JT\t24\tweak"},
         {"empty percentile", "3\t[AK][AQ]JT\t24\t"},
         {"seven ranks", "3\t[AK][AQ]JT9\t24\t1.0"},
@@ -207,6 +209,41 @@ TEST(HandRankTableLoad, GroupsRanksExactlyAsTheNotationParsers) {
         EXPECT_EQ(e.ranks, parseRanks(odd[i])) << odd[i];
         EXPECT_EQ(e.suitGroups, parseSuitGroups(odd[i])) << odd[i];
     }
+}
+
+TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
+    // Fields as std::stoul and std::stof read them: odd forms, values halfway between two floats,
+    // long digit strings, and many random decimals.
+    std::vector<std::string> floats = {"12.5\r", " 7", "+3.25", "-0.5", "1e2", "2.5E-3x", "inf",
+                                       "16777217", "16777219.0", "0.1", "99.999961", "100.000000",
+                                       "0.000000000000000000000000000000000000012", "3.4e38",
+                                       "123456789012345678901234567890", "0x10", ".5", "5."};
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<double> uniform(0.0, 100.0);
+    char buf[64];
+    for (int i = 0; i < 20000; ++i) {
+        std::snprintf(buf, sizeof buf, i % 2 ? "%.6f" : "%.12f", uniform(rng));
+        floats.push_back(buf);
+    }
+    const std::string indices[] = {" 42", "+7", "007", "4294967295", "4294967296", "-1", "12abc"};
+    std::string text;
+    for (std::size_t i = 0; i < floats.size(); ++i)
+        text += (i < std::size(indices) ? indices[i] : std::to_string(i + 1)) + "\tAAKKQQ\t" +
+                floats[i] + "\t" + floats[i] + "\n";
+    text += validText(minRows, floats.size() + 1);
+    text[0] = '1';  // the first row's index field must start the text with "1" TAB
+    text.replace(0, indices[0].size(), "1");
+    HandRankTable table;
+    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        const HandClassEntry& e = table.entries()[i];
+        const float expected = std::stof(floats[i]);
+        EXPECT_EQ(e.percentile, expected) << "'" << floats[i] << "'";
+        EXPECT_EQ(e.combos, expected) << "'" << floats[i] << "'";
+    }
+    for (std::size_t i = 1; i < std::size(indices); ++i)
+        EXPECT_EQ(table.entries()[i].index, static_cast<std::uint32_t>(std::stoul(indices[i])))
+            << indices[i];
 }
 
 TEST(HandRankTableLoad, RefusesTooFewOrTooManyRows) {
