@@ -48,7 +48,9 @@ def test():
             xs = [x for x in range(3500, 3840) for y in range(0, 70, 2)
                   if all(abs(a - b) <= 3 for a, b in zip(shot.pixel(x, y), SIGN))]
             check(xs, "the table-count control's plus sign was not found")
-            s.xdotool("mousemove", str(max(xs) - 5), "35", "click", "1")
+            s.xdotool("mousemove", str(max(xs) - 5), "35")
+            time.sleep(0.2)  # let the button see the pointer before the press
+            s.xdotool("click", "1")
             time.sleep(0.4)
             s.xdotool("mousemove", "5", "2150")
             time.sleep(0.3)

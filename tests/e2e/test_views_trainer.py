@@ -48,7 +48,11 @@ def centre(box):
 
 
 def click(s, x, y):
-    s.xdotool("mousemove", str(x), str(y), "click", "1")
+    # Move first and let a few frames see the pointer over the button: a press that arrives in
+    # the same frame as the move can land before the button knows it is hovered.
+    s.xdotool("mousemove", str(x), str(y))
+    time.sleep(0.2)
+    s.xdotool("click", "1")
     time.sleep(0.25)
     s.xdotool("mousemove", "5", "1075")  # out of the way (hovering pauses nothing, but tooltips)
     time.sleep(0.15)

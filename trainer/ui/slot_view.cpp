@@ -59,7 +59,9 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
                       ImGui::IsMouseDown(ImGuiMouseButton_Left);
     slot.update(ImGui::GetIO().DeltaTime);
 
-    // The per-table toolbar (history, filter, replay) takes this place once it exists.
+    // The per-table toolbar (replay, history, filter) takes this line; until its buttons exist the
+    // line stays reserved, so the timer bar and the table do not move when they arrive.
+    ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, ImGui::GetFrameHeight()));
 
     const TrainingTable& table = slot.table();
     if (slot.decisionTimer() > 0.0f && slot.state() == SlotState::Awaiting &&
