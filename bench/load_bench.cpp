@@ -15,11 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <numeric>
 #include <optional>
@@ -62,7 +62,8 @@ int run(std::vector<std::string> args, std::string* out = nullptr) {
         close(fds[1]);
         char buf[4096];
         ssize_t n;
-        while ((n = read(fds[0], buf, sizeof buf)) > 0) out->append(buf, static_cast<std::size_t>(n));
+        while ((n = read(fds[0], buf, sizeof buf)) > 0)
+            out->append(buf, static_cast<std::size_t>(n));
         close(fds[0]);
     }
     if (rc != 0) return -1;
@@ -85,7 +86,9 @@ std::pair<long, long> residentBytes() {
 }
 
 // Lets VmHWM restart from the current resident size.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // The straightforward loader.
 struct PlainEntry {
@@ -208,8 +211,10 @@ int main(int argc, char** argv) {
         "                         names=['index', 'notation', 'combos', 'percentile'])\n"
         "    best = min(best, time.perf_counter() - t)\n"
         "print(best)\n";
-    // Debian's interpreter, where python3-pandas installs, before whatever python3 is first on PATH.
-    const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    // Debian's interpreter, where python3-pandas installs, before whatever python3 is first on
+    // PATH.
+    const std::string python =
+        access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
     if (run({python, "-c", script, path, std::to_string(rounds)}, &pandasOut) == 0 &&
         pandasOut.rfind("missing", 0) != 0 && !pandasOut.empty())
         pandas = std::stod(pandasOut);
@@ -221,11 +226,13 @@ int main(int argc, char** argv) {
     std::printf("(b) getline/stoul/stof loader %8.1f ms   plain / ours = %5.2f  (target >= 5)\n",
                 plain * 1e3, plain / ours);
     if (pandas)
-        std::printf("(c) pandas.read_csv           %8.1f ms   pandas / ours = %5.2f (target >= 5)\n",
-                    *pandas * 1e3, *pandas / ours);
+        std::printf(
+            "(c) pandas.read_csv           %8.1f ms   pandas / ours = %5.2f (target >= 5)\n",
+            *pandas * 1e3, *pandas / ours);
     else
-        std::printf("(c) pandas.read_csv           skipped: python3 with pandas is not installed "
-                    "(Debian package python3-pandas); this benchmark installs nothing\n");
+        std::printf(
+            "(c) pandas.read_csv           skipped: python3 with pandas is not installed "
+            "(Debian package python3-pandas); this benchmark installs nothing\n");
     std::printf("table resident memory         %8.1f MB  (target <= 80)\n", tableBytes / 1e6);
     std::printf("peak during load              %8.1f MB  (file text and table together)\n",
                 peakBytes / 1e6);

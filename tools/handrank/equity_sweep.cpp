@@ -103,11 +103,13 @@ void fillBatch(Batch& batch, const FiveCardEvaluator& eval, const std::vector<Bo
             if (!(onBoard & (1ull << c))) deck[deckSize++] = static_cast<CardIndex>(c);
         // The board's number in the full enumeration seeds its opponents.
         SplitMix rng{settings.seed * 0x2545F4914F6CDD1Dull +
-                     static_cast<std::uint64_t>(g) * static_cast<std::uint64_t>(settings.boardStride)};
+                     static_cast<std::uint64_t>(g) *
+                         static_cast<std::uint64_t>(settings.boardStride)};
         for (int j = 0; j < settings.opponentsPerBoard; ++j) {
             std::array<CardIndex, 6> opp;
             for (int i = 0; i < 6; ++i) {
-                const int k = i + static_cast<int>(rng.below(static_cast<std::uint32_t>(deckSize - i)));
+                const int k =
+                    i + static_cast<int>(rng.below(static_cast<std::uint32_t>(deckSize - i)));
                 std::swap(deck[i], deck[k]);
                 opp[i] = deck[i];
                 batch.oppHas[j][deck[i]][word] |= bit;
@@ -160,8 +162,8 @@ inline void accumulate(ClassTally& t, int opponents, const std::uint64_t* used,
 }
 
 // Portable kernel (SSE2 where the compiler has it).
-void sweepBatchPortable(const Batch& batch, const std::vector<ClassCards>& classes,
-                        int opponents, ClassTally* tallies) {
+void sweepBatchPortable(const Batch& batch, const std::vector<ClassCards>& classes, int opponents,
+                        ClassTally* tallies) {
     alignas(64) std::array<HandValue, 64> hero;
     std::uint64_t used[maxOpponentsPerBoard];
     std::uint64_t win[maxOpponentsPerBoard];
@@ -313,8 +315,8 @@ std::vector<ClassTally> runSweep(const std::vector<HandClass>& classes,
             fillBatch(*batch, eval, boards, first, used);
             sweepBatch(*batch, cards, opponents, perThread[static_cast<std::size_t>(id)].data(),
                        wide);
-            const auto n = std::min<std::uint32_t>(batchBoards,
-                                                   static_cast<std::uint32_t>(boards.size()) - first);
+            const auto n = std::min<std::uint32_t>(
+                batchBoards, static_cast<std::uint32_t>(boards.size()) - first);
             boardsDone.fetch_add(n);
         }
     };

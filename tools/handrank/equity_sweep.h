@@ -40,8 +40,8 @@ struct ClassTally {
 };
 
 struct ClassEstimate {
-    double equity = 0;          // 0..1
-    double standardError = 0;   // of equity, 0..1
+    double equity = 0;         // 0..1
+    double standardError = 0;  // of equity, 0..1
 };
 
 // Number of boards a sweep with this stride visits.

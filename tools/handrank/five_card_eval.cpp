@@ -25,7 +25,8 @@ enum Category : std::uint32_t {
 
 constexpr std::uint32_t packScore(Category category, const int* ranks, int n) {
     std::uint32_t score = static_cast<std::uint32_t>(category);
-    for (int i = 0; i < 5; ++i) score = (score << 4) | static_cast<std::uint32_t>(i < n ? ranks[i] : 0);
+    for (int i = 0; i < 5; ++i)
+        score = (score << 4) | static_cast<std::uint32_t>(i < n ? ranks[i] : 0);
     return score;
 }
 
@@ -85,7 +86,9 @@ constexpr PairTable pairTable{};
 
 }  // namespace
 
-int pairIndexOf(int a, int b) { return pairTable.index[a][b]; }
+int pairIndexOf(int a, int b) {
+    return pairTable.index[a][b];
+}
 
 FiveCardEvaluator::FiveCardEvaluator() : unsuited_(unsuitedSize, 0), suited_(suitedSize, 0) {
     // Score every rank combination (sorted), then replace raw scores by their dense position so

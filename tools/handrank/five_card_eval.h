@@ -20,9 +20,15 @@ inline constexpr int rankCount = 13;
 inline constexpr int pairCount = 1326;  // two-card combinations of 52 cards
 inline constexpr int distinctHandValues = 7462;
 
-constexpr int rankIndexOf(int card) { return card >> 2; }
-constexpr int suitOf(int card) { return card & 3; }
-constexpr int cardOf(int rankIndex, int suit) { return rankIndex * 4 + suit; }
+constexpr int rankIndexOf(int card) {
+    return card >> 2;
+}
+constexpr int suitOf(int card) {
+    return card & 3;
+}
+constexpr int cardOf(int rankIndex, int suit) {
+    return rankIndex * 4 + suit;
+}
 
 // Position 0..1325 of the two-card combination {a, b} (a != b, either order) in the
 // lexicographic list of all pairs.
@@ -31,7 +37,7 @@ int pairIndexOf(int a, int b);
 // Lookup tables for five-card values. Building them takes a few milliseconds; one instance is
 // shared read-only by every thread.
 class FiveCardEvaluator {
-public:
+  public:
     FiveCardEvaluator();
 
     // Value of five distinct cards.
@@ -46,7 +52,7 @@ public:
     // Value of five distinct ranks of one suit, given as a 13-bit rank mask (bit i = rank index i).
     HandValue suitedValue(unsigned rankMask) const { return suited_[rankMask]; }
 
-private:
+  private:
     std::vector<HandValue> unsuited_;  // 13^5 entries indexed by the five rank indices
     std::vector<HandValue> suited_;    // 8192 entries indexed by a rank mask with five bits set
 };

@@ -90,7 +90,8 @@ std::array<CardIndex, 6> representativeHand(const HandClass& handClass) {
 
 HandClass classOfHand(const std::array<CardIndex, 6>& cards) {
     HandClass hc{{0, 0, 0, 0}, 0};
-    for (CardIndex c : cards) hc.suitRanks[suitOf(c)] |= static_cast<std::uint16_t>(1u << rankIndexOf(c));
+    for (CardIndex c : cards)
+        hc.suitRanks[suitOf(c)] |= static_cast<std::uint16_t>(1u << rankIndexOf(c));
     std::sort(hc.suitRanks.begin(), hc.suitRanks.end(), groupBefore);
     hc.combos = combosOf(hc.suitRanks);
     return hc;

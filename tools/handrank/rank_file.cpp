@@ -33,9 +33,9 @@ std::string rankFileText(const std::vector<HandClass>& classes,
         cumulative += hc.combos;
         const double percentile =
             100.0 * static_cast<double>(cumulative) / static_cast<double>(totalCombos);
-        const int n = std::snprintf(line, sizeof line, "%zu\t%s\t%u\t%.6f\n", row + 1,
-                                    classNotation(hc).c_str(), static_cast<unsigned>(hc.combos),
-                                    percentile);
+        const int n =
+            std::snprintf(line, sizeof line, "%zu\t%s\t%u\t%.6f\n", row + 1,
+                          classNotation(hc).c_str(), static_cast<unsigned>(hc.combos), percentile);
         text.append(line, static_cast<std::size_t>(n));
     }
     return text;
@@ -48,9 +48,9 @@ std::string equityFileText(const std::vector<HandClass>& classes,
     text.reserve(order.size() * 32);
     char line[64];
     for (std::uint32_t i : order) {
-        const int n = std::snprintf(line, sizeof line, "%s\t%.4f\t%.4f\n",
-                                    classNotation(classes[i]).c_str(), 100.0 * estimates[i].equity,
-                                    100.0 * estimates[i].standardError);
+        const int n =
+            std::snprintf(line, sizeof line, "%s\t%.4f\t%.4f\n", classNotation(classes[i]).c_str(),
+                          100.0 * estimates[i].equity, 100.0 * estimates[i].standardError);
         text.append(line, static_cast<std::size_t>(n));
     }
     return text;

@@ -4,8 +4,8 @@
 #include <array>
 #include <bit>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -40,7 +40,9 @@ void prepareMemory([[maybe_unused]] const void* data, [[maybe_unused]] std::size
 #endif
 }
 
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // The standard string-to-unsigned conversion in base 10 (leading white space, an optional sign,
 // digits, anything after the digits ignored; a minus negates modulo 2^64). False when there are
@@ -64,9 +66,9 @@ bool parseUnsigned(std::string_view text, std::uint32_t& out) {
 }
 
 // Correctly rounded float of a plain decimal "ddd.ddd" (no sign, exponent or leading space, at
-// most 19 digits) followed by anything but an exponent or an "x"; false for every other form. The digits
-// make an exact integer m, m / 10^k is one correctly rounded double division, and rounding that
-// double to float gives the correctly rounded float unless the double lies exactly halfway
+// most 19 digits) followed by anything but an exponent or an "x"; false for every other form. The
+// digits make an exact integer m, m / 10^k is one correctly rounded double division, and rounding
+// that double to float gives the correctly rounded float unless the double lies exactly halfway
 // between two floats, which is left to the general conversion.
 bool parsePlainDecimal(std::string_view text, float& out) {
     static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -184,7 +186,7 @@ bool parseLine(std::string_view line, HandClassEntry& entry) {
 // The rows of one stretch of whole lines, parsed up to the first bad line.
 struct ChunkRows {
     std::vector<HandClassEntry> rows;
-    std::size_t lines = 0;     // lines read, the bad one included
+    std::size_t lines = 0;  // lines read, the bad one included
     bool failed = false;
     std::string_view badLine;  // the first line that did not parse
 };

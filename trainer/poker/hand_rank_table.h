@@ -31,7 +31,7 @@ struct HandClassEntry {
 };
 
 class HandRankTable {
-public:
+  public:
     // Reserve made before reading rows: a little above the 962,988 classes of the data file.
     static constexpr std::size_t expectedRows = 963000;
 
@@ -67,7 +67,7 @@ public:
     // Positions into entries(), sorted by percentile ascending.
     const std::vector<std::uint32_t>& percentileIndex() const { return percentileIndex_; }
 
-private:
+  private:
     bool fail(std::string text);
     // Structure rule, rows, row rule and index of a whole file's text; reports progress 1.0.
     bool parseText(std::string_view text, const std::function<void(float)>& progress);

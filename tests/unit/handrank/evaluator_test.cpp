@@ -18,8 +18,12 @@ namespace rangedrill::handrank {
 namespace {
 
 // Rank 2..14 and suit 0..3 of a card numbered rankIndex * 4 + suit.
-int rankOf(int card) { return card / 4 + 2; }
-int suitOfCard(int card) { return card % 4; }
+int rankOf(int card) {
+    return card / 4 + 2;
+}
+int suitOfCard(int card) {
+    return card % 4;
+}
 
 // Category first (0 high card .. 8 straight flush), then the ranks that break ties.
 std::vector<int> referenceValue(const std::array<int, 5>& cards) {
@@ -66,8 +70,8 @@ std::vector<int> referenceOmaha(const std::array<int, 6>& hole, const std::array
             for (int i = 0; i < 5; ++i)
                 for (int j = i + 1; j < 5; ++j)
                     for (int k = j + 1; k < 5; ++k)
-                        best = std::max(best, referenceValue({hole[a], hole[b], board[i],
-                                                              board[j], board[k]}));
+                        best = std::max(
+                            best, referenceValue({hole[a], hole[b], board[i], board[j], board[k]}));
     return best;
 }
 
@@ -82,7 +86,9 @@ std::string cardsText(const std::array<int, N>& cards) {
     return s;
 }
 
-int sign(auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); }
+int sign(auto a, auto b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 // Draws distinct cards; with `twoSuits` only from spades and hearts, so flushes, straight
 // flushes and split flush decisions come up often.

@@ -85,8 +85,7 @@ TEST(HandClasses, NotationIsUniqueAndTheParsersRebuildAHandOfTheClass) {
             }
             std::array<CardIndex, 6> sortedCards = cards;
             std::sort(sortedCards.begin(), sortedCards.end());
-            ASSERT_EQ(std::adjacent_find(sortedCards.begin(), sortedCards.end()),
-                      sortedCards.end())
+            ASSERT_EQ(std::adjacent_find(sortedCards.begin(), sortedCards.end()), sortedCards.end())
                 << text << " gave " << handToText(hand);
             ASSERT_EQ(keyOf(classOfHand(cards)), keyOf(hc)) << text << " gave " << handToText(hand);
         }
@@ -100,12 +99,9 @@ TEST(HandClasses, NotationFollowsTheDocumentedOrder) {
         const char* notation;
     };
     const Case cases[] = {
-        {"9sTsJsQsKsAs", "[AKQJT9]"},
-        {"2c2dAhKhAsKs", "[AK][AK]22"},
-        {"3d9hJcKhQs5s", "[K9][Q5]J3"},
-        {"JhAdTcKd9sQd", "[AKQ]JT9"},
-        {"2s3s7s2h2d2c", "[732]222"},
-        {"AsAhAdAcKsKh", "[AK][AK]AA"},
+        {"9sTsJsQsKsAs", "[AKQJT9]"},   {"2c2dAhKhAsKs", "[AK][AK]22"},
+        {"3d9hJcKhQs5s", "[K9][Q5]J3"}, {"JhAdTcKd9sQd", "[AKQ]JT9"},
+        {"2s3s7s2h2d2c", "[732]222"},   {"AsAhAdAcKsKh", "[AK][AK]AA"},
     };
     for (const Case& c : cases) {
         const Hand hand = handFromText(c.hand);

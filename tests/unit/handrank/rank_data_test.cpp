@@ -14,9 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hand_classes.h"
@@ -57,7 +57,8 @@ int run(std::vector<std::string> args, std::string* out = nullptr) {
         close(pipeFds[1]);
         char buf[4096];
         ssize_t n;
-        while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) out->append(buf, static_cast<std::size_t>(n));
+        while ((n = read(pipeFds[0], buf, sizeof buf)) > 0)
+            out->append(buf, static_cast<std::size_t>(n));
         close(pipeFds[0]);
     }
     if (rc != 0) return -1;
@@ -90,33 +91,40 @@ struct EquityRow {
     double error;   // percent
 };
 
+// The lines of a text, without their LF.
+std::vector<std::string_view> linesOf(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.emplace_back(text.data() + start, end - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
 // Checks the data file's rules and returns its rows; fails the test on the first fault.
 std::vector<RankRow> checkRankFile(const std::string& text) {
     std::vector<RankRow> rows;
     EXPECT_GE(text.size(), 10485760u);
     EXPECT_EQ(text.substr(0, 2), "1\t");
     EXPECT_EQ(text.back(), '\n');
-    std::istringstream in(text);
-    std::string line;
     std::uint64_t combos = 0;
-    std::set<std::string> notations;
-    while (std::getline(in, line)) {
-        const auto f = split(line, '\t');
-        if (f.size() != 4) {
-            ADD_FAILURE() << "row " << rows.size() + 1 << ": " << line;
-            return rows;
-        }
-        if (std::stoul(f[0]) != rows.size() + 1 || !notations.insert(f[1]).second) {
+    std::vector<std::string_view> notations;
+    for (const std::string_view line : linesOf(text)) {
+        const auto f = split(std::string(line), '\t');
+        if (f.size() != 4 || std::stoul(f[0]) != rows.size() + 1) {
             ADD_FAILURE() << "row " << rows.size() + 1 << ": " << line;
             return rows;
         }
         RankRow r{f[1], std::stoi(f[2]), std::stod(f[3]), f[3]};
         combos += static_cast<std::uint64_t>(r.combos);
         if (!rows.empty() && !(rows.back().percentile < r.percentile)) {
-            ADD_FAILURE() << "percentile does not rise at row " << rows.size() + 1 << ": "
-                          << line;
+            ADD_FAILURE() << "percentile does not rise at row " << rows.size() + 1 << ": " << line;
             return rows;
         }
+        notations.push_back(line.substr(f[0].size() + 1, f[1].size()));
         rows.push_back(r);
     }
     EXPECT_EQ(rows.size(), static_cast<std::size_t>(classCount));
@@ -124,6 +132,9 @@ std::vector<RankRow> checkRankFile(const std::string& text) {
     if (!rows.empty()) {
         EXPECT_EQ(rows.back().percentileText, "100.000000");
     }
+    std::sort(notations.begin(), notations.end());
+    const auto twice = std::adjacent_find(notations.begin(), notations.end());
+    EXPECT_TRUE(twice == notations.end()) << "notation twice: " << *twice;
     return rows;
 }
 
@@ -131,10 +142,8 @@ std::vector<RankRow> checkRankFile(const std::string& text) {
 // equity never rising; returns its rows.
 std::vector<EquityRow> checkEquityFile(const std::string& text, const std::vector<RankRow>& rows) {
     std::vector<EquityRow> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto f = split(line, '\t');
+    for (const std::string_view line : linesOf(text)) {
+        const auto f = split(std::string(line), '\t');
         const std::size_t i = out.size();
         if (f.size() != 3 || i >= rows.size() || f[0] != rows[i].notation) {
             ADD_FAILURE() << "equity row " << i + 1 << ": " << line;
@@ -220,7 +229,7 @@ TEST(ReleaseData, FilesMatchTheirRecord) {
 }
 
 class ReleaseRanking : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         const fs::path enc = dataDir / "handranks.enc";
         const fs::path equity = dataDir / "handranks.equity";

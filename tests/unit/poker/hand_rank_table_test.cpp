@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <fstream>
+#include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "poker/hand_rank_table.h"
@@ -20,8 +20,8 @@ constexpr std::size_t minBytes = 10485760;
 constexpr std::size_t minRows = 600000;
 
 // A few valid notations to cycle through, with their combos.
-constexpr const char* notations[] = {"[AK][AQ]JT", "[AKQJT9]", "[AK][QJ][T9]", "AAKKQQ",
-                                     "[732]222", "[K9][Q5][J3]"};
+constexpr const char* notations[] = {"[AK][AQ]JT", "[AKQJT9]", "[AK][QJ][T9]",
+                                     "AAKKQQ",     "[732]222", "[K9][Q5][J3]"};
 
 // Rows 1..rows in percentile order, at least minBytes long (the percentile carries padding
 // digits when the rows alone would be too short).
@@ -44,18 +44,16 @@ std::string validText(std::size_t rows, std::size_t startIndex = 1) {
 }
 
 class TempFile {
-public:
+  public:
     explicit TempFile(const std::string& name)
         : path_((std::filesystem::temp_directory_path() /
                  ("hand_rank_table_test_" + std::to_string(::getpid()) + "_" + name))
                     .string()) {}
     ~TempFile() { std::filesystem::remove(path_); }
     const std::string& path() const { return path_; }
-    void write(const std::string& text) const {
-        std::ofstream(path_, std::ios::binary) << text;
-    }
+    void write(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -195,8 +193,8 @@ TEST(HandRankTableLoad, CountsLinesAcrossTheWholeFile) {
 
 TEST(HandRankTableLoad, GroupsRanksExactlyAsTheNotationParsers) {
     // Odd but valid notations: stray, nested and unclosed brackets.
-    const std::string odd[] = {"[AK]Q[J5]T", "A[KQJT9", "]]AKQ[]JT9", "[[AK]Q]J59", "A]K]QJT9",
-                               "[AKQJT9]", "AK[Q[J]T]9"};
+    const std::string odd[] = {"[AK]Q[J5]T", "A[KQJT9",  "]]AKQ[]JT9", "[[AK]Q]J59",
+                               "A]K]QJT9",   "[AKQJT9]", "AK[Q[J]T]9"};
     std::string text;
     for (std::size_t i = 0; i < std::size(odd); ++i)
         text += std::to_string(i + 1) + "\t" + odd[i] + "\t24\t" + std::to_string(i) + "\n";
@@ -214,10 +212,24 @@ TEST(HandRankTableLoad, GroupsRanksExactlyAsTheNotationParsers) {
 TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
     // Fields as std::stoul and std::stof read them: odd forms, values halfway between two floats,
     // long digit strings, and many random decimals.
-    std::vector<std::string> floats = {"12.5\r", " 7", "+3.25", "-0.5", "1e2", "2.5E-3x", "inf",
-                                       "16777217", "16777219.0", "0.1", "99.999961", "100.000000",
-                                       "0.000000000000000000000000000000000000012", "3.4e38",
-                                       "123456789012345678901234567890", "0x10", ".5", "5."};
+    std::vector<std::string> floats = {"12.5\r",
+                                       " 7",
+                                       "+3.25",
+                                       "-0.5",
+                                       "1e2",
+                                       "2.5E-3x",
+                                       "inf",
+                                       "16777217",
+                                       "16777219.0",
+                                       "0.1",
+                                       "99.999961",
+                                       "100.000000",
+                                       "0.000000000000000000000000000000000000012",
+                                       "3.4e38",
+                                       "123456789012345678901234567890",
+                                       "0x10",
+                                       ".5",
+                                       "5."};
     std::mt19937 rng(99);
     std::uniform_real_distribution<double> uniform(0.0, 100.0);
     char buf[64];
