@@ -52,7 +52,7 @@ def main():
         print(__doc__)
         return 2
     os.environ["RANGEDRILL_BIN"] = sys.argv[1]
-    data = sys.argv[2]
+    data = os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     os.environ.setdefault("RANGEDRILL_ARTIFACTS",
                           os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "..",
