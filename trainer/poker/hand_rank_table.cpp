@@ -10,6 +10,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -276,9 +277,16 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
     std::vector<ChunkRows> parts(chunks.size());
     {
         std::vector<std::thread> pool;
-        for (std::size_t k = 1; k < chunks.size(); ++k)
-            pool.emplace_back(parseChunk, chunks[k], std::ref(parts[k]));
+        pool.reserve(chunks.size());
+        std::size_t started = 1;
+        try {
+            for (; started < chunks.size(); ++started)
+                pool.emplace_back(parseChunk, chunks[started], std::ref(parts[started]));
+        } catch (const std::system_error&) {
+            // No more threads to be had: this thread parses the stretches left over.
+        }
         if (!chunks.empty()) parseChunk(chunks[0], parts[0]);
+        for (std::size_t k = started; k < chunks.size(); ++k) parseChunk(chunks[k], parts[k]);
         for (auto& t : pool) t.join();
     }
     std::size_t rows = 0;
