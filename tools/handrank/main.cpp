@@ -4,6 +4,10 @@
 //   handrank-gen [--quick] [--seed N] [--opponents K] [--stride S] [--threads T]
 //                [--out FILE] [--equity FILE]
 //
+// Classes are written in one canonical notation (documented in hand_classes.h): each suit's
+// ranks high to low as one group, groups largest first and equal sizes by their ranks from the
+// top, groups of two or more bracketed, single cards bare, e.g. [AK][AQ]JT or [732]222.
+//
 // The release data is made with the defaults (every board, four opponents per board, seed 1);
 // --quick visits every 97th board only, for tests. Output is the same for the same seed,
 // opponents and stride whatever the thread count.
