@@ -23,7 +23,10 @@ const std::string boldFile = existing("/usr/share/fonts/truetype/open-sans/OpenS
 
 class Fonts : public ::testing::Test {
   protected:
-    void SetUp() override { ImGui::CreateContext(); }
+    void SetUp() override {
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
+    }
     void TearDown() override { ImGui::DestroyContext(); }
     ImFontAtlas& atlas() { return *ImGui::GetIO().Fonts; }
 };
