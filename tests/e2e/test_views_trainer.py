@@ -94,8 +94,8 @@ def test():
                 fold = bounding_box(shot, FOLD, (0, 600, 1920, 900), tolerance=3)
                 check(fold is not None, "the Fold button was not found")
                 click(s, *centre(fold))
-                after = s.grab()
-                check(not buttons_shown(after)["fold"],
+                answered_by_click = e2e.wait_until(lambda: not buttons_shown(s.grab())["fold"])
+                check(answered_by_click,
                       "clicking Fold did not answer the hand (the buttons are still shown)")
             else:
                 # Alternate the answers so both a correct and a wrong one come up soon.
@@ -120,11 +120,12 @@ def test():
         six = bounding_box(shot, SELECTED, HEADER, tolerance=3)
         check(six is not None, "the selected mode segment was not found")
         click(s, six[2] + (six[2] - six[0]) // 2 + 4, (six[1] + six[3]) // 2)
-        time.sleep(0.3)
+        def heads_up_selected():
+            box = bounding_box(s.grab(), SELECTED, HEADER, tolerance=3)
+            return box is not None and box[0] > six[2]
+        check(e2e.wait_until(heads_up_selected), "the HU segment is not selected")
         s.screenshot("one_table_heads_up")
         hu = s.grab()
-        hu_box = bounding_box(hu, SELECTED, HEADER, tolerance=3)
-        check(hu_box is not None and hu_box[0] > six[2], "the HU segment is not selected")
         check(hu.count_colour((100, 180, 100), HEADER, tolerance=3) == 0,
               "the depth selector is still shown in heads-up")
         click(s, *centre(six))  # back to 6-Max
