@@ -10,8 +10,6 @@
 #include <exception>
 #include <limits>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #if defined(__linux__)
@@ -27,7 +25,6 @@ constexpr std::size_t maxFileBytes = 314572800;  // 300 MiB
 constexpr std::size_t minRows = 600000;
 constexpr std::size_t maxRows = 1100000;
 constexpr std::size_t quotedChars = 80;
-constexpr std::size_t maxLoadThreads = 8;
 
 // Asks the kernel to back a large, fresh allocation with huge pages: the rows fill tens of
 // megabytes at once, and faulting them in 4 KiB pages costs more than parsing them. Only a hint;
@@ -184,36 +181,6 @@ bool parseLine(std::string_view line, HandClassEntry& entry) {
     return true;
 }
 
-// The rows of one stretch of whole lines, parsed up to the first bad line.
-struct ChunkRows {
-    std::vector<HandClassEntry> rows;
-    std::size_t lines = 0;  // lines read, the bad one included
-    bool failed = false;
-    std::string_view badLine;  // the first line that did not parse
-};
-
-void parseChunk(std::string_view text, ChunkRows& out) {
-    out.rows.reserve(text.size() / 24 + 16);
-    prepareMemory(out.rows.data(), out.rows.capacity() * sizeof(HandClassEntry));
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
-        const std::size_t end =
-            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++out.lines;
-        if (line.empty()) continue;
-        HandClassEntry& entry = out.rows.emplace_back();
-        if (!parseLine(line, entry)) {
-            out.rows.pop_back();
-            out.failed = true;
-            out.badLine = line;
-            return;
-        }
-    }
-}
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -258,50 +225,25 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
     percentileIndex_.clear();
     entries_.reserve(expectedRows);
 
-    // The text is cut into stretches of whole lines, parsed side by side; the rows are then
-    // joined in file order and the first bad line in file order decides the error, exactly as
-    // reading line by line would.
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, maxLoadThreads);
-    std::vector<std::string_view> chunks;
-    std::size_t from = 0;
-    for (std::size_t k = 1; k <= workers && from < text.size(); ++k) {
-        std::size_t to = k == workers ? text.size() : text.size() / workers * k;
-        if (to <= from) continue;
-        const void* lf = std::memchr(text.data() + to - 1, '\n', text.size() - (to - 1));
-        to = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1
-                : text.size();
-        chunks.push_back(text.substr(from, to - from));
-        from = to;
-    }
-    std::vector<ChunkRows> parts(chunks.size());
-    {
-        std::vector<std::thread> pool;
-        pool.reserve(chunks.size());
-        std::size_t started = 1;
-        try {
-            for (; started < chunks.size(); ++started)
-                pool.emplace_back(parseChunk, chunks[started], std::ref(parts[started]));
-        } catch (const std::system_error&) {
-            // No more threads to be had: this thread parses the stretches left over.
-        }
-        if (!chunks.empty()) parseChunk(chunks[0], parts[0]);
-        for (std::size_t k = started; k < chunks.size(); ++k) parseChunk(chunks[k], parts[k]);
-        for (auto& t : pool) t.join();
-    }
-    std::size_t rows = 0;
-    for (const ChunkRows& part : parts) rows += part.rows.size();
-    entries_.reserve(rows);
+    // One pass over the text, straight into the reserved rows. This runs on the loader thread;
+    // the trainer has no further threads to spread it over.
     prepareMemory(entries_.data(), entries_.capacity() * sizeof(HandClassEntry));
     std::size_t lineNumber = 0;
-    for (ChunkRows& part : parts) {
-        entries_.insert(entries_.end(), std::make_move_iterator(part.rows.begin()),
-                        std::make_move_iterator(part.rows.end()));
-        part.rows = {};
-        lineNumber += part.lines;
-        if (part.failed)
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const std::size_t end =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (line.empty()) continue;
+        HandClassEntry& entry = entries_.emplace_back();
+        if (!parseLine(line, entry)) {
+            entries_.pop_back();
             return fail("Parse error at line " + std::to_string(lineNumber) + ": " +
-                        std::string(part.badLine.substr(0, quotedChars)));
+                        std::string(line.substr(0, quotedChars)));
+        }
     }
     if (progress) progress(1.0f);
     if (entries_.size() < minRows || entries_.size() > maxRows)
