@@ -23,13 +23,7 @@ TableViewContext contextFor(int scenarioId, bool headsUp = false,
     TableViewContext c;
     c.scenario = &scenario(scenarioId);
     c.s = 1.0f;
-    c.centreX = g.centreX;
-    c.centreY = g.centreY;
-    c.radiusX = g.radiusX;
-    c.radiusY = g.radiusY;
-    c.rail = g.rail;
-    c.cardWidth = g.cardWidth;
-    c.cardHeight = g.cardHeight;
+    placeTable(c, g);
     c.headsUp = headsUp;
     c.stackDepth = depth;
     return c;

@@ -63,11 +63,6 @@ Action wrongAnswer(const ScenarioDef& sc, float percentile, bool aaa) {
     return Action::Fold;
 }
 
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty() || folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
 int run(const std::string& assets, int scenarioId, const std::string& answer, double seconds) {
     if (!isValidScenarioId(scenarioId)) {
         std::fprintf(stderr, "view_gallery: scenario id %d is outside 0..67\n", scenarioId);
@@ -95,19 +90,7 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
     FontSet fonts;
     const FontFiles files = findFontFiles(std::getenv("WINDIR"));
     fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, false);
-    TextureSet textures;
-    const TextureLoader loader = TextureLoader::forCurrentContext();
-    textures.largeLogo = loader.load(joinPath(assets, "Trainer logo big.png"));
-    textures.logoMark = loader.load(joinPath(assets, "logomark_web.png"));
-    for (int suit = 0; suit < cardSuitCount; ++suit) {
-        for (int rank = 0; rank < cardRankCount; ++rank) {
-            char name[] = "cards/??.png";
-            name[6] = cardRankChars[rank];
-            name[7] = cardSuitChars[suit];
-            textures.cards[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)] =
-                loader.load(joinPath(assets, name));
-        }
-    }
+    const TextureSet textures = loadTextureSet(TextureLoader::forCurrentContext(), assets);
 
     auto rankTable = galleryRankTable();
     StatsRecord stats;

@@ -58,4 +58,26 @@ Texture TextureLoader::load(const std::string& path) const {
     return {id, image.width, image.height};
 }
 
+std::string assetPath(const std::string& folder, const char* name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+TextureSet loadTextureSet(const TextureLoader& loader, const std::string& assetFolder) {
+    TextureSet textures;
+    textures.largeLogo = loader.load(assetPath(assetFolder, "Trainer logo big.png"));
+    textures.logoMark = loader.load(assetPath(assetFolder, "logomark_web.png"));
+    for (int suit = 0; suit < cardSuitCount; ++suit) {
+        for (int rank = 0; rank < cardRankCount; ++rank) {
+            char name[] = "cards/??.png";
+            name[6] = cardRankChars[rank];
+            name[7] = cardSuitChars[suit];
+            textures.cards[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)] =
+                loader.load(assetPath(assetFolder, name));
+        }
+    }
+    return textures;
+}
+
 }  // namespace rangedrill

@@ -44,4 +44,12 @@ class TextureLoader {
     GenerateMipmapFn generateMipmap_ = nullptr;
 };
 
+// An asset's path: the folder joined with the asset-relative name.
+std::string assetPath(const std::string& folder, const char* name);
+
+// Every image of the asset folder: the large logo, the logo mark, then the 52 card faces suit by
+// suit in "shdc" order and rank by rank within a suit ("cards/As.png" is the ace of spades).
+// Missing files leave their textures empty.
+TextureSet loadTextureSet(const TextureLoader& loader, const std::string& assetFolder);
+
 }  // namespace rangedrill

@@ -63,12 +63,6 @@ int workAreaWidthUnderPointer(GLFWwindow* window) {
     return w;
 }
 
-std::string joinPath(const std::string& folder, const char* name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
 }  // namespace
 
 TrainerApp::TrainerApp() : history(store) {}
@@ -179,7 +173,7 @@ bool TrainerApp::setUpGui() {
 
     loadTextures();
 
-    RgbaImage icon = decodeRgba(joinPath(assetFolder, "Trainer logo big.png"));
+    RgbaImage icon = decodeRgba(assetPath(assetFolder, "Trainer logo big.png"));
     if (icon.valid()) {
         GLFWimage image{icon.width, icon.height, icon.pixels.get()};
         glfwSetWindowIcon(window, 1, &image);
@@ -193,18 +187,7 @@ void TrainerApp::loadFonts() {
 }
 
 void TrainerApp::loadTextures() {
-    TextureLoader loaderGl = TextureLoader::forCurrentContext();
-    textures.largeLogo = loaderGl.load(joinPath(assetFolder, "Trainer logo big.png"));
-    textures.logoMark = loaderGl.load(joinPath(assetFolder, "logomark_web.png"));
-    for (int suit = 0; suit < cardSuitCount; ++suit) {
-        for (int rank = 0; rank < cardRankCount; ++rank) {
-            char name[] = "cards/??.png";
-            name[6] = cardRankChars[rank];
-            name[7] = cardSuitChars[suit];
-            textures.cards[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)] =
-                loaderGl.load(joinPath(assetFolder, name));
-        }
-    }
+    textures = loadTextureSet(TextureLoader::forCurrentContext(), assetFolder);
 }
 
 void TrainerApp::wireCallbacks() {

@@ -27,13 +27,7 @@ TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& ref
     c.scenario = hand.scenario;
     c.cards = hand.cards;
     c.s = s;
-    c.centreX = g.centreX;
-    c.centreY = g.centreY;
-    c.radiusX = g.radiusX;
-    c.radiusY = g.radiusY;
-    c.rail = g.rail;
-    c.cardWidth = g.cardWidth;
-    c.cardHeight = g.cardHeight;
+    placeTable(c, g);
     c.cardBackImage = refs.textures.largeLogo.id;
     c.feltImage = refs.textures.logoMark;
     c.cardFaces = &refs.textures.cards;

@@ -70,6 +70,16 @@ LiveTableGeometry liveTableGeometry(float availW, float availH, float left, floa
     return g;
 }
 
+void placeTable(TableViewContext& c, const LiveTableGeometry& g) {
+    c.centreX = g.centreX;
+    c.centreY = g.centreY;
+    c.radiusX = g.radiusX;
+    c.radiusY = g.radiusY;
+    c.rail = g.rail;
+    c.cardWidth = g.cardWidth;
+    c.cardHeight = g.cardHeight;
+}
+
 void formatSeatLabel(char* buf, int size, const char* name, float stack) {
     const bool whole = std::floor(stack) == stack;
     std::snprintf(buf, static_cast<std::size_t>(size), whole ? "%s  %.0f" : "%s  %.1f", name,

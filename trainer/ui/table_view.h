@@ -49,6 +49,9 @@ struct LiveTableGeometry {
 LiveTableGeometry liveTableGeometry(float availW, float availH, float left, float top, float s,
                                     bool manualAdvance);
 
+// Puts the table of `c` where the geometry says: centre, radii, rail and card size.
+void placeTable(TableViewContext& c, const LiveTableGeometry& g);
+
 enum class SeatRole : std::uint8_t { Neutral, Opener, Caller };
 
 // One opponent seat as drawn: where it sits, what it shows.
