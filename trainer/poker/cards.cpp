@@ -10,20 +10,6 @@ SuitGroups::SuitGroups(std::initializer_list<std::initializer_list<Rank>> groups
     for (const auto& g : groups) addGroup(g);
 }
 
-void SuitGroups::addGroup(std::span<const Rank> ranks) {
-    if (ranks.empty()) return;
-    // Count past the capacity so that an over-long notation still reports its true size; the
-    // count saturates rather than wrapping back into the valid range.
-    const std::size_t total = std::min<std::size_t>(std::size_t{totalRanks_} + ranks.size(), 255);
-    const std::size_t stored = storedRanks();
-    const bool fits = totalRanks_ == stored && stored + ranks.size() <= capacity;
-    totalRanks_ = static_cast<std::uint8_t>(total);
-    if (!fits) return;
-    std::copy(ranks.begin(), ranks.end(), ranks_.begin() + static_cast<std::ptrdiff_t>(stored));
-    groupEnd_[groupCount_] = static_cast<std::uint8_t>(stored + ranks.size());
-    ++groupCount_;
-}
-
 std::span<const Rank> SuitGroups::group(std::size_t i) const {
     if (i >= groupCount_) return {};
     const std::size_t from = i == 0 ? 0 : groupEnd_[i - 1];

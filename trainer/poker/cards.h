@@ -6,6 +6,7 @@
 // ("[AK]Q[J5]T9"). A concrete hand is six real cards, written as twelve characters
 // ("AsKhQdJcTs9h").
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -125,6 +126,22 @@ class SuitGroups {
     std::uint8_t groupCount_ = 0;
     std::uint8_t totalRanks_ = 0;
 };
+
+// Called for every group of about a million rows at load time, so it is inline.
+inline void SuitGroups::addGroup(std::span<const Rank> ranks) {
+    if (ranks.empty()) return;
+    // Count past the capacity so that an over-long notation still reports its true size; the
+    // count saturates rather than wrapping back into the valid range.
+    const std::size_t total = std::min<std::size_t>(std::size_t{totalRanks_} + ranks.size(), 255);
+    const std::size_t stored = storedRanks();
+    const bool fits = totalRanks_ == stored && stored + ranks.size() <= capacity;
+    totalRanks_ = static_cast<std::uint8_t>(total);
+    if (!fits) return;
+    std::copy(ranks.begin(), ranks.end(), ranks_.begin() + static_cast<std::ptrdiff_t>(stored));
+    groupEnd_[groupCount_] = static_cast<std::uint8_t>(stored + ranks.size());
+    ++groupCount_;
+}
+
 
 // Rank of a rank character "2".."9", "T", "J", "Q", "K", "A".
 // Throws std::invalid_argument "Invalid rank character: <c>" for any other character.
