@@ -43,6 +43,21 @@ def bounding_box(shot, colour, box, tolerance=6):
     return found
 
 
+def button_box(shot, colour, box, tolerance, min_run=300):
+    """Bounding box of the rows of box in which at least min_run pixels have the colour: a wide
+    button, without the smaller shapes that happen to share its colour."""
+    x0, y0, x1, y1 = box
+    rows = []
+    for y in range(y0, y1):
+        xs = [x for x in range(x0, x1)
+              if all(abs(a - b) <= tolerance for a, b in zip(shot.pixel(x, y), colour))]
+        if len(xs) >= min_run:
+            rows.append((y, min(xs), max(xs)))
+    if not rows:
+        return None
+    return [min(r[1] for r in rows), rows[0][0], max(r[2] for r in rows), rows[-1][0]]
+
+
 def centre(box):
     return (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
 
@@ -59,7 +74,7 @@ def click(s, x, y):
 
 
 def buttons_shown(shot):
-    area = (0, 600, 1920, 900)
+    area = (0, 660, 1920, 900)  # below the hero's cards, whose spades share the Fold grey
     return {name: shot.count_colour(colour, area, tolerance=4) > 2000
             for name, colour in (("fold", FOLD), ("passive", PASSIVE),
                                  ("aggressive", AGGRESSIVE))}
@@ -80,9 +95,13 @@ def test():
         # Deal until both an open-raise spot (two buttons) and a facing-open spot (three) were
         # seen, and both feedback colours; the first answer is a click on the Fold button.
         for attempt in range(60):
-            shot = s.grab()
-            shown = buttons_shown(shot)
-            check(shown["fold"] or shown["passive"], f"no answer buttons on hand {attempt}")
+            def dealt():
+                frame = s.grab()
+                seen = buttons_shown(frame)
+                return (frame, seen) if seen["fold"] or seen["passive"] else None
+            ready = e2e.wait_until(dealt)
+            check(ready, f"no answer buttons on hand {attempt}")
+            shot, shown = ready
             kind = "facing_open" if shown["passive"] and shown["fold"] else (
                 "rfi" if shown["fold"] and not shown["passive"] else "other")
             if kind not in shots:
@@ -91,10 +110,13 @@ def test():
                     check(shot.count_colour(OPENER_PLATE, TABLES, tolerance=4) > 500,
                           "a facing-open spot without the opener's orange plate")
             if answered == 0:
-                fold = bounding_box(shot, FOLD, (0, 600, 1920, 900), tolerance=3)
+                # Only rows where the colour runs wide: dark spade cards share the button's grey.
+                fold = button_box(shot, FOLD, (0, 660, 1920, 900), tolerance=3)
                 check(fold is not None, "the Fold button was not found")
                 click(s, *centre(fold))
                 answered_by_click = e2e.wait_until(lambda: not buttons_shown(s.grab())["fold"])
+                if not answered_by_click:
+                    s.screenshot("click_not_answered")
                 check(answered_by_click,
                       "clicking Fold did not answer the hand (the buttons are still shown)")
             else:
@@ -138,15 +160,19 @@ def test():
         check(s.grab().count_colour(BASE_FELT, TABLES, tolerance=3) > 1000,
               "the felt is not purple below the hot streak")
         trainer.keys(*(["F12"] * 30), pause=0.03)  # 51 + 150 = 201
-        time.sleep(0.8)  # the theme blends in over 0.4 s
-        s.screenshot("streak_hot_theme")
-        hot = s.grab()
-        check(hot.count_colour(HOT_FELT, TABLES, tolerance=3) > 1000,
+        # The theme blends in over 0.4 s; on a loaded machine the 30 presses reach the frames
+        # one by one, so wait for the felt rather than for a fixed time.
+        check(e2e.wait_until(
+                  lambda: s.grab().count_colour(HOT_FELT, TABLES, tolerance=3) > 1000,
+                  timeout=15),
               "no hot felt at a streak of 201")
+        time.sleep(0.5)
+        s.screenshot("streak_hot_theme")
         trainer.keys("F11", pause=0.8)  # 196: below 200 the theme blends out
-        s.screenshot("streak_196_after_f11")
-        check(s.grab().count_colour(HOT_FELT, TABLES, tolerance=3) < 100,
+        check(e2e.wait_until(
+                  lambda: s.grab().count_colour(HOT_FELT, TABLES, tolerance=3) < 100, timeout=10),
               "the hot theme stayed below a streak of 200")
+        s.screenshot("streak_196_after_f11")
         trainer.keys("F10", pause=0.3)  # preview off again
 
         # Tables: the plus sign is the rightmost enabled sign of the header.
@@ -157,16 +183,16 @@ def test():
             click(s, sign[2] - 5, (sign[1] + sign[3]) // 2)
             time.sleep(0.4)
             if count == 3:
-                s.screenshot("three_tables_add_cell")
-                check(s.grab().count_colour(ADD_CELL, TABLES, tolerance=1) > 100000,
+                check(e2e.wait_until(
+                          lambda: s.grab().count_colour(ADD_CELL, TABLES, tolerance=1) > 100000),
                       "three tables without the add cell")
+                s.screenshot("three_tables_add_cell")
             if count == 4:
                 s.screenshot("four_tables")
-            if count == 6:
-                s.screenshot("six_tables")
-        six_tables = s.grab()
-        check(six_tables.count_colour(FOLD, TABLES, tolerance=4) > 6 * 300,
+        check(e2e.wait_until(
+                  lambda: s.grab().count_colour(FOLD, TABLES, tolerance=4) > 6 * 300),
               "six tables do not all show their answer buttons")
+        s.screenshot("six_tables")
 
         trainer.close_request()
         check(trainer.wait_exit() == 0, "the trainer did not close cleanly")
