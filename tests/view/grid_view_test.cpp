@@ -52,15 +52,7 @@ class GridFixture : public ::testing::Test {
         bool found = false;
         for (ImGuiWindow* w : GImGui->Windows) {
             if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
-            for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
-                if (v.col != col) continue;
-                if (!found) {
-                    mn = mx = v.pos;
-                    found = true;
-                }
-                mn = ImVec2(std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y));
-                mx = ImVec2(std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y));
-            }
+            found = headless::colourBounds(*w->DrawList, col, mn, mx, found);
         }
         return found;
     }

@@ -47,15 +47,7 @@ class HeaderFixture : public ::testing::Test {
     bool find(ImU32 col, ImVec2& mn, ImVec2& mx) {
         ImGuiWindow* w = ImGui::FindWindowByName("##header");
         if (w == nullptr) return false;
-        bool found = false;
-        for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
-            if (v.col != col) continue;
-            if (!found) mn = mx = v.pos;
-            found = true;
-            mn = ImVec2(std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y));
-            mx = ImVec2(std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y));
-        }
-        return found;
+        return headless::colourBounds(*w->DrawList, col, mn, mx);
     }
 
     headless::Context ctx;

@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,21 @@ inline std::string firstExisting(std::initializer_list<const char*> paths) {
         if (std::filesystem::exists(p, ec)) return p;
     }
     return {};
+}
+
+// Bounding box (mn, mx) of the vertices of an exact colour in a draw list; false when none.
+inline bool colourBounds(const ImDrawList& list, ImU32 col, ImVec2& mn, ImVec2& mx,
+                         bool found = false) {
+    for (const ImDrawVert& v : list.VtxBuffer) {
+        if (v.col != col) continue;
+        if (!found) {
+            mn = mx = v.pos;
+            found = true;
+        }
+        mn = ImVec2(std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y));
+        mx = ImVec2(std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y));
+    }
+    return found;
 }
 
 class Context {

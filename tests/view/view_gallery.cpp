@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/font_set.h"
+#include "app/frame_present.h"
 #include "app/platform.h"
 #include "app/texture_loader.h"
 #include "app/theme.h"
@@ -146,14 +147,7 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
                              fonts,  textures,   &blender, stats,  requests};
         drawTableGrid(grid);
         requests = ViewRequests{};  // the gallery shows one table only
-        ImGui::Render();
-        int w = 0, h = 0;
-        glfwGetFramebufferSize(window, &w, &h);
-        glViewport(0, 0, w, h);
-        glClearColor(theme::background.x, theme::background.y, theme::background.z, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        glfwSwapBuffers(window);
+        presentFrame(window);
         // The screenshot waits for this line: by then the feedback's frame has settled.
         if (++frames == 30) {
             std::printf("view_gallery: frames shown\n");

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/frame_present.h"
 #include "app/hotkey_dispatcher.h"
 #include "app/loading_screen.h"
 #include "app/platform.h"
@@ -234,14 +235,7 @@ void TrainerApp::frame() {
         drawLoadedFrame(ImGui::GetIO().DeltaTime);
     }
 
-    ImGui::Render();
-    int fw = 0, fh = 0;
-    glfwGetFramebufferSize(window, &fw, &fh);
-    glViewport(0, 0, fw, fh);
-    glClearColor(theme::background.x, theme::background.y, theme::background.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    glfwSwapBuffers(window);
+    presentFrame(window);
     startupReport.frameShown(loadedNow);
 }
 
