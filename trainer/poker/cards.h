@@ -92,6 +92,16 @@ class SuitGroups {
     SuitGroups() = default;
     // Builds the groups in the given order (for fixtures and callers that know the groups).
     SuitGroups(std::initializer_list<std::initializer_list<Rank>> groups);
+    // The groups of a six-rank class given flat, as a parser finds them: the ranks in notation
+    // order and, for each of the first `groupCount` groups, the offset just past its last rank.
+    // The offsets must rise strictly to 6 and the entries past `groupCount` must be 0; the result
+    // then equals adding the groups one by one.
+    SuitGroups(const HandRanks& ranks, const std::array<std::uint8_t, capacity>& groupEnds,
+               std::size_t groupCount)
+        : ranks_(ranks),
+          groupEnd_(groupEnds),
+          groupCount_(static_cast<std::uint8_t>(groupCount)),
+          totalRanks_(static_cast<std::uint8_t>(handSize)) {}
 
     // Appends one group. An empty group is ignored. A group that no longer fits into the stored
     // ranks is counted in rankCount() but not stored.

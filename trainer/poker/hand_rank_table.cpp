@@ -10,6 +10,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 #if defined(__linux__)
@@ -181,6 +182,105 @@ bool parseLine(std::string_view line, HandClassEntry& entry) {
     return true;
 }
 
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// The run of decimal digits at `p`: appends them to `value` (value * 10^n + digits, wrapping
+// past 64 bits), moves `p` past them and returns their count. The fields are a few digits long,
+// where a plain loop beats reading eight bytes at once.
+std::size_t readDigits(const char*& p, std::uint64_t& value) {
+    const char* const first = p;
+    while (isDigit(*p)) value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    return static_cast<std::size_t>(p - first);
+}
+
+// Correctly rounded float of a plain decimal "ddd", "ddd.ddd", "ddd." or ".ddd" of 1..19 digits
+// starting at `p`, which is left just past the number; the caller checks what follows. False
+// when the number is for the general conversion. The digits make an exact integer m < 10^19.
+// While m < 2^24 and at most ten digits follow the point, m and 10^k are both exact floats, so
+// one float division is the correctly rounded result. Otherwise, up to 2^53, m and 10^k are
+// exact doubles and one double division is correctly rounded; rounding that double to float is
+// then correct too unless it lies exactly halfway between two floats.
+inline bool readPlainDecimal(const char*& p, float& out) {
+    static constexpr float floatPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                             1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                             1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    std::uint64_t m = 0;
+    std::size_t digits = readDigits(p, m);
+    std::size_t fraction = 0;
+    if (*p == '.') {
+        ++p;
+        fraction = readDigits(p, m);
+        digits += fraction;
+    }
+    if (digits == 0 || digits > 19) return false;
+    if (m < (std::uint64_t{1} << 24) && fraction < std::size(floatPowersOfTen)) {
+        out = static_cast<float>(m) / floatPowersOfTen[fraction];
+        return true;
+    }
+    if (m > (std::uint64_t{1} << 53)) return false;
+    const double d = static_cast<double>(m) / powersOfTen[fraction];
+    // A float has 29 fewer mantissa bits than a double; halfway means exactly the top one of
+    // those 29 is set.
+    if ((std::bit_cast<std::uint64_t>(d) & 0x1FFFFFFFu) == 0x10000000u) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// Reads a row at `p` in the form every release row has (digits TAB six ranks and brackets TAB
+// plain decimal TAB plain decimal LF) in one walk and appends it. Returns the position after the
+// LF, or nullptr, having appended nothing, when the row strays from that form in any way: the
+// general parser then decides about it. The line at `p` must end with an LF inside the text;
+// every loop stops at the first character outside its field's form, so none passes that LF.
+const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
+    // index: digits only; with at most 19 of them the value cannot overflow 64 bits.
+    std::uint64_t index = 0;
+    const std::size_t indexDigits = readDigits(p, index);
+    if (indexDigits == 0 || indexDigits > 19 || *p != '\t') return nullptr;
+
+    // notation: the ranks and the suit groups as parseRanks and parseSuitGroups find them. The
+    // ranks since the last bracket are pending: "[" makes each a group of its own, "]" makes
+    // them one group, and so does the end for each.
+    const char* const notation = ++p;
+    HandRanks ranks{};
+    std::array<std::uint8_t, SuitGroups::capacity> groupEnds{};
+    std::size_t count = 0;
+    std::size_t groupCount = 0;
+    std::size_t grouped = 0;
+    for (;; ++p) {
+        const char c = *p;
+        const Rank rank = rankOfChar[static_cast<unsigned char>(c)];
+        if (rank != 0) {
+            if (count == handSize) return nullptr;
+            ranks[count++] = rank;
+        } else if (c == '[') {
+            while (grouped < count) groupEnds[groupCount++] = static_cast<std::uint8_t>(++grouped);
+        } else if (c == ']') {
+            if (grouped < count) groupEnds[groupCount++] = static_cast<std::uint8_t>(grouped = count);
+        } else if (c == '\t') {
+            break;
+        } else {
+            return nullptr;
+        }
+    }
+    if (count != handSize) return nullptr;
+    while (grouped < count) groupEnds[groupCount++] = static_cast<std::uint8_t>(++grouped);
+    const auto notationLength = static_cast<std::size_t>(p - notation);
+
+    float combos = 0;
+    float percentile = 0;
+    if (!readPlainDecimal(++p, combos) || *p != '\t') return nullptr;
+    if (!readPlainDecimal(++p, percentile) || *p != '\n') return nullptr;
+
+    entries.emplace_back(static_cast<std::uint32_t>(index), ranks,
+                         SuitGroups(ranks, groupEnds, groupCount), combos, percentile,
+                         std::string(notation, notationLength));
+    return p + 1;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -228,15 +328,37 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
     // One pass over the text, straight into the reserved rows. This runs on the loader thread;
     // the trainer has no further threads to spread it over.
     prepareMemory(entries_.data(), entries_.capacity() * sizeof(HandClassEntry));
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // Every line up to the last LF ends inside the text, which the common-row reader needs; a
+    // last line without an LF goes to the general parser.
+    const std::size_t lastLf = text.rfind('\n');
+    const char* const commonEnd = lastLf == std::string_view::npos ? begin : begin + lastLf + 1;
     std::size_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
-        const std::size_t end =
-            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
+    // A release file is written in strength order; noticing that while reading spares the sort.
+    bool sorted = true;
+    float lastPercentile = 0;
+    const char* p = begin;
+    while (p < end) {
         ++lineNumber;
+        const std::size_t before = entries_.size();
+        if (p < commonEnd) {
+            if (*p == '\n') {
+                ++p;
+                continue;
+            }
+            if (const char* next = readCommonRow(p, entries_)) {
+                p = next;
+                const float percentile = entries_.back().percentile;
+                if (before > 0 && percentile < lastPercentile) sorted = false;
+                lastPercentile = percentile;
+                continue;
+            }
+        }
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        const char* const lineEnd = lf ? static_cast<const char*>(lf) : end;
+        const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
+        p = lf ? lineEnd + 1 : end;
         if (line.empty()) continue;
         HandClassEntry& entry = entries_.emplace_back();
         if (!parseLine(line, entry)) {
@@ -244,11 +366,13 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
             return fail("Parse error at line " + std::to_string(lineNumber) + ": " +
                         std::string(line.substr(0, quotedChars)));
         }
+        if (before > 0 && entry.percentile < lastPercentile) sorted = false;
+        lastPercentile = entry.percentile;
     }
     if (progress) progress(1.0f);
     if (entries_.size() < minRows || entries_.size() > maxRows)
         return fail("load: bad entry count");
-    sortIndex();
+    sortIndex(sorted);
     errorText_.clear();
     return true;
 }
@@ -256,18 +380,16 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
 void HandRankTable::assign(std::vector<HandClassEntry> entries) {
     entries_ = std::move(entries);
     errorText_.clear();
-    sortIndex();
+    sortIndex(std::is_sorted(entries_.begin(), entries_.end(),
+                             [](const HandClassEntry& a, const HandClassEntry& b) {
+                                 return a.percentile < b.percentile;
+                             }));
 }
 
-void HandRankTable::sortIndex() {
+void HandRankTable::sortIndex(bool rowsInOrder) {
     percentileIndex_.resize(entries_.size());
-    const auto byPercentile = [](const HandClassEntry& a, const HandClassEntry& b) {
-        return a.percentile < b.percentile;
-    };
-    // A release file is written in strength order already; then the index is the row order.
-    if (std::is_sorted(entries_.begin(), entries_.end(), byPercentile)) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            percentileIndex_[i] = static_cast<std::uint32_t>(i);
+    if (rowsInOrder) {
+        std::iota(percentileIndex_.begin(), percentileIndex_.end(), std::uint32_t{0});
         return;
     }
     // Sorting (percentile, position) keys keeps the comparisons in cache.

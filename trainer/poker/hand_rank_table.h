@@ -71,7 +71,9 @@ class HandRankTable {
     bool fail(std::string text);
     // Structure rule, rows, row rule and index of a whole file's text; reports progress 1.0.
     bool parseText(std::string_view text, const std::function<void(float)>& progress);
-    void sortIndex();
+    // Fills the percentile index; `rowsInOrder` says the rows are already in percentile order
+    // (no row below the one before it), so the index is the row order.
+    void sortIndex(bool rowsInOrder);
 
     std::vector<HandClassEntry> entries_;
     std::vector<std::uint32_t> percentileIndex_;
