@@ -182,16 +182,13 @@ bool parseLine(std::string_view line, HandClassEntry& entry) {
     return true;
 }
 
-bool isDigit(char c) {
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
 // The run of decimal digits at `p`: appends them to `value` (value * 10^n + digits, wrapping
 // past 64 bits), moves `p` past them and returns their count. The fields are a few digits long,
 // where a plain loop beats reading eight bytes at once.
 std::size_t readDigits(const char*& p, std::uint64_t& value) {
     const char* const first = p;
-    while (isDigit(*p)) value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    for (unsigned digit; (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p)
+        value = value * 10 + digit;
     return static_cast<std::size_t>(p - first);
 }
 
@@ -229,6 +226,14 @@ inline bool readPlainDecimal(const char*& p, float& out) {
     out = static_cast<float>(d);
     return true;
 }
+
+// A notation in the text; converting it makes the row's string in place, without a temporary
+// string to move from.
+struct NotationText {
+    const char* data;
+    std::size_t size;
+    operator std::string() const { return std::string(data, size); }
+};
 
 // Reads a row at `p` in the form every release row has (digits TAB six ranks and brackets TAB
 // plain decimal TAB plain decimal LF) in one walk and appends it. Returns the position after the
@@ -277,7 +282,7 @@ const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
 
     entries.emplace_back(static_cast<std::uint32_t>(index), ranks,
                          SuitGroups(ranks, groupEnds, groupCount), combos, percentile,
-                         std::string(notation, notationLength));
+                         NotationText{notation, notationLength});
     return p + 1;
 }
 
