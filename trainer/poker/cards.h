@@ -152,7 +152,6 @@ inline void SuitGroups::addGroup(std::span<const Rank> ranks) {
     ++groupCount_;
 }
 
-
 // Rank of a rank character "2".."9", "T", "J", "Q", "K", "A".
 // Throws std::invalid_argument "Invalid rank character: <c>" for any other character.
 Rank rankFromChar(char c);

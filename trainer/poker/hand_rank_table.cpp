@@ -248,7 +248,8 @@ const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
 
     // notation: the ranks and the suit groups as parseRanks and parseSuitGroups find them. The
     // ranks since the last bracket are pending: "[" makes each a group of its own, "]" makes
-    // them one group, and so does the end for each.
+    // them one group, and the end of the notation makes each a group of its own. The groups are
+    // kept as the offset just past each, since their ranks in order are the ranks themselves.
     const char* const notation = ++p;
     HandRanks ranks{};
     std::array<std::uint8_t, SuitGroups::capacity> groupEnds{};
@@ -264,7 +265,8 @@ const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
         } else if (c == '[') {
             while (grouped < count) groupEnds[groupCount++] = static_cast<std::uint8_t>(++grouped);
         } else if (c == ']') {
-            if (grouped < count) groupEnds[groupCount++] = static_cast<std::uint8_t>(grouped = count);
+            if (grouped < count)
+                groupEnds[groupCount++] = static_cast<std::uint8_t>(grouped = count);
         } else if (c == '\t') {
             break;
         } else {

@@ -258,6 +258,80 @@ TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
             << indices[i];
 }
 
+TEST(HandRankTableLoad, ReadsPlainDecimalsOfEveryLengthAsTheStandardConversion) {
+    // Rows in the common form take a short path of their own; its results must be those of
+    // std::stof for every digit count and every position of the point, across the limits where
+    // the digits stop being exact in a float (2^24), in a double (2^53) and in 64 bits (19).
+    std::vector<std::string> floats = {
+        "16777215", "16777216", "16777217", "1677721.5", "0.0016777215", "0.00016777217",
+        "9007199254740992", "9007199254740993", "0.0000000001", "1234567890123456789",
+        "12345678901234567890", "0000000000000000001.5", "0.000000000000000000", "99.999961",
+        "100.000000", "0.000118",
+        // the nearest double lies exactly halfway between two floats: rounding through it fails
+        "0.0001374772473354824", "0.03861991874873638", "64.26957321166992", "67.71722030639648",
+        // more digits than a double holds exactly
+        "0.39207969605922699", "6.99762415885925293", "7.9175479412078857", "10.067990779876709"};
+    // Random mantissas of 1..20 significant digits with 0..22 digits after the point (leading
+    // zeros after the point where there are more of those than significant digits).
+    std::mt19937 rng(7);
+    for (std::size_t significant = 1; significant <= 20; ++significant) {
+        for (std::size_t fraction = 0; fraction <= 22; ++fraction) {
+            for (int sample = 0; sample < 20; ++sample) {
+                std::string mantissa(1, static_cast<char>('1' + rng() % 9));
+                while (mantissa.size() < significant)
+                    mantissa += static_cast<char>('0' + rng() % 10);
+                if (fraction >= significant)
+                    floats.push_back("0." + std::string(fraction - significant, '0') + mantissa);
+                else if (fraction > 0)
+                    floats.push_back(mantissa.substr(0, significant - fraction) + "." +
+                                     mantissa.substr(significant - fraction));
+                else
+                    floats.push_back(sample % 2 ? mantissa : mantissa + ".");
+            }
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < floats.size(); ++i)
+        text += std::to_string(i + 1) + "\tAAKKQQ\t" + floats[i] + "\t" + floats[i] + "\n";
+    text += validText(minRows, floats.size() + 1);
+    HandRankTable table;
+    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        const HandClassEntry& e = table.entries()[i];
+        const float expected = std::stof(floats[i]);
+        ASSERT_EQ(e.combos, expected) << "'" << floats[i] << "'";
+        ASSERT_EQ(e.percentile, expected) << "'" << floats[i] << "'";
+    }
+}
+
+TEST(HandRankTableLoad, GroupsRandomBracketingsAsTheNotationParsers) {
+    // Six ranks with brackets scattered at random, stray, doubled and unclosed ones included:
+    // rows in the common form find their groups in a walk of their own.
+    std::mt19937 rng(11);
+    std::vector<std::string> notations;
+    for (int i = 0; i < 3000; ++i) {
+        std::string n;
+        for (std::size_t r = 0; r < handSize; ++r) {
+            while (rng() % 3 == 0) n += rng() % 2 ? '[' : ']';
+            n += rankChars[rng() % rankChars.size()];
+        }
+        while (rng() % 3 == 0) n += rng() % 2 ? '[' : ']';
+        notations.push_back(n);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < notations.size(); ++i)
+        text += std::to_string(i + 1) + "\t" + notations[i] + "\t24\t1.5\n";
+    text += validText(minRows, notations.size() + 1);
+    HandRankTable table;
+    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    for (std::size_t i = 0; i < notations.size(); ++i) {
+        const HandClassEntry& e = table.entries()[i];
+        ASSERT_EQ(e.notation, notations[i]);
+        ASSERT_EQ(e.ranks, parseRanks(notations[i])) << notations[i];
+        ASSERT_EQ(e.suitGroups, parseSuitGroups(notations[i])) << notations[i];
+    }
+}
+
 TEST(HandRankTableLoad, RefusesTooFewOrTooManyRows) {
     struct Case {
         std::size_t rows;
