@@ -14,6 +14,7 @@ if(RANGEDRILL_BUILD_TESTS)
   if(app_test_sources)
     add_executable(test_app ${app_test_sources})
     target_link_libraries(test_app PRIVATE rangedrill_gui GTest::gtest_main)
+    target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # shared headless GUI context
     rangedrill_warnings(test_app)
     gtest_discover_tests(test_app DISCOVERY_MODE PRE_TEST)
   endif()

@@ -12,6 +12,7 @@
 #include "poker/cards.h"
 #include "poker/hand_rank_table.h"
 #include "progress/achievements.h"
+#include "view/headless_imgui.h"
 
 namespace rangedrill {
 namespace {
@@ -38,13 +39,7 @@ std::unique_ptr<HandRankTable> smallRankTable() {
 class Dispatcher : public ::testing::Test {
   protected:
     void SetUp() override {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.DisplaySize = ImVec2(1920, 1080);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.BackendFlags |= ImGuiBackendFlags_RendererHasTextures;
+        headless::createBareContext(ImVec2(1920, 1080));
         rankTable_ = smallRankTable();
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 
 #include "app/font_set.h"
 #include "app/loading_screen.h"
+#include "view/headless_imgui.h"
 
 namespace rangedrill {
 namespace {
@@ -34,14 +35,7 @@ std::string existing(const char* a, const char* b) {
 
 class LoadingScreen : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.DisplaySize = ImVec2(w, h);
-        io.BackendFlags |= ImGuiBackendFlags_RendererHasTextures;
-    }
+    void SetUp() override { headless::createBareContext(ImVec2(w, h)); }
     void TearDown() override { ImGui::DestroyContext(); }
 
     // Draws one frame of the screen; keeps its text (through the GUI log) and its vertices.

@@ -36,6 +36,16 @@ BAR_BACKGROUND = (34, 10, 59)
 BAR_FILL = (142, 44, 233)
 BACKGROUND = (21, 20, 22)
 
+# Colours of the training views (8-bit RGB as the screen shows them).
+FOLD = (56, 61, 77)          # answer buttons: (0.22, 0.24, 0.30)
+PASSIVE = (41, 97, 92)       # (0.16, 0.38, 0.36)
+AGGRESSIVE = (128, 71, 56)   # (0.50, 0.28, 0.22)
+CORRECT = (38, 191, 89)
+WRONG = (217, 51, 51)
+OPENER_PLATE = (160, 70, 30)
+CALLER_PLATE = (40, 90, 160)
+COUNT_SIGN = (180, 160, 220)  # enabled minus and plus of the table-count control
+
 
 class TestFailure(AssertionError):
     pass

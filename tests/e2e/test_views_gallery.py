@@ -9,15 +9,8 @@ import subprocess
 import time
 
 import e2e
-from e2e import check
+from e2e import check, OPENER_PLATE, CALLER_PLATE, FOLD, PASSIVE, AGGRESSIVE, CORRECT, WRONG
 
-OPENER_PLATE = (160, 70, 30)
-CALLER_PLATE = (40, 90, 160)
-FOLD = (56, 61, 77)
-PASSIVE = (41, 97, 92)
-AGGRESSIVE = (128, 71, 56)
-CORRECT = (38, 191, 89)
-WRONG = (217, 51, 51)
 TABLE = (0, 60, 1920, 1080)
 STRIP = (0, 690, 1920, 820)  # the action bar under the table
 BUTTONS = (FOLD, PASSIVE, AGGRESSIVE)

@@ -6,10 +6,9 @@ the test then gives the window the whole screen, as a user of such a monitor wou
 import time
 
 import e2e
-from e2e import check
+from e2e import check, COUNT_SIGN
 
 BAR_BACKGROUND = (11, 10, 15)  # (0.045, 0.038, 0.058)
-SIGN = (180, 160, 220)
 
 
 def bar_height(shot, x):
@@ -46,7 +45,7 @@ def test():
         for _ in range(3):
             shot = s.grab()
             xs = [x for x in range(3500, 3840) for y in range(0, 70, 2)
-                  if all(abs(a - b) <= 3 for a, b in zip(shot.pixel(x, y), SIGN))]
+                  if all(abs(a - b) <= 3 for a, b in zip(shot.pixel(x, y), COUNT_SIGN))]
             check(xs, "the table-count control's plus sign was not found")
             s.xdotool("mousemove", str(max(xs) - 5), "35")
             time.sleep(0.2)  # let the button see the pointer before the press

@@ -9,16 +9,9 @@ import os
 import time
 
 import e2e
-from e2e import check
+from e2e import check, FOLD, PASSIVE, AGGRESSIVE, CORRECT, WRONG, OPENER_PLATE, COUNT_SIGN
 
-FOLD = (56, 61, 77)        # button base colours (0.22, 0.24, 0.30) ...
-PASSIVE = (41, 97, 92)     # (0.16, 0.38, 0.36)
-AGGRESSIVE = (128, 71, 56)  # (0.50, 0.28, 0.22)
-CORRECT = (38, 191, 89)
-WRONG = (217, 51, 51)
 SELECTED = (142, 44, 233)  # selected mode segment
-SIGN = (180, 160, 220)     # enabled minus and plus of the table-count control
-OPENER_PLATE = (160, 70, 30)
 HOT_FELT = (48, 10, 77)
 ADD_CELL = (18, 16, 22)
 BASE_FELT = (70, 40, 140)
@@ -178,7 +171,7 @@ def test():
         # Tables: the plus sign is the rightmost enabled sign of the header.
         for count in range(2, 7):
             shot = s.grab()
-            sign = bounding_box(shot, SIGN, (1700, 0, 1920, 60), tolerance=3)
+            sign = bounding_box(shot, COUNT_SIGN, (1700, 0, 1920, 60), tolerance=3)
             check(sign is not None, "the table-count control's signs were not found")
             click(s, sign[2] - 5, (sign[1] + sign[3]) // 2)
             time.sleep(0.4)

@@ -37,17 +37,25 @@ inline bool colourBounds(const ImDrawList& list, ImU32 col, ImVec2& mn, ImVec2& 
     return found;
 }
 
+// A current GUI context with a display size and no files (no imgui.ini, no log file), whose
+// textures the caller marks ready; no fonts loaded. Destroy it with ImGui::DestroyContext.
+inline ImGuiContext* createBareContext(ImVec2 display) {
+    IMGUI_CHECKVERSION();
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.DisplaySize = display;
+    io.DeltaTime = 1.0f / 60.0f;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasTextures;
+    return ctx;
+}
+
 class Context {
   public:
     explicit Context(ImVec2 display = ImVec2(1920, 1080), bool largeLayout = false) {
-        IMGUI_CHECKVERSION();
-        ctx_ = ImGui::CreateContext();
+        ctx_ = createBareContext(display);
         ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.DisplaySize = display;
-        io.DeltaTime = 1.0f / 60.0f;
-        io.BackendFlags |= ImGuiBackendFlags_RendererHasTextures;
         fonts.load(*io.Fonts,
                    firstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}),
