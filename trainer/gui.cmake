@@ -1,14 +1,12 @@
-# Extra dependencies of the trainer's GUI: fontconfig (the UI fonts), stb_image (PNG assets).
+# Extra dependencies of the trainer's GUI: stb_image (PNG assets).
 # Included by trainer/CMakeLists.txt after rangedrill_gui is defined.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(RANGEDRILL_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(RANGEDRILL_STB REQUIRED IMPORTED_TARGET stb)
-target_link_libraries(rangedrill_gui PUBLIC PkgConfig::RANGEDRILL_FONTCONFIG PkgConfig::RANGEDRILL_STB)
+target_link_libraries(rangedrill_gui PUBLIC PkgConfig::RANGEDRILL_STB)
 
 include(${CMAKE_CURRENT_LIST_DIR}/app/install.cmake)
 
-# Tests of the application shell that need no display: the operating-system layer, the start-up
-# searches, the font slots and the hotkey dispatcher (in a headless GUI frame).
+# Tests of the application shell that need no display: the font slots, the loading screen and the
+# hotkey dispatcher (in a headless GUI frame).
 if(RANGEDRILL_BUILD_TESTS)
   file(GLOB app_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/app/*_test.cpp)
   if(app_test_sources)

@@ -4,10 +4,16 @@
 //   rangedrill [data file [asset folder]]
 
 #include <string>
+#include <string_view>
 
 #include "app/platform.h"
 #include "app/startup_paths.h"
 #include "app/trainer_app.h"
+
+namespace {
+// The executable name that the single-instance check counts, whatever the running file is called.
+constexpr std::string_view programName = "rangedrill";
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace rangedrill;

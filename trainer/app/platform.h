@@ -1,15 +1,14 @@
 #pragma once
-// The trainer's thin layer over the operating system: the process list, the user's profile
-// folder and the two UI font files. Everything else in the program stays free of system calls.
+// The thin layer over the operating system shared by the trainer and the launcher: the process
+// list, the user's profile folder, the two UI font files and close signals. It includes no GUI
+// header (the library rangedrill_platform links only fontconfig), so the launcher links it
+// without the trainer's GUI. Everything else in the programs stays free of system calls.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rangedrill {
-
-// The executable name that the single-instance check counts, whatever the running file is called.
-inline constexpr std::string_view programName = "rangedrill";
 
 // Counts the processes under procRoot (normally "/proc") whose command name equals name exactly
 // (same length, byte-for-byte, so case-sensitive). Empty when the process list cannot be read.
