@@ -6,6 +6,12 @@ keeps everything it starts in a private PID namespace when the machine allows on
 left running, and trainers of other test runs on the machine do not count as "another copy"),
 and kills whatever is still alive when the session ends.
 
+Nothing here waits a fixed time. The trainer runs with RANGEDRILL_STARTUP_REPORT set and reports
+every frame it swaps and every answer it takes on stderr (see trainer/app/startup_report.h); the
+harness waits for those states: a key or a click taken in, an answer counted, a window size,
+two further frames for the screen to show it. The deadlines are long enough for the software
+renderer on a busy two-core machine and cost nothing when the machine is quick.
+
 Configuration (set by tests/e2e/CMakeLists.txt):
   RANGEDRILL_BIN        the trainer executable
   RANGEDRILL_DATA       the release data file; a test file is written when it does not exist
@@ -22,6 +28,7 @@ import sys
 import tempfile
 import time
 
+import numpy
 from Xlib import X, display as xdisplay, protocol
 
 WINDOW_TITLE = "Brasswick - Rangedrill v3.1.1"
@@ -170,6 +177,24 @@ def session_rows(path):
     return rows
 
 
+# ---- Deadlines ---------------------------------------------------------------------------------
+# Generous enough for Mesa's software renderer on a busy two-core machine, where one frame of the
+# 1920 x 1080 window can take a second: a wait ends as soon as its state is seen, so a long
+# deadline costs nothing when the machine is quick.
+
+FRAME_TIMEOUT = 60.0    # one awaited frame state (a key seen, an answer, a window size)
+WINDOW_TIMEOUT = 60.0   # the window of a starting program
+LOADED_TIMEOUT = 120.0  # the first frame with the tables
+EXIT_TIMEOUT = 60.0     # the closing sequence after a close request or a signal
+TEST_TIMEOUT = 300      # the whole test (RANGEDRILL_E2E_TIMEOUT overrides it)
+
+POLL = 0.02  # seconds between two looks at a report or a screen
+
+MODIFIERS = {"ctrl", "control", "shift", "alt", "super", "meta",
+             "control_l", "control_r", "shift_l", "shift_r", "alt_l", "alt_r", "super_l",
+             "super_r"}
+
+
 # ---- Screens -----------------------------------------------------------------------------------
 
 class Screenshot:
@@ -178,44 +203,117 @@ class Screenshot:
 
     def __init__(self, width, height, data):
         self.width, self.height, self.data = width, height, data
+        # Blue, green, red, pad per pixel, as the X server sends them.
+        self.array = numpy.frombuffer(data, dtype=numpy.uint8).reshape(height, width, 4)
 
     def pixel(self, x, y):
-        i = (y * self.width + x) * 4
-        b, g, r = self.data[i], self.data[i + 1], self.data[i + 2]
+        b, g, r = (int(v) for v in self.array[y, x, :3])
         return (r, g, b)
+
+    def mask(self, colour, box, tolerance=12):
+        """Boolean array over box (x0, y0, x1, y1), clipped to the screen: the pixels within
+        `tolerance` per channel of colour. Its origin is the clipped box's top-left corner."""
+        x0, y0, x1, y1 = box
+        x0, y0 = max(0, x0), max(0, y0)
+        x1, y1 = min(self.width, x1), min(self.height, y1)
+        if x1 <= x0 or y1 <= y0:
+            return numpy.zeros((0, 0), dtype=bool)
+        area = self.array[y0:y1, x0:x1, :3].astype(numpy.int16)
+        target = numpy.array((colour[2], colour[1], colour[0]), dtype=numpy.int16)
+        return numpy.all(numpy.abs(area - target) <= tolerance, axis=2)
 
     def count_colour(self, colour, box, tolerance=12):
         """Pixels within `tolerance` per channel of colour inside box (x0, y0, x1, y1)."""
-        x0, y0, x1, y1 = box
-        n = 0
-        for y in range(max(0, y0), min(self.height, y1)):
-            row = y * self.width
-            for x in range(max(0, x0), min(self.width, x1)):
-                i = (row + x) * 4
-                if (abs(self.data[i + 2] - colour[0]) <= tolerance
-                        and abs(self.data[i + 1] - colour[1]) <= tolerance
-                        and abs(self.data[i] - colour[2]) <= tolerance):
-                    n += 1
-        return n
+        return int(numpy.count_nonzero(self.mask(colour, box, tolerance)))
+
+    def bounding_box(self, colour, box, tolerance=6):
+        """(x0, y0, x1, y1) of the pixels of a colour inside box (inclusive), or None."""
+        found = self.mask(colour, box, tolerance)
+        if not found.any():
+            return None
+        ys, xs = numpy.nonzero(found)
+        bx, by = max(0, box[0]), max(0, box[1])
+        return [bx + int(xs.min()), by + int(ys.min()), bx + int(xs.max()), by + int(ys.max())]
 
     def save(self, path):
         ppm = path[:-4] + ".ppm"
         with open(ppm, "wb") as out:
             out.write(b"P6 %d %d 255\n" % (self.width, self.height))
-            rgb = bytearray(self.width * self.height * 3)
-            rgb[0::3] = self.data[2::4]
-            rgb[1::3] = self.data[1::4]
-            rgb[2::3] = self.data[0::4]
-            out.write(rgb)
+            out.write(self.array[:, :, 2::-1].tobytes())
         subprocess.run(["convert", ppm, path], check=True)
         os.remove(ppm)
+
+
+# ---- What a program reports --------------------------------------------------------------------
+
+REPORT_PREFIXES = ("rangedrill-startup:", "rangedrill-frame:", "rangedrill-answer:")
+
+
+class Frame:
+    """One "rangedrill-frame:" line: what the frame just swapped held."""
+
+    def __init__(self, fields):
+        self.n = int(fields["n"])
+        self.ms = float(fields["ms"])
+        self.loaded = fields["loaded"] == "1"
+        self.window = tuple(int(v) for v in fields["window"].split("x"))
+        self.tables = int(fields["tables"])
+        self.awaiting = int(fields["awaiting"])
+        self.answers = int(fields["answers"])
+        self.keys = int(fields["keys"])
+        self.clicks = int(fields["clicks"])
+        self.mouse = tuple(int(v) for v in fields["mouse"].split(","))
+
+    def __repr__(self):
+        return (f"frame {self.n} at {self.ms:.0f} ms: loaded={int(self.loaded)} "
+                f"window={self.window} tables={self.tables} awaiting={self.awaiting} "
+                f"answers={self.answers} keys={self.keys} clicks={self.clicks} "
+                f"mouse={self.mouse}")
+
+
+def parse_fields(line, prefix):
+    return dict(item.split("=", 1) for item in line[len(prefix):].split() if "=" in item)
+
+
+class Report:
+    """The report lines of one program's stderr, read as the file grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.pending = b""
+        self.text = ""
+        self.frames = []
+        self.answers = []  # dicts of the "rangedrill-answer:" lines
+        self.messages = []  # every other line: what a user would see on the terminal
+
+    def update(self):
+        with open(self.path, "rb") as f:
+            f.seek(self.offset)
+            chunk = f.read()
+        if not chunk:
+            return
+        self.offset += len(chunk)
+        data = self.pending + chunk
+        complete, _, self.pending = data.rpartition(b"\n")
+        if not complete and not _:
+            return
+        text = (complete + b"\n").decode("utf-8", "replace")
+        self.text += text
+        for line in text.splitlines():
+            if line.startswith("rangedrill-frame:"):
+                self.frames.append(Frame(parse_fields(line, "rangedrill-frame:")))
+            elif line.startswith("rangedrill-answer:"):
+                self.answers.append(parse_fields(line, "rangedrill-answer:"))
+            elif not line.startswith(REPORT_PREFIXES):
+                self.messages.append(line)
 
 
 # ---- Session -----------------------------------------------------------------------------------
 
 class Session:
-    """One test's world: a temporary HOME, an Xvfb display of its own, the trainers started in it.
-    Use as a context manager; everything is stopped on exit."""
+    """One test's world: a temporary HOME, an Xvfb display of its own, the programs started in
+    it. Use as a context manager; everything is stopped on exit."""
 
     def __init__(self, name, screen="1920x1080x24", dpi=None):
         self.name = name
@@ -269,7 +367,7 @@ class Session:
             stderr=open(os.path.join(self.artifacts, "xvfb.log"), "w"))
         os.close(write_end)
         number = b""
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + WINDOW_TIMEOUT
         while not number.endswith(b"\n") and time.monotonic() < deadline:
             chunk = os.read(read_end, 16)
             if not chunk:
@@ -290,9 +388,11 @@ class Session:
                    LIBGL_ALWAYS_SOFTWARE="1")
         return env
 
-    def start(self, *args, label="trainer"):
-        """Starts the trainer with the given command-line arguments."""
-        trainer = Trainer(self, list(args), label)
+    def start(self, *args, label="trainer", binary=None, title=WINDOW_TITLE):
+        """Starts the trainer (or another program of ours that reports the same way, such as the
+        view gallery: `binary`, with its window `title`) with the given command-line
+        arguments."""
+        trainer = Trainer(self, list(args), label, binary or self.binary, title)
         self.trainers.append(trainer)
         return trainer
 
@@ -312,72 +412,206 @@ class Session:
         subprocess.run(["import", "-window", "root", path], env=self.env(), check=True)
         return path
 
+    def wait_screen(self, probe, timeout=FRAME_TIMEOUT, what="the expected screen"):
+        """Grabs the screen until probe(shot) returns something true; returns that value. Fails
+        naming `what` when the deadline passes (the last screen is saved beside the test)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.grab()
+            value = probe(shot)
+            if value:
+                return value
+            if time.monotonic() >= deadline:
+                shot.save(os.path.join(self.artifacts, "timed_out.png"))
+                raise TestFailure(f"{what} not seen within {timeout:.0f} s "
+                                  "(last screen: timed_out.png)")
+            time.sleep(POLL)
+
     def xdotool(self, *args):
         subprocess.run(["xdotool"] + list(args), env=self.env(), check=True)
 
 
 class Trainer:
-    def __init__(self, session, args, label):
+    """A started program and what it reports on stderr. Every wait here is for a state the
+    program reports (a frame line, an answer line, a window, its exit), with the deadlines
+    above."""
+
+    def __init__(self, session, args, label, binary, title):
         self.session = session
         self.label = label
+        self.title = title
         self.stderr_path = os.path.join(session.artifacts, f"{label}.stderr")
         self.stderr_file = open(self.stderr_path, "w")
-        self.proc = subprocess.Popen([session.binary] + args, env=session.env(),
-                                     cwd=session.tmp, stdout=subprocess.DEVNULL,
-                                     stderr=self.stderr_file)
+        self.proc = subprocess.Popen([binary] + args, env=session.env(), cwd=session.tmp,
+                                     stdout=subprocess.DEVNULL, stderr=self.stderr_file)
+        self.report = Report(self.stderr_path)
         self.window = None
         self.started = time.monotonic()
 
+    # ---- Reading the report ------------------------------------------------------------------
+
     def stderr(self):
-        self.stderr_file.flush()
-        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
-            return f.read()
+        self.report.update()
+        return self.report.text
+
+    def messages(self):
+        """The lines on stderr that are not report lines."""
+        self.report.update()
+        return list(self.report.messages)
+
+    def answers(self):
+        """The answer lines so far, as dicts (n, scenario, answer, correct)."""
+        self.report.update()
+        return list(self.report.answers)
+
+    def latest(self):
+        """The newest frame line, or None before the first frame."""
+        self.report.update()
+        return self.report.frames[-1] if self.report.frames else None
+
+    def frames(self):
+        self.report.update()
+        return list(self.report.frames)
 
     def alive(self):
         return self.proc.poll() is None
 
-    def wait_window(self, timeout=20):
-        x = self.session.x
+    def wait_frame(self, condition=lambda f: True, newer_than=None, timeout=FRAME_TIMEOUT,
+                   what=None):
+        """The first frame for which condition(frame) holds, looking from the newest frame
+        reported so far on (or from the first frame after frame number `newer_than`); fails
+        naming `what` and the last frame when none comes within the deadline."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            check(self.alive(), f"{self.label} exited with {self.proc.returncode} before its "
-                                f"window appeared:\n{self.stderr()}")
-            for child in x.screen().root.query_tree().children:
-                try:
-                    name = child.get_wm_name()
-                    mapped = child.get_attributes().map_state == X.IsViewable
-                except Exception:  # the window went away while we looked
-                    continue
-                if name == WINDOW_TITLE and mapped:
-                    self.window = child
-                    return child
-            time.sleep(0.05)
-        raise TestFailure(f"{self.label}: no window titled {WINDOW_TITLE!r} after {timeout} s")
+        self.report.update()
+        index = max(0, len(self.report.frames) - 1) if newer_than is None else 0
+        while True:
+            self.report.update()
+            frames = self.report.frames
+            while index < len(frames):
+                frame = frames[index]
+                index += 1
+                if (newer_than is None or frame.n > newer_than) and condition(frame):
+                    return frame
+            check(self.alive(), f"{self.label} exited with {self.proc.returncode} while "
+                                f"waiting for {what or 'a frame'}:\n{self.tail()}")
+            if time.monotonic() >= deadline:
+                last = frames[-1] if frames else "no frame at all"
+                raise TestFailure(f"{self.label}: {what or 'the awaited frame'} not seen within "
+                                  f"{timeout:.0f} s; last: {last}")
+            time.sleep(POLL)
 
-    def wait_line(self, marker, timeout=30):
+    def settle(self, frames=2):
+        """Until `frames` more frames have been swapped. Input seen in frame n takes effect in
+        the drawing of frame n + 1, which the X server holds once frame n + 2 is reported (each
+        frame begins with a round trip to the server), so after an observed change two frames
+        make sure the screen shows it."""
+        latest = self.latest()
+        start = latest.n if latest else 0
+        return self.wait_frame(lambda f: f.n >= start + frames, newer_than=start,
+                               what=f"{frames} more frames after frame {start}")
+
+    def tail(self, lines=20):
+        return "\n".join(self.stderr().splitlines()[-lines:])
+
+    def wait_line(self, marker, timeout=LOADED_TIMEOUT):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             text = self.stderr()
             if marker in text:
                 return text
             check(self.alive(), f"{self.label} exited with {self.proc.returncode} while waiting "
-                                f"for {marker!r}:\n{text}")
-            time.sleep(0.05)
-        raise TestFailure(f"{self.label}: {marker!r} not seen after {timeout} s:\n{self.stderr()}")
+                                f"for {marker!r}:\n{self.tail()}")
+            time.sleep(POLL)
+        raise TestFailure(f"{self.label}: {marker!r} not seen after {timeout} s:\n{self.tail()}")
 
-    def wait_loaded(self, timeout=60):
-        """Until the first frame after loading has been shown."""
-        self.wait_line("loaded-frame-ms=", timeout)
-        time.sleep(0.2)  # a few more frames: the tables deal and draw
+    def wait_loaded(self, timeout=LOADED_TIMEOUT):
+        """Until the tables, with their first hands dealt, are on screen."""
+        self.wait_frame(lambda f: f.loaded and f.tables > 0 and f.awaiting > 0, timeout=timeout,
+                        what="a loaded frame with dealt tables")
+        self.settle()
+
+    # ---- The window --------------------------------------------------------------------------
+
+    def _owns(self, window):
+        """Whether the X window belongs to this process (by _NET_WM_PID, which GLFW sets; a
+        window without it counts as ours)."""
+        x = self.session.x
+        prop = window.get_full_property(x.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
+        return prop is None or not prop.value or int(prop.value[0]) == self.proc.pid
+
+    def wait_window(self, timeout=WINDOW_TIMEOUT):
+        x = self.session.x
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            check(self.alive(), f"{self.label} exited with {self.proc.returncode} before its "
+                                f"window appeared:\n{self.tail()}")
+            for child in x.screen().root.query_tree().children:
+                try:
+                    name = child.get_wm_name()
+                    mapped = child.get_attributes().map_state == X.IsViewable
+                    if name == self.title and mapped and self._owns(child):
+                        self.window = child
+                        return child
+                except Exception:  # the window went away while we looked
+                    continue
+            time.sleep(POLL)
+        raise TestFailure(f"{self.label}: no window titled {self.title!r} after {timeout} s")
 
     def focus(self):
         self.session.xdotool("windowfocus", "--sync", str(self.window.id))
 
-    def keys(self, *names, pause=0.08):
-        """Presses the keys one after another, giving the frame loop time for each."""
+    def set_minimized(self, minimized):
+        """Sets the window's WM_STATE as a window manager does when it iconifies the window or
+        brings it back (the test screens have no window manager)."""
+        x = self.session.x
+        state = x.intern_atom("WM_STATE")
+        self.window.change_property(state, state, 32, [3 if minimized else 1, 0])
+        x.sync()
+
+    # ---- Input, each waited for until the program has taken it in ----------------------------
+
+    def keys(self, *names, pause=None):
+        """Presses the keys one after another; each is sent once the one before has been seen by
+        the GUI, and the call returns when the last one's effect is on screen. (`pause` is
+        accepted from older callers and not needed.)"""
+        del pause
         for name in names:
-            self.session.xdotool("key", "--delay", "30", name)
-            time.sleep(pause)
+            count = len([part for part in name.split("+") if part.lower() not in MODIFIERS])
+            before = self.latest()
+            seen = before.keys if before else 0
+            self.session.xdotool("key", name)
+            self.wait_frame(lambda f, want=seen + count: f.keys >= want,
+                            what=f"the key {name!r} taken in")
+        self.settle()
+
+    def window_position(self):
+        x = self.session.x
+        root = x.screen().root
+        where = self.window.translate_coords(root, 0, 0)
+        return -where.x, -where.y
+
+    def move_mouse(self, x, y):
+        """Moves the pointer to screen position (x, y) and waits until the GUI has it there
+        (or, outside the window, until the GUI has lost it)."""
+        wx, wy = self.window_position()
+        latest = self.latest()
+        width, height = latest.window if latest else (0, 0)
+        inside = 0 <= x - wx < width and 0 <= y - wy < height
+        want = (x - wx, y - wy) if inside else (-1, -1)
+        self.session.xdotool("mousemove", str(x), str(y))
+        self.wait_frame(lambda f: f.mouse == want, what=f"the pointer at {want} in the window")
+        self.settle()  # a frame drawn with the pointer there: what it hovers knows it
+
+    def click(self, x, y, button=1):
+        """Moves the pointer to screen position (x, y), clicks there once the GUI has the
+        pointer there, and returns once the click is seen and its effect is on screen."""
+        self.move_mouse(x, y)
+        clicks = self.latest().clicks
+        self.session.xdotool("click", str(button))
+        self.wait_frame(lambda f: f.clicks > clicks, what=f"the click at ({x}, {y}) taken in")
+        self.settle()
+
+    # ---- Closing -----------------------------------------------------------------------------
 
     def close_request(self):
         """The window manager's close: a WM_DELETE_WINDOW client message."""
@@ -394,7 +628,7 @@ class Trainer:
     def signal(self, signum):
         self.proc.send_signal(signum)
 
-    def wait_exit(self, timeout=20):
+    def wait_exit(self, timeout=EXIT_TIMEOUT):
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -421,17 +655,21 @@ def icon_sizes(session, window):
     return sizes
 
 
-def answer_hands(trainer, count):
+def answer_hands(trainer, count, key="r"):
     """Answers `count` hands with the Raise/3B hotkey (it answers in every scenario type) and
-    deals the next one with Next (manual advance is on in a fresh run)."""
-    for _ in range(count):
-        trainer.keys("r", "space")
-    # A close request polled together with unprocessed keys would end the frame loop before
-    # the GUI's input queue hands them over, so the last keys get a few frames first.
-    time.sleep(0.3)
+    deals the next one with Next (manual advance is on in a fresh run). Each answer is waited
+    for in the trainer's report, so every hand counted here is in its records."""
+    for i in range(count):
+        ready = trainer.wait_frame(lambda f: f.awaiting > 0, what=f"hand {i + 1} dealt")
+        trainer.keys(key)
+        trainer.wait_frame(lambda f: f.answers > ready.answers,
+                           what=f"hand {i + 1} answered with {key!r}")
+        trainer.keys("space")
+    if count:
+        trainer.wait_frame(lambda f: f.awaiting > 0, what="the hand after the last answer")
 
 
-def wait_until(probe, timeout=5.0, interval=0.05):
+def wait_until(probe, timeout=FRAME_TIMEOUT, interval=POLL):
     """Calls probe() until it returns something true or the time is up; returns its last value.
     Under load the trainer may need several frames to show the effect of a key or a click, so
     screen checks after an input should poll rather than look once."""
@@ -443,13 +681,8 @@ def wait_until(probe, timeout=5.0, interval=0.05):
         time.sleep(interval)
 
 
-def wait_for_file(path, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if os.path.exists(path):
-            return True
-        time.sleep(0.05)
-    return False
+def wait_for_file(path, timeout=FRAME_TIMEOUT):
+    return wait_until(lambda: os.path.exists(path), timeout)
 
 
 def main(test):
@@ -457,7 +690,7 @@ def main(test):
     run_isolated()
     signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(
         TestFailure("test timed out")))
-    signal.alarm(int(os.environ.get("RANGEDRILL_E2E_TIMEOUT", "120")))
+    signal.alarm(int(os.environ.get("RANGEDRILL_E2E_TIMEOUT", str(TEST_TIMEOUT))))
     started = time.monotonic()
     try:
         test()

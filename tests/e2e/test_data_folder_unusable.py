@@ -22,8 +22,7 @@ def test():
         trainer.close_request()
         code = trainer.wait_exit()
         check(code == 0, f"exit code {code}")
-        lines = [line for line in trainer.stderr().splitlines()
-                 if not line.startswith("rangedrill-startup:")]
+        lines = trainer.messages()
         check(len(lines) == 1, f"expected one line on stderr, got {lines}")
         check("trainer_data" in lines[0], f"the line does not name the folder: {lines[0]!r}")
         with open(blocker) as f:

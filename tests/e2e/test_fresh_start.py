@@ -2,7 +2,6 @@
 window manager saves every user file."""
 
 import os
-import time
 
 import e2e
 from e2e import check
@@ -14,13 +13,12 @@ def test():
         trainer.wait_window()
         # The loading screen: grab until its title shows (loading can be quick).
         seen_loading = None
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and "loaded-frame-ms=" not in trainer.stderr():
+        while "loaded-frame-ms=" not in trainer.stderr():
             shot = s.grab()
             if shot.count_colour(e2e.TITLE_PURPLE, (860, 470, 1060, 520)) > 100:
                 seen_loading = shot
                 break
-            time.sleep(0.01)
+            check(trainer.alive(), "the trainer ended while loading")
         if seen_loading is not None:
             seen_loading.save(os.path.join(s.artifacts, "loading_screen.png"))
         # Loading can finish between two grabs; the trainer's own report still says what its

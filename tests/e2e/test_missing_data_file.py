@@ -2,7 +2,6 @@
 still closes in order and saves the user files."""
 
 import os
-import time
 
 import e2e
 from e2e import check
@@ -23,15 +22,12 @@ def test():
         missing = os.path.join(s.tmp, "no_such_dir", "handranks.enc")
         trainer = s.start(missing)
         trainer.wait_window()
-        deadline = time.monotonic() + 10
-        shown, counts = False, None
-        while time.monotonic() < deadline and not shown:
-            shown, counts = failure_lines_shown(s.grab())
-            time.sleep(0.1)
+        s.wait_screen(lambda shot: failure_lines_shown(shot)[0], what="the failure lines")
         s.screenshot("failure_screen")
-        check(shown, f"failure lines not found (red, grey, bar pixels: {counts})")
-        # It stays: no retry, no switch to the trainer.
-        time.sleep(1.0)
+        # It stays: no retry, no switch to the trainer, for a second of the trainer's frames.
+        since = trainer.latest()
+        trainer.wait_frame(lambda f: f.ms >= since.ms + 1000, what="a second of frames")
+        trainer.settle()
         shown, counts = failure_lines_shown(s.grab())
         check(shown, f"the failure screen did not stay (red, grey, bar pixels: {counts})")
         check("loaded-frame-ms=" not in trainer.stderr(), "a failed load reported a loaded frame")

@@ -1,27 +1,66 @@
-"""A second copy exits at once with code 1 while the first one runs; a third copy started beside
-two running ones still starts (only exactly one other copy stops a start)."""
+"""The single-instance rule counts the processes named like the trainer, itself included, and
+refuses to start only at exactly two: a second copy exits at once with code 1 while the first one
+runs and shows nothing; with two copies running, a third one starts and trains."""
 
-import time
+import os
+import shutil
+import subprocess
 
 import e2e
 from e2e import check
+
+
+def processes_named(name):
+    count = 0
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                count += f.read().strip() == name
+        except OSError:
+            continue
+    return count
 
 
 def test():
     with e2e.Session("second_copy") as s:
         first = s.start(e2e.data_file(), label="first")
         first.wait_window()
-        started = time.monotonic()
         second = s.start(e2e.data_file(), label="second")
-        code = second.wait_exit(timeout=10)
-        took = time.monotonic() - started
+        code = second.wait_exit()
         check(code == 1, f"the second copy ended with {code}, expected 1")
-        check(took < 5, f"the second copy took {took:.1f} s to give up")
-        check("rangedrill-startup" not in second.stderr(), "the second copy showed a frame")
+        check(second.stderr() == "", f"the second copy got as far as its window:\n"
+                                     f"{second.stderr()}")
         check(first.alive(), "the first copy died when the second started")
 
-        first.close_request()
-        check(first.wait_exit() == 0, "the first copy did not close cleanly")
+        # A second running copy: while a stand-in process of the same name runs, a new copy
+        # counts three and starts; once the stand-in is gone two real copies run.
+        stand_in_path = os.path.join(s.tmp, "rangedrill")
+        shutil.copy("/bin/sleep", stand_in_path)
+        stand_in = subprocess.Popen([stand_in_path, "600"])
+        try:
+            check(e2e.wait_until(lambda: processes_named("rangedrill") == 2),
+                  "the stand-in does not show as a second copy")
+            second = s.start(e2e.data_file(), label="second_beside_stand_in")
+            second.wait_window()
+        finally:
+            stand_in.kill()
+            stand_in.wait()
+        check(processes_named("rangedrill") == 2, "two copies expected to run")
+
+        third = s.start(e2e.data_file(), label="third")
+        third.wait_window()
+        third.wait_loaded()
+        third.focus()
+        e2e.answer_hands(third, 1)
+        check(first.alive() and second.alive(), "a copy ended when the third started")
+        third.close_request()
+        check(third.wait_exit() == 0, "the third copy did not close cleanly")
+        # The copies share the data folder; the one closed last writes what it holds.
+        check(len(e2e.history_records(s.data_path("history.dat"))) == 1,
+              "the third copy's answer was not saved")
+        for copy in (second, first):
+            copy.close_request()
+            check(copy.wait_exit() == 0, f"the {copy.label} copy did not close cleanly")
 
 
 if __name__ == "__main__":

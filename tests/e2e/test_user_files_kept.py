@@ -48,10 +48,9 @@ def test():
         trainer.wait_window()
         trainer.wait_loaded()
         trainer.focus()
-        for _ in range(2):
-            trainer.keys("q", "space")
+        e2e.answer_hands(trainer, 2, key="q")
         trainer.keys("r", "r")
-        e2e.answer_hands(trainer, 0)
+        check(trainer.latest().answers == 2, "R answered although Q took its place")
         trainer.close_request()
         check(trainer.wait_exit() == 0, "the remapped run did not close cleanly")
         history = e2e.history_records(s.data_path("history.dat"))

@@ -20,6 +20,7 @@
 #include "app/font_set.h"
 #include "app/frame_present.h"
 #include "app/platform.h"
+#include "app/startup_report.h"
 #include "app/texture_loader.h"
 #include "app/theme.h"
 #include "poker/cards.h"
@@ -124,12 +125,15 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
     ThemeBlender blender;
     ViewRequests requests;
     int frames = 0;
+    FramePacing pacing;
+    StartupReport report;  // the frame lines the end-to-end harness waits for
     const auto start = std::chrono::steady_clock::now();
     while (!glfwWindowShouldClose(window)) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >
             seconds) {
             break;
         }
+        if (!pacing.beginFrame(window)) continue;
         glfwPollEvents();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
@@ -148,6 +152,7 @@ int run(const std::string& assets, int scenarioId, const std::string& answer, do
         drawTableGrid(grid);
         requests = ViewRequests{};  // the gallery shows one table only
         presentFrame(window);
+        report.frameShown(FrameFacts{true, 1, slot.isAwaiting() ? 1 : 0});
         // The screenshot waits for this line: by then the feedback's frame has settled.
         if (++frames == 30) {
             std::printf("view_gallery: frames shown\n");

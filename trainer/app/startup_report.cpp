@@ -1,5 +1,6 @@
 #include "app/startup_report.h"
 
+#include <imgui.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -13,24 +14,62 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
+bool isModifier(ImGuiKey key) {
+    return key >= ImGuiKey_LeftCtrl && key <= ImGuiKey_RightSuper;
+}
+
 }  // namespace
 
 StartupReport::StartupReport()
-    : start_(std::chrono::steady_clock::now()),
-      enabled_(std::getenv("RANGEDRILL_STARTUP_REPORT") != nullptr) {}
+    : StartupReport(std::getenv("RANGEDRILL_STARTUP_REPORT") != nullptr) {}
 
-void StartupReport::report(bool loaded) {
+StartupReport::StartupReport(bool enabled)
+    : start_(std::chrono::steady_clock::now()), enabled_(enabled) {}
+
+void StartupReport::countInput() {
+    // The keyboard's keys only: the GUI's key range also holds gamepad and mouse inputs.
+    for (int k = ImGuiKey_NamedKey_BEGIN; k <= ImGuiKey_Oem102; ++k) {
+        const auto key = static_cast<ImGuiKey>(k);
+        if (!isModifier(key) && ImGui::IsKeyPressed(key, false)) ++keys_;
+    }
+    for (int button = 0; button < ImGuiMouseButton_COUNT; ++button) {
+        if (ImGui::IsMouseClicked(button)) ++clicks_;
+    }
+}
+
+void StartupReport::report(const FrameFacts& facts) {
+    const double ms = millisecondsSince(start_);
     if (!firstFrameReported_) {
         firstFrameReported_ = true;
-        std::fprintf(stderr, "rangedrill-startup: first-frame-ms=%.1f loading-screen=%d\n",
-                     millisecondsSince(start_), loaded ? 0 : 1);
+        std::fprintf(stderr, "rangedrill-startup: first-frame-ms=%.1f loading-screen=%d\n", ms,
+                     facts.loaded ? 0 : 1);
     }
-    if (!loaded) return;
-    done_ = true;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "rangedrill-startup: loaded-frame-ms=%.1f peak-rss-kb=%ld\n",
-                 millisecondsSince(start_), usage.ru_maxrss);
+    if (facts.loaded && !loadedFrameReported_) {
+        loadedFrameReported_ = true;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::fprintf(stderr, "rangedrill-startup: loaded-frame-ms=%.1f peak-rss-kb=%ld\n", ms,
+                     usage.ru_maxrss);
+    }
+    countInput();
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool mouseKnown = ImGui::IsMousePosValid(&io.MousePos);
+    std::fprintf(stderr,
+                 "rangedrill-frame: n=%llu ms=%.1f loaded=%d window=%dx%d tables=%d awaiting=%d "
+                 "answers=%llu keys=%llu clicks=%llu mouse=%d,%d\n",
+                 static_cast<unsigned long long>(++frames_), ms, facts.loaded ? 1 : 0,
+                 static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y),
+                 facts.tables, facts.awaiting, static_cast<unsigned long long>(answers_),
+                 static_cast<unsigned long long>(keys_), static_cast<unsigned long long>(clicks_),
+                 mouseKnown ? static_cast<int>(io.MousePos.x) : -1,
+                 mouseKnown ? static_cast<int>(io.MousePos.y) : -1);
+    std::fflush(stderr);
+}
+
+void StartupReport::reportAnswer(int scenarioId, Action answer, bool correct) {
+    std::fprintf(stderr, "rangedrill-answer: n=%llu scenario=%d answer=%s correct=%d\n",
+                 static_cast<unsigned long long>(++answers_), scenarioId, actionName(answer),
+                 correct ? 1 : 0);
     std::fflush(stderr);
 }
 

@@ -1,32 +1,68 @@
 #pragma once
-// Start-up timing for the benchmark. When the environment variable RANGEDRILL_STARTUP_REPORT is
-// set (a benchmark switch, not a user setting), the trainer writes one line to stderr when its
-// first frame is on screen and one when the first frame after loading is:
+// Start-up timing for the benchmark and a running account of what the window shows, for the
+// end-to-end tests. When the environment variable RANGEDRILL_STARTUP_REPORT is set (a test and
+// benchmark switch, not a user setting), the trainer writes to stderr, one line each:
 //   rangedrill-startup: first-frame-ms=<ms> loading-screen=<1 when it showed the loading screen>
 //   rangedrill-startup: loaded-frame-ms=<ms> peak-rss-kb=<kB>
-// Times are measured from the construction of the report (the start of main).
+// after the first frame and after the first frame with the tables, and from then on
+//   rangedrill-answer: n=<answers so far> scenario=<id> answer=<action> correct=<0|1>
+// for every accepted answer (as the answer callback sees it, during the frame), and
+//   rangedrill-frame: n=<frame> ms=<ms> loaded=<0|1> window=<w>x<h> tables=<n> awaiting=<n>
+//                     answers=<n> keys=<n> clicks=<n> mouse=<x>,<y>
+// (one line) after the swap of every frame: the frame's number, the tables and how many of them
+// await an answer, the answers so far, the key presses and mouse clicks the GUI has taken in up
+// to this frame (modifier keys not counted), and the GUI's mouse position (-1,-1 when outside).
+// A test that sends input waits for these counts and then for a later frame, instead of waiting
+// a fixed time. Times are measured from the construction of the report (the start of main).
 
 #include <chrono>
+#include <cstdint>
+
+#include "poker/grading.h"
 
 namespace rangedrill {
+
+// What the frame just shown held, as far as the report tells.
+struct FrameFacts {
+    bool loaded = false;
+    int tables = 0;
+    int awaiting = 0;
+};
 
 class StartupReport {
   public:
     StartupReport();
+    // Reporting on or off regardless of the environment (the view gallery, tests).
+    explicit StartupReport(bool enabled);
 
-    // Called after every swap; writes each line once. Cheap when reporting is off.
-    void frameShown(bool loaded) {
-        if (!enabled_ || done_) return;
-        report(loaded);
+    bool enabled() const { return enabled_; }
+
+    // Called after every swap, with the GUI frame just rendered still current. Cheap when
+    // reporting is off.
+    void frameShown(const FrameFacts& facts) {
+        if (!enabled_) return;
+        report(facts);
+    }
+
+    // Called for every accepted answer.
+    void answerGiven(int scenarioId, Action answer, bool correct) {
+        if (!enabled_) return;
+        reportAnswer(scenarioId, answer, correct);
     }
 
   private:
-    void report(bool loaded);
+    void report(const FrameFacts& facts);
+    void reportAnswer(int scenarioId, Action answer, bool correct);
+    void countInput();
 
     std::chrono::steady_clock::time_point start_;
     bool enabled_ = false;
     bool firstFrameReported_ = false;
-    bool done_ = false;
+    bool loadedFrameReported_ = false;
+    std::uint64_t frames_ = 0;
+    std::uint64_t answers_ = 0;
+    std::uint64_t keys_ = 0;
+    std::uint64_t clicks_ = 0;
 };
 
 }  // namespace rangedrill

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "app/frame_present.h"
 #include "app/hotkey_dispatcher.h"
@@ -35,20 +36,6 @@ constexpr const char* windowTitle = "Brasswick - Rangedrill v3.1.1";
 constexpr float largeLayoutMinWorkAreaWidth = 1920.0f;
 constexpr float largeLayoutMinContentScale = 1.75f;
 constexpr float styleScaleMax = 3.0f;
-
-// The monitor whose area holds the point, or the primary monitor when none does.
-GLFWmonitor* monitorAt(double x, double y) {
-    int count = 0;
-    GLFWmonitor** monitors = glfwGetMonitors(&count);
-    for (int i = 0; i < count; ++i) {
-        int mx = 0, my = 0;
-        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
-        if (mode == nullptr) continue;
-        glfwGetMonitorPos(monitors[i], &mx, &my);
-        if (x >= mx && x < mx + mode->width && y >= my && y < my + mode->height) return monitors[i];
-    }
-    return glfwGetPrimaryMonitor();
-}
 
 // Width of the work area of the monitor under the mouse pointer. GLFW only reports the pointer
 // relative to a window, so this runs once the window exists.
@@ -85,7 +72,16 @@ TableGridContext TrainerApp::gridContext() {
                             rankTable,
                             stats,
                             progress,
-                            makeAnswerHandler(answers)};
+                            withAnswerReport(makeAnswerHandler(answers))};
+}
+
+AnswerCallback TrainerApp::withAnswerReport(AnswerCallback handle) {
+    if (!startupReport.enabled()) return handle;
+    return [this, handle = std::move(handle)](int id, const std::string& hand, Action answer,
+                                              Action recommended, bool correct, float percentile) {
+        handle(id, hand, answer, recommended, correct, percentile);
+        startupReport.answerGiven(id, answer, correct);
+    };
 }
 
 bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
@@ -219,8 +215,10 @@ int TrainerApp::run() {
 }
 
 void TrainerApp::frame() {
-    glfwPollEvents();
+    const bool draw = framePacing.beginFrame(window);  // false while minimized
+    if (draw) glfwPollEvents();
     if (takeCloseSignal()) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    if (!draw) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
@@ -236,7 +234,11 @@ void TrainerApp::frame() {
     }
 
     presentFrame(window);
-    startupReport.frameShown(loadedNow);
+    if (startupReport.enabled()) {
+        FrameFacts facts{loadedNow, static_cast<int>(tables.size()), 0};
+        for (const auto& slot : tables) facts.awaiting += slot->isAwaiting() ? 1 : 0;
+        startupReport.frameShown(facts);
+    }
 }
 
 void TrainerApp::drawLoadedFrame(float dt) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/font_set.h"
+#include "app/frame_present.h"
 #include "app/startup_report.h"
 #include "app/texture.h"
 #include "persistence/hand_history_store.h"
@@ -105,6 +106,7 @@ class TrainerApp {
     std::string imguiIniPath;
     std::string imguiLogPath;
     StartupReport startupReport;
+    FramePacing framePacing;
 
     // The table-grid operations over this application's members (tables, settings, records).
     TableGridContext gridContext();
@@ -116,6 +118,8 @@ class TrainerApp {
     void loadTextures();
     void wireCallbacks();
     void frame();
+    // The answer handler, followed by the report's answer line when reporting is on.
+    AnswerCallback withAnswerReport(AnswerCallback handle);
     void drawLoadedFrame(float dt);
     void runAfterAnswerBookkeeping();
     void loaderMain();
