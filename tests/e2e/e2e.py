@@ -386,6 +386,9 @@ class Session:
         env = {k: v for k, v in os.environ.items() if k not in ("WINDIR", "WAYLAND_DISPLAY")}
         env.update(HOME=self.home, DISPLAY=self.display_name, RANGEDRILL_STARTUP_REPORT="1",
                    LIBGL_ALWAYS_SOFTWARE="1")
+        # Mesa's software renderer starts a thread per core; two per program keep parallel tests
+        # from crowding each other out on a many-core machine, as they are on a two-core one.
+        env.setdefault("LP_NUM_THREADS", "2")
         return env
 
     def start(self, *args, label="trainer", binary=None, title=WINDOW_TITLE):
