@@ -168,5 +168,43 @@ TEST_F(Dispatcher, RemappedKeysAreUsedAndDamagedCodesNeverFire) {
     EXPECT_FALSE(hotkeyPressed(-1, false));
 }
 
+// A button that has the navigation cursor, as the Fold button has after a click and an arrow
+// key: a hotkey press must not press it too, while a key the dispatcher leaves alone still does.
+TEST_F(Dispatcher, NavigationNeverSeesAHotkey) {
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    struct Case {
+        ImGuiKey key;
+        bool pressesTheButton;
+    };
+    for (Case c : {Case{ImGuiKey_Space, false}, Case{ImGuiKey_Enter, true}}) {
+        bool pressed = false;
+        auto buttonFrame = [&](bool focus) {
+            ImGui::NewFrame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::Begin("table");
+            if (focus) ImGui::SetKeyboardFocusHere();
+            pressed |= ImGui::Button("Fold");
+            ImGui::End();
+            HotkeyContext context{settings_, showAnalytics_, toast_,  toastSeconds_,
+                                  preview_,  tables_,        focused_};
+            runHotkeyDispatcher(context);
+            ImGui::EndFrame();
+        };
+        auto press = [&](ImGuiKey key) {
+            ImGui::GetIO().AddKeyEvent(key, true);
+            buttonFrame(false);
+            ImGui::GetIO().AddKeyEvent(key, false);
+            buttonFrame(false);
+        };
+        buttonFrame(true);
+        press(ImGuiKey_DownArrow);  // shows the navigation cursor on the button
+        ASSERT_TRUE(ImGui::GetCurrentContext()->NavCursorVisible);
+        ASSERT_NE(ImGui::GetCurrentContext()->NavId, 0u);
+        ASSERT_FALSE(pressed);
+        press(c.key);
+        EXPECT_EQ(pressed, c.pressesTheButton) << ImGui::GetKeyName(c.key);
+    }
+}
+
 }  // namespace
 }  // namespace rangedrill

@@ -1,6 +1,7 @@
 #include "app/hotkey_dispatcher.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>  // SetKeyOwner: the dispatcher's claim on its keys
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +13,18 @@ namespace {
 
 // The developer key that shows the first achievement's toast.
 constexpr std::uint8_t previewAchievement = 0;
+
+// Claims the six hotkeys for the dispatcher. A claim made in one frame holds through the next
+// frame's navigation update, so keyboard navigation never sees a hotkey: Space, the Next key,
+// cannot also press the button under the navigation cursor (an answer the user never gave).
+// Queries for any owner, as the dispatcher and the key capture make, still see every key.
+void claimHotkeys(const SettingsRecord& settings) {
+    const ImGuiID owner = ImGui::GetID("##hotkey_dispatcher");
+    for (int key : settings.hotkeys) {
+        if (key >= ImGuiKey_NamedKey_BEGIN && key < ImGuiKey_NamedKey_END)
+            ImGui::SetKeyOwner(static_cast<ImGuiKey>(key), owner);
+    }
+}
 
 }  // namespace
 
@@ -32,6 +45,7 @@ bool hotkeyPressed(int key, bool repeat) {
 void runHotkeyDispatcher(HotkeyContext& context) {
     if (ImGui::GetIO().WantTextInput) return;
     const SettingsRecord& settings = context.settings;
+    claimHotkeys(settings);
 
     if (hotkeyPressed(settings.hotkey(HotkeyRow::Stats), false)) {
         context.showAnalytics = !context.showAnalytics;
