@@ -22,6 +22,7 @@ constexpr ImU32 barBackground = IM_COL32(34, 10, 59, 255);
 constexpr ImU32 barFill = IM_COL32(142, 44, 233, 255);
 constexpr ImU32 titleColour = IM_COL32(161, 73, 255, 255);  // (0.631, 0.286, 1.0)
 constexpr ImU32 errorColour = IM_COL32(255, 77, 77, 255);   // (1.0, 0.3, 0.3)
+constexpr ImU32 greyColour = IM_COL32(179, 179, 191, 255);  // (0.70, 0.70, 0.75)
 
 struct Box {
     float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
@@ -39,7 +40,7 @@ class LoadingScreen : public ::testing::Test {
     void TearDown() override { ImGui::DestroyContext(); }
 
     // Draws one frame of the screen; keeps its text (through the GUI log) and its vertices.
-    void draw(bool large, float progress, bool failed) {
+    void draw(bool large, float progress, bool failed, std::string_view reason = {}) {
         fonts_.load(*ImGui::GetIO().Fonts,
                     existing("/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
@@ -48,7 +49,7 @@ class LoadingScreen : public ::testing::Test {
                     large);
         ImGui::NewFrame();
         ImGui::LogToBuffer();
-        drawLoadingScreen(large, fonts_, w, h, progress, failed);
+        drawLoadingScreen(large, fonts_, w, h, progress, failed, reason);
         text_ = ImGui::GetCurrentContext() != nullptr ? logText() : "";
         ImGui::LogFinish();
         ImGui::Render();
@@ -150,6 +151,41 @@ TEST_F(LoadingScreen, FailedLoadShowsTheTwoLinesAndNoBar) {
               std::string::npos)
         << text_;
     EXPECT_EQ(text_.find("Loading hand rankings"), std::string::npos) << text_;
+}
+
+TEST(VisibleText, WritesOutControlCharactersOnly) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"12.5\r", "12.5\\r"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"1\tAAKKQQ\t6\t0.1\n", "1\\tAAKKQQ\\t6\\t0.1\\n"},
+        {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},
+        {"/home/Zoë/C:\\data 100%", "/home/Zoë/C:\\data 100%"},  // text and UTF-8 unchanged
+    };
+    for (const Case& c : cases) EXPECT_EQ(visibleText(c.text), c.shown);
+}
+
+TEST_F(LoadingScreen, FailedLoadShowsTheReasonBelowTheLinesWithItsControlCharactersVisible) {
+    constexpr char raw[] = "Parse error at line 3: 1\tAA\r\0z";
+    const std::string reason(raw, sizeof raw - 1);
+    draw(false, 0.5f, true, reason);
+    EXPECT_NE(text_.find("Parse error at line 3: 1\\tAA\\r\\x00z"), std::string::npos) << text_;
+    EXPECT_NE(text_.find("Please ensure the data file exists in the data folder."),
+              std::string::npos)
+        << text_;
+    Box grey = boxOf(greyColour);
+    EXPECT_GE(grey.y1, h / 2 + 75);  // the reason's glyphs, below the hint line
+
+    // A reason wider than the window wraps inside it.
+    ImGui::GetIO().Fonts->Clear();
+    draw(false, 0.5f, true, "Failed to open file: /" + std::string(400, 'x'));
+    grey = boxOf(greyColour);
+    EXPECT_GE(grey.x0, 40 - fringe);
+    EXPECT_LE(grey.x1, w - 40 + fringe);
+    EXPECT_GT(grey.y1, h / 2 + 75 + 40) << "no second line";
 }
 
 }  // namespace

@@ -27,10 +27,53 @@ void centredText(const FontSet& fonts, int slot, const char* text, float w, floa
     ImGui::PopStyleColor();
 }
 
+// The reason of a failure in a block centred on w / 2, at most w - 2 * margin wide and wrapped
+// within it (a quoted row can be longer than the window is wide).
+void centredReason(const FontSet& fonts, int slot, const std::string& text, float w, float y) {
+    constexpr float margin = 40.0f;
+    FontScope font(fonts, slot);
+    const float width =
+        std::min(ImGui::CalcTextSize(text.c_str()).x, std::max(w - 2 * margin, 1.0f));
+    ImGui::SetCursorPos(ImVec2(w / 2 - width / 2, y));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
+    ImGui::PushStyleColor(ImGuiCol_Text, greyColour);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopTextWrapPos();
+}
+
 }  // namespace
 
+std::string visibleText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    char escaped[5];
+                    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
 void drawLoadingScreen(bool largeLayout, const FontSet& fonts, float w, float h, float progress,
-                       bool loadFailed) {
+                       bool loadFailed, std::string_view failureReason) {
     const LoadingScreenLayout& l = largeLayout ? loadingLayoutLarge : loadingLayoutNormal;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(w, h));
@@ -45,6 +88,10 @@ void drawLoadingScreen(bool largeLayout, const FontSet& fonts, float w, float h,
     if (loadFailed) {
         centredText(fonts, l.subtitleSlot, loadingErrorLine, w, h / 2 + l.errorDy, errorColour);
         centredText(fonts, l.subtitleSlot, loadingHintLine, w, h / 2 + l.hintDy, greyColour);
+        if (!failureReason.empty()) {
+            centredReason(fonts, l.progressTextSlot, visibleText(failureReason), w,
+                          h / 2 + l.reasonDy);
+        }
     } else {
         ImDrawList* draw = ImGui::GetWindowDrawList();
         ImVec2 origin = ImGui::GetWindowPos();

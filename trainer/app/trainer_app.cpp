@@ -199,7 +199,14 @@ void TrainerApp::wireCallbacks() {
 
 void TrainerApp::loaderMain() {
     auto progressCallback = [this](float value) { loadProgress.store(value); };
-    bool ok = rankTable.load(dataFilePath, progressCallback);
+    // load() turns every failure, exceptions included, into false with its error text; an
+    // exception escaping this thread would end the program.
+    bool ok = false;
+    try {
+        ok = rankTable.load(dataFilePath, progressCallback);
+    } catch (...) {
+        ok = false;
+    }
     if (!ok) loadFailed.exchange(true);
     // The exchange is a full barrier: the frame loop sees a filled table once it sees loaded.
     loaded.exchange(ok);
@@ -227,8 +234,11 @@ void TrainerApp::frame() {
     if (!loadedNow) {
         int w = 0, h = 0;
         glfwGetWindowSize(window, &w, &h);
+        // Once the failure is published the loader no longer touches the table's error text.
+        const bool failed = loadFailed.load();
         drawLoadingScreen(largeLayout, fonts, static_cast<float>(w), static_cast<float>(h),
-                          loadProgress.load(), loadFailed.load());
+                          loadProgress.load(), failed,
+                          failed ? std::string_view(rankTable.errorText()) : std::string_view());
     } else {
         drawLoadedFrame(ImGui::GetIO().DeltaTime);
     }

@@ -10,8 +10,11 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <utility>
+
+#include <sys/stat.h>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -164,8 +167,14 @@ bool parseNotation(std::string_view notation, HandClassEntry& entry) {
     return true;
 }
 
-// One data row (without its LF); false when the line does not hold the four fields or a field
-// does not convert.
+// A percentile is a finite number from 0 to 100; anything else (nan, inf, -5, 250) would make a
+// class that no threshold grades correctly.
+bool validPercentile(float percentile) {
+    return percentile >= 0.0f && percentile <= 100.0f;  // false for NaN too
+}
+
+// One data row (without its LF); false when the line does not hold the four fields, a field
+// does not convert or the percentile lies outside 0..100.
 bool parseLine(std::string_view line, HandClassEntry& entry) {
     std::size_t tab[3];
     int found = 0;
@@ -177,6 +186,7 @@ bool parseLine(std::string_view line, HandClassEntry& entry) {
     const std::string_view notation = line.substr(tab[0] + 1, tab[1] - tab[0] - 1);
     if (!parseFloat(line.substr(tab[1] + 1, tab[2] - tab[1] - 1), entry.combos)) return false;
     if (!parseFloat(line.substr(tab[2] + 1), entry.percentile)) return false;
+    if (!validPercentile(entry.percentile)) return false;
     if (!parseNotation(notation, entry)) return false;
     entry.notation.assign(notation);
     return true;
@@ -281,6 +291,7 @@ const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
     float percentile = 0;
     if (!readPlainDecimal(++p, combos) || *p != '\t') return nullptr;
     if (!readPlainDecimal(++p, percentile) || *p != '\n') return nullptr;
+    if (!validPercentile(percentile)) return nullptr;  // the general parser reports the line
 
     entries.emplace_back(static_cast<std::uint32_t>(index), ranks,
                          SuitGroups(ranks, groupEnds, groupCount), combos, percentile,
@@ -292,6 +303,11 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+bool isFolder(std::FILE* file) {
+    struct stat info {};
+    return ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 bool HandRankTable::fail(std::string text) {
@@ -300,9 +316,37 @@ bool HandRankTable::fail(std::string text) {
 }
 
 bool HandRankTable::load(const std::string& path, const std::function<void(float)>& progress) {
+    return guardedLoad([&] { return loadFile(path, progress); });
+}
+
+bool HandRankTable::loadFromText(std::string_view text,
+                                 const std::function<void(float)>& progress) {
+    return guardedLoad([&] {
+        if (progress) progress(0.5f);
+        return parseText(text, progress);
+    });
+}
+
+template <typename Load>
+bool HandRankTable::guardedLoad(Load&& load) {
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        // The rows are released first, so that the error text itself finds memory.
+        std::vector<HandClassEntry>().swap(entries_);
+        return fail("load: out of memory");
+    } catch (const std::exception& e) {
+        return fail(std::string("load: ") + e.what());
+    } catch (...) {
+        return fail("load: unknown error");
+    }
+}
+
+bool HandRankTable::loadFile(const std::string& path, const std::function<void(float)>& progress) {
     if (progress) progress(0.5f);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return fail("Failed to open file: " + path);
+    // A folder opens for reading on some systems but holds no text.
+    if (!file || isFolder(file.get())) return fail("Failed to open file: " + path);
     // The size is checked before reading, so an oversized file is never read into memory.
     if (std::fseek(file.get(), 0, SEEK_END) != 0) return fail("load: bad plaintext structure");
     const long size = std::ftell(file.get());
@@ -315,12 +359,6 @@ bool HandRankTable::load(const std::string& path, const std::function<void(float
         return fail("load: bad plaintext structure");
     file.reset();
     return parseText(std::string_view(text.get(), bytes), progress);
-}
-
-bool HandRankTable::loadFromText(std::string_view text,
-                                 const std::function<void(float)>& progress) {
-    if (progress) progress(0.5f);
-    return parseText(text, progress);
 }
 
 bool HandRankTable::parseText(std::string_view text, const std::function<void(float)>& progress) {
@@ -345,9 +383,19 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
     // A release file is written in strength order; noticing that while reading spares the sort.
     bool sorted = true;
     float lastPercentile = 0;
+    // Rows past the largest valid count are parsed (a later line may still be a parse error)
+    // but not kept: the load fails on the count either way, and a file of many short rows must
+    // not fill memory with rows it will never use.
+    bool tooManyRows = false;
     const char* p = begin;
     while (p < end) {
         ++lineNumber;
+        if (entries_.size() > maxRows) {
+            entries_.pop_back();
+            tooManyRows = true;
+        } else if (entries_.size() == entries_.capacity()) {
+            entries_.reserve(maxRows + 1);  // one step up to the bound instead of doubling
+        }
         const std::size_t before = entries_.size();
         if (p < commonEnd) {
             if (*p == '\n') {
@@ -376,9 +424,12 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
         if (before > 0 && entry.percentile < lastPercentile) sorted = false;
         lastPercentile = entry.percentile;
     }
+    if (entries_.size() > maxRows) {
+        entries_.pop_back();
+        tooManyRows = true;
+    }
     if (progress) progress(1.0f);
-    if (entries_.size() < minRows || entries_.size() > maxRows)
-        return fail("load: bad entry count");
+    if (tooManyRows || entries_.size() < minRows) return fail("load: bad entry count");
     sortIndex(sorted);
     errorText_.clear();
     return true;

@@ -37,7 +37,9 @@ class HandRankTable {
 
     // Reads the data file at `path`, replacing the table. `progress` (may be empty) is told 0.5
     // when the read starts and 1.0 when every row is parsed. False on failure, with errorText()
-    // saying why; the rows appended before the failure stay.
+    // saying why; the rows appended before the failure stay (at most the largest valid count).
+    // Never throws: an exception from within (memory running out, the progress callback) fails
+    // the load with its text ("load: out of memory"), so the loader thread always ends normally.
     bool load(const std::string& path, const std::function<void(float)>& progress);
 
     // Same rules as load() on text already in memory (the file's whole content).
@@ -69,6 +71,10 @@ class HandRankTable {
 
   private:
     bool fail(std::string text);
+    // Runs a load, turning every exception into a failure with its text.
+    template <typename Load>
+    bool guardedLoad(Load&& load);
+    bool loadFile(const std::string& path, const std::function<void(float)>& progress);
     // Structure rule, rows, row rule and index of a whole file's text; reports progress 1.0.
     bool parseText(std::string_view text, const std::function<void(float)>& progress);
     // Fills the percentile index; `rowsInOrder` says the rows are already in percentile order

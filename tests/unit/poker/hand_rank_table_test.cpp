@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,8 @@ constexpr std::size_t minRows = 600000;
 constexpr const char* notations[] = {"[AK][AQ]JT", "[AKQJT9]", "[AK][QJ][T9]",
                                      "AAKKQQ",     "[732]222", "[K9][Q5][J3]"};
 
-// Rows 1..rows in percentile order, at least minBytes long (the percentile carries padding
-// digits when the rows alone would be too short).
+// Rows numbered from startIndex, in percentile order up to 100, at least minBytes long (the
+// percentile carries padding digits when the rows alone would be too short).
 std::string validText(std::size_t rows, std::size_t startIndex = 1) {
     std::string text;
     text.reserve(minBytes + rows * 8);
@@ -34,13 +37,19 @@ std::string validText(std::size_t rows, std::size_t startIndex = 1) {
         const std::size_t index = startIndex + i;
         int n = std::snprintf(line, sizeof line, "%zu\t%s\t%d\t%.6f", index,
                               notations[index % std::size(notations)], 24,
-                              100.0 * static_cast<double>(index) / static_cast<double>(rows));
+                              100.0 * static_cast<double>(i + 1) / static_cast<double>(rows));
         // Trailing zeros keep the value and make the row long enough.
         while (static_cast<std::size_t>(n) + 1 < perRow && n < 150) line[n++] = '0';
         line[n++] = '\n';
         text.append(line, static_cast<std::size_t>(n));
     }
     return text;
+}
+
+// A number field that also serves as a percentile: itself when it reads as 0..100, else "50".
+std::string asPercentile(const std::string& field) {
+    const float value = std::stof(field);
+    return value >= 0.0f && value <= 100.0f ? field : "50";
 }
 
 class TempFile {
@@ -151,6 +160,11 @@ TEST(HandRankTableLoad, ReportsTheLineThatFailsToParse) {
         {"combos out of range", "3\t[AK][AQ]JT\t1e99\t1.0"},
         {"percentile below the float range", "3\t[AK][AQ]JT\t24\t1e-39"},
         {"percentile not a number", "3\t[AK][AQ]JT\t24\tweak"},
+        {"percentile nan", "3\t[AK][AQ]JT\t24\tnan"},
+        {"percentile inf", "3\t[AK][AQ]JT\t24\tinf"},
+        {"percentile below 0", "3\t[AK][AQ]JT\t24\t-5"},
+        {"percentile above 100", "3\t[AK][AQ]JT\t24\t250"},
+        {"percentile just above 100", "3\t[AK][AQ]JT\t24\t100.0001"},
         {"empty percentile", "3\t[AK][AQ]JT\t24\t"},
         {"seven ranks", "3\t[AK][AQ]JT9\t24\t1.0"},
         {"five ranks", "3\t[AK][AQ]J\t24\t1.0"},
@@ -241,7 +255,7 @@ TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
     std::string text;
     for (std::size_t i = 0; i < floats.size(); ++i)
         text += (i < std::size(indices) ? indices[i] : std::to_string(i + 1)) + "\tAAKKQQ\t" +
-                floats[i] + "\t" + floats[i] + "\n";
+                floats[i] + "\t" + asPercentile(floats[i]) + "\n";
     text += validText(minRows, floats.size() + 1);
     text[0] = '1';  // the first row's index field must start the text with "1" TAB
     text.replace(0, indices[0].size(), "1");
@@ -250,7 +264,7 @@ TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
     for (std::size_t i = 0; i < floats.size(); ++i) {
         const HandClassEntry& e = table.entries()[i];
         const float expected = std::stof(floats[i]);
-        EXPECT_EQ(e.percentile, expected) << "'" << floats[i] << "'";
+        EXPECT_EQ(e.percentile, std::stof(asPercentile(floats[i]))) << "'" << floats[i] << "'";
         EXPECT_EQ(e.combos, expected) << "'" << floats[i] << "'";
     }
     for (std::size_t i = 1; i < std::size(indices); ++i)
@@ -292,7 +306,8 @@ TEST(HandRankTableLoad, ReadsPlainDecimalsOfEveryLengthAsTheStandardConversion) 
     }
     std::string text;
     for (std::size_t i = 0; i < floats.size(); ++i)
-        text += std::to_string(i + 1) + "\tAAKKQQ\t" + floats[i] + "\t" + floats[i] + "\n";
+        text += std::to_string(i + 1) + "\tAAKKQQ\t" + floats[i] + "\t" + asPercentile(floats[i]) +
+                "\n";
     text += validText(minRows, floats.size() + 1);
     HandRankTable table;
     ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
@@ -300,7 +315,7 @@ TEST(HandRankTableLoad, ReadsPlainDecimalsOfEveryLengthAsTheStandardConversion) 
         const HandClassEntry& e = table.entries()[i];
         const float expected = std::stof(floats[i]);
         ASSERT_EQ(e.combos, expected) << "'" << floats[i] << "'";
-        ASSERT_EQ(e.percentile, expected) << "'" << floats[i] << "'";
+        ASSERT_EQ(e.percentile, std::stof(asPercentile(floats[i]))) << "'" << floats[i] << "'";
     }
 }
 
@@ -348,6 +363,72 @@ TEST(HandRankTableLoad, RefusesTooFewOrTooManyRows) {
         // Every row was parsed in both cases, so the loading screen saw the full bar.
         EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
     }
+}
+
+TEST(HandRankTableLoad, KeepsNoRowPastTheLargestValidCount) {
+    // Many short rows, well within the size rule: the load fails on the count without holding
+    // more rows than a valid table can have, and a bad line beyond the bound is still reported.
+    const std::string row = "1\tAAKKQQ\t6\t0.1\n";
+    std::string text;
+    text.reserve(row.size() * 1200000);
+    for (int i = 0; i < 1200000; ++i) text += row;
+    struct Case {
+        const char* what;
+        std::size_t badLine;  // 0: none
+        const char* error;
+    };
+    const Case cases[] = {{"too many rows", 0, "load: bad entry count"},
+                          {"a bad line past the bound", 1150000, "Parse error at line 1150000: x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string t = text;
+        if (c.badLine > 0) t.replace((c.badLine - 1) * row.size(), row.size() - 1, "x");
+        HandRankTable table;
+        EXPECT_FALSE(table.loadFromText(t, {}));
+        EXPECT_EQ(table.errorText(), c.error);
+        EXPECT_LE(table.count(), 1100000u);
+        EXPECT_LE(table.entries().capacity(), 1100001u);
+    }
+}
+
+TEST(HandRankTableLoad, AnExceptionDuringTheLoadFailsItWithItsText) {
+    // The loader runs on a thread of its own, where an escaping exception would end the
+    // program: whatever is thrown (here by the progress callback) becomes the failure.
+    const std::string text = validText(minRows);
+    struct Case {
+        const char* what;
+        std::function<void(float)> progress;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"out of memory", [](float) { throw std::bad_alloc(); }, "load: out of memory"},
+        {"when the rows are read",
+         [](float p) {
+             if (p == 1.0f) throw std::runtime_error("late");
+         },
+         "load: late"},
+        {"anything else", [](float) { throw 7; }, "load: unknown error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandRankTable table;
+        bool ok = true;
+        EXPECT_NO_THROW(ok = table.loadFromText(text, c.progress));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(table.errorText(), c.error);
+        TempFile file("throwing");
+        file.write(text);
+        EXPECT_NO_THROW(ok = table.load(file.path(), c.progress));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(table.errorText(), c.error);
+    }
+}
+
+TEST(HandRankTableLoad, AFolderAsTheDataFileCannotBeOpened) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    HandRankTable table;
+    EXPECT_FALSE(table.load(folder, {}));
+    EXPECT_EQ(table.errorText(), "Failed to open file: " + folder);
 }
 
 HandClassEntry entryAt(float percentile, std::uint32_t index) {
