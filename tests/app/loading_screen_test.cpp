@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/font_set.h"
 #include "app/loading_screen.h"
+#include "gui/font_set.h"
 #include "view/headless_imgui.h"
 
 namespace rangedrill {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/font_set.h"
+#include "gui/font_set.h"
 
 namespace headless {
 

@@ -37,10 +37,10 @@
 #include <string>
 #include <vector>
 
-#include "app/font_set.h"
 #include "app/frame_present.h"
 #include "app/texture_loader.h"
 #include "app/theme.h"
+#include "gui/font_set.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
 #include "poker/hand_rank_table.h"

@@ -12,7 +12,7 @@ set(view_sources "")
 foreach(name ${RANGEDRILL_VIEW_FILES})
   list(APPEND view_sources ${CMAKE_SOURCE_DIR}/trainer/ui/${name}.cpp)
 endforeach()
-list(APPEND view_sources ${CMAKE_SOURCE_DIR}/trainer/app/font_set.cpp)
+list(APPEND view_sources ${CMAKE_SOURCE_DIR}/trainer/gui/font_set.cpp)
 
 add_library(rangedrill_views_headless STATIC ${view_sources})
 target_include_directories(rangedrill_views_headless PUBLIC ${CMAKE_SOURCE_DIR}/trainer)

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/font_set.h"
+#include "gui/font_set.h"
 
 namespace rangedrill {
 namespace {

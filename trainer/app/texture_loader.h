@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/texture.h"
+#include "gui/texture.h"
 
 namespace rangedrill {
 

@@ -108,7 +108,7 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
         glfwReady_ = false;
         return false;
     }
-    largeLayout =
+    gui.largeLayout =
         static_cast<float>(workAreaWidthUnderPointer(window)) > largeLayoutMinWorkAreaWidth;
     setEmbeddedIcon();
     glfwMakeContextCurrent(window);
@@ -160,12 +160,12 @@ bool TrainerApp::setUpGui() {
 
     float sx = 1.0f, sy = 1.0f;
     glfwGetWindowContentScale(window, &sx, &sy);
-    contentScale = std::max(sx, sy);
-    if (contentScale < largeLayoutMinContentScale) largeLayout = false;
+    gui.contentScale = std::max(sx, sy);
+    if (gui.contentScale < largeLayoutMinContentScale) gui.largeLayout = false;
 
     loadFonts();
 
-    float styleScale = std::clamp(contentScale, 1.0f, styleScaleMax);
+    float styleScale = std::clamp(gui.contentScale, 1.0f, styleScaleMax);
     if (styleScale > 1.0f) ImGui::GetStyle().ScaleAllSizes(styleScale);
 
     loadTextures();
@@ -180,11 +180,11 @@ bool TrainerApp::setUpGui() {
 
 void TrainerApp::loadFonts() {
     FontFiles files = findFontFiles(std::getenv("WINDIR"));
-    fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, largeLayout);
+    gui.fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, gui.largeLayout);
 }
 
 void TrainerApp::loadTextures() {
-    textures = loadTextureSet(TextureLoader::forCurrentContext(), assetFolder);
+    gui.textures = loadTextureSet(TextureLoader::forCurrentContext(), assetFolder);
 }
 
 void TrainerApp::wireCallbacks() {
@@ -236,7 +236,7 @@ void TrainerApp::frame() {
         glfwGetWindowSize(window, &w, &h);
         // Once the failure is published the loader no longer touches the table's error text.
         const bool failed = loadFailed.load();
-        drawLoadingScreen(largeLayout, fonts, static_cast<float>(w), static_cast<float>(h),
+        drawLoadingScreen(gui.largeLayout, gui.fonts, static_cast<float>(w), static_cast<float>(h),
                           loadProgress.load(), failed,
                           failed ? std::string_view(rankTable.errorText()) : std::string_view());
     } else {

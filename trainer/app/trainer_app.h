@@ -7,10 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "app/font_set.h"
 #include "app/frame_present.h"
 #include "app/startup_report.h"
-#include "app/texture.h"
+#include "gui/gui_resources.h"
 #include "persistence/hand_history_store.h"
 #include "persistence/settings_record.h"
 #include "persistence/user_data_store.h"
@@ -52,8 +51,8 @@ class TrainerApp {
     UserDataStore store;
     std::string dataFilePath;
     std::string assetFolder;
-    bool largeLayout = true;
-    float contentScale = 1.0f;
+    // Fonts, textures, large layout and content scale: made in init, read by every view.
+    GuiResources gui;
 
     // Published by the loader thread; read by the frame loop (no lock: see loaderMain).
     std::atomic<bool> loaded{false};
@@ -66,7 +65,6 @@ class TrainerApp {
     // The analytics window's state belongs here once that view exists.
     SettingsRecord settings;
     HandHistoryStore history;
-    FontSet fonts;
 
     bool showAnalytics = false;
     bool showSettings = false;
@@ -97,8 +95,6 @@ class TrainerApp {
     bool multiTableNotice = false;
     int rngValue = 0;
     bool rngValueValid = false;
-
-    TextureSet textures;
 
     // ---- Bookkeeping the frame loop keeps between frames ---------------------------------
     AfterAnswerState afterAnswer;

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/font_set.h"
+#include "gui/font_set.h"
 #include "poker/grading.h"
 #include "training/table_slot.h"
 

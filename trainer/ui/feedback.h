@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "app/font_set.h"
+#include "gui/font_set.h"
 #include "poker/grading.h"
 #include "progress/stats_record.h"
 #include "training/table_slot.h"

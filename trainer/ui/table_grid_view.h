@@ -5,8 +5,8 @@
 
 #include <imgui.h>
 
-#include "app/font_set.h"
-#include "app/texture.h"
+#include "gui/font_set.h"
+#include "gui/texture.h"
 #include "progress/stats_record.h"
 #include "training/table_grid.h"
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/font_set.h"
-#include "app/texture.h"
+#include "gui/font_set.h"
+#include "gui/texture.h"
 #include "poker/cards.h"
 #include "poker/scenarios.h"
 

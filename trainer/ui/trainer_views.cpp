@@ -6,9 +6,9 @@
 namespace rangedrill {
 
 void drawHeaderBar(TrainerApp& app, ViewRequests& requests, float dt) {
-    HeaderContext c{app.largeLayout,
-                    app.fonts,
-                    app.textures.largeLogo,
+    HeaderContext c{app.gui.largeLayout,
+                    app.gui.fonts,
+                    app.gui.textures.largeLogo,
                     app.gameMode,
                     app.stackDepth,
                     app.tables,
@@ -33,9 +33,9 @@ void drawHeaderBar(TrainerApp& app, ViewRequests& requests, float dt) {
 }
 
 void drawTableGrid(TrainerApp& app, ViewRequests& requests) {
-    GridViewContext c{app.tables,      app.tableCount, app.focusedTable, app.sessionPaused,
-                      app.largeLayout, app.fonts,      app.textures,     &app.themeBlender,
-                      app.stats,       requests};
+    GridViewContext c{app.tables,          app.tableCount, app.focusedTable, app.sessionPaused,
+                      app.gui.largeLayout, app.gui.fonts,  app.gui.textures, &app.themeBlender,
+                      app.stats,           requests};
     drawTableGrid(c);
 }
 

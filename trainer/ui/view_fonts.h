@@ -6,7 +6,7 @@
 
 #include <cfloat>
 
-#include "app/font_set.h"
+#include "gui/font_set.h"
 
 namespace rangedrill::ui {
 

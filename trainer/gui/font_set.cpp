@@ -1,4 +1,4 @@
-#include "app/font_set.h"
+#include "gui/font_set.h"
 
 #include <imgui.h>
 
