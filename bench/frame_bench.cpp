@@ -172,28 +172,22 @@ int run(int frames) {
     }
     int tableCount = kMaxTables;
     int focused = -1;
-    GameMode mode = GameMode::SixMax;
-    StackDepth depth = StackDepth::Deep100;
-    bool paused = false, analytics = false, settingsShown = false, history = false, review = false;
-    float flash = 0.0f, lastShown = 1200.0f;
+    SessionState session;
+    session.activity.sessionActive = true;
+    session.timer = 754.0f;
+    WindowOpenFlags windows;
+    HeaderBar headerBar;
     StreakDisplay streak;
     ThemeBlender blender;
-    TextureSet textures;
+    const TextureSet& textures = ctx.gui.textures;
     ViewRequests requests;
     std::srand(1);
 
-    HeaderContext header{false,      ctx.fonts, textures.largeLogo,
-                         mode,       depth,     tables,
-                         tableCount, settings,  progress,
-                         stats,      true,      paused,
-                         754.0f,     analytics, settingsShown,
-                         history,    review,    flash,
-                         lastShown,  0,         streak,
-                         blender,    requests};
-    GridViewContext grid{tables,    tableCount, focused,  false, false,
-                         ctx.fonts, textures,   &blender, stats, requests};
+    HeaderContext header{ctx.gui, session, settings, progress, stats,   tableCount,
+                         windows, 0,       streak,   blender,  requests};
+    GridViewContext grid{tables, tableCount, focused, false, ctx.gui, &blender, stats, requests};
     auto fullFrame = [&] {
-        drawHeaderBar(header, ImGui::GetIO().DeltaTime);
+        headerBar.draw(header, ImGui::GetIO().DeltaTime);
         drawTableGrid(grid);
     };
     auto setStates = [&](int feedbackTables) {

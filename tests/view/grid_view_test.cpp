@@ -34,8 +34,8 @@ class GridFixture : public ::testing::Test {
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
         ctx.setMouse(mouse, down);
         ctx.newFrame();
-        GridViewContext grid{tables,    tableCount, focused,  false, false,
-                             ctx.fonts, textures,   &blender, stats, requests};
+        GridViewContext grid{tables,  tableCount, focused, false,
+                             ctx.gui, &blender,   stats,   requests};
         drawTableGrid(grid);
         ctx.endFrame();
     }
@@ -64,7 +64,6 @@ class GridFixture : public ::testing::Test {
     TableList tables;
     int tableCount = 1;
     int focused = -1;
-    TextureSet textures;
     ThemeBlender blender;
     ViewRequests requests;
 };
@@ -107,7 +106,7 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     ImVec2 mn, mx;
     ASSERT_TRUE(findColour("slot_3", IM_COL32(120, 100, 160, 255), mn, mx));
     click(ImVec2((mn.x + mx.x) / 2, (mn.y + mx.y) / 2));
-    EXPECT_TRUE(requests.addTableFromCell);
+    EXPECT_TRUE(requests.contains({RequestKind::AddTableFromCell}));
     EXPECT_EQ(tables.size(), 3u) << "no structural change while drawing";
 
     SettingsRecord settings;
@@ -116,10 +115,14 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     StackDepth depth = StackDepth::Deep100;
     TableGridContext grid{tables, tableCount, settings, notice,   mode,   depth,
                           review, *rankTable, stats,    progress, nullptr};
-    applyViewRequests(requests, grid);
+    UserDataStore store;
+    HandHistoryStore history(store);
+    WindowOpenFlags windows;
+    RequestTargets targets{grid, windows, store, history};
+    applyViewRequests(requests, targets);
     EXPECT_EQ(tables.size(), 4u);
     EXPECT_EQ(tableCount, 4);
-    EXPECT_FALSE(requests.any());
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(GridFixture, SqueezeSpotAnsweredByItsButtonThenNext) {
@@ -159,14 +162,14 @@ TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {
     const ImVec2 minus(100 + 6 + 11, 100 + 24);
     const ImVec2 plus(100 + 110 - 28 + 11, 100 + 24);
     for (bool down : {false, true, false}) drawControl(1, minus, down);
-    EXPECT_FALSE(requests.removeTable) << "one table cannot be removed";
+    EXPECT_FALSE(requests.contains({RequestKind::RemoveTable})) << "one table cannot be removed";
     for (bool down : {false, true, false}) drawControl(1, plus, down);
-    EXPECT_TRUE(requests.addTableFromControl);
-    requests = ViewRequests{};
+    EXPECT_TRUE(requests.contains({RequestKind::AddTableFromControl}));
+    requests.clear();
     for (bool down : {false, true, false}) drawControl(6, plus, down);
-    EXPECT_FALSE(requests.addTableFromControl) << "six is the most";
+    EXPECT_FALSE(requests.contains({RequestKind::AddTableFromControl})) << "six is the most";
     for (bool down : {false, true, false}) drawControl(6, minus, down);
-    EXPECT_TRUE(requests.removeTable);
+    EXPECT_TRUE(requests.contains({RequestKind::RemoveTable}));
     EXPECT_EQ(tableCountSignColour(false), IM_COL32(80, 70, 100, 255));
 }
 

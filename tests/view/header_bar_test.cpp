@@ -20,21 +20,34 @@ class HeaderFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         rankTable = fixture::makeRankTable(fixture::uniformRows(200));
+        session.stackDepth = StackDepth::Short50;
         for (int i = 0; i < 3; ++i) {
             tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
                                                          steadyNanoClock(), 40u + i));
         }
     }
 
+    // One frame of the header, then the requests it made applied, as the frame loop does.
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
         ctx.setMouse(mouse, down);
         ctx.newFrame(dt);
-        HeaderContext c{false,     ctx.fonts, logo,          mode,    depth,         tables,
-                        3,         settings,  progress,      stats,   sessionActive, paused,
-                        3725.0f,   analytics, settingsShown, history, review,        flash,
-                        lastShown, preview,   streak,        blender, requests};
-        drawHeaderBar(c, dt);
+        HeaderContext c{ctx.gui, session, settings, progress, stats,   3,
+                        windows, preview, streak,   blender,  requests};
+        header.draw(c, dt);
         ctx.endFrame();
+        TableGridContext grid{tables,
+                              tableCount,
+                              settings,
+                              notice,
+                              session.gameMode,
+                              session.stackDepth,
+                              windows.flag(WindowId::MistakeReview),
+                              *rankTable,
+                              stats,
+                              progress,
+                              AnswerCallback{}};
+        RequestTargets targets{grid, windows, store, history};
+        applyViewRequests(requests, targets);
     }
 
     void click(ImVec2 p) {
@@ -55,14 +68,15 @@ class HeaderFixture : public ::testing::Test {
     StatsRecord stats;
     ProgressRecord progress;
     SettingsRecord settings;
+    UserDataStore store;
+    HandHistoryStore history{store};
     TableList tables;
-    Texture logo;
-    GameMode mode = GameMode::SixMax;
-    StackDepth depth = StackDepth::Short50;
-    bool sessionActive = false, paused = false;
-    bool analytics = false, settingsShown = false, history = false, review = false;
-    float flash = 0.0f, lastShown = 1200.0f;
+    int tableCount = 3;
+    bool notice = false;
+    SessionState session;  // 6-Max at 50bb (SetUp)
+    WindowOpenFlags windows;
     int preview = 0;
+    HeaderBar header;
     StreakDisplay streak;
     ThemeBlender blender;
     ViewRequests requests;
@@ -72,16 +86,16 @@ constexpr ImU32 kSelected = IM_COL32(142, 44, 233, 255);
 
 TEST_F(HeaderFixture, RatingFlashesOnceForAChangeAndFades) {
     frame();  // 500 shown after the initial 1200: one flash
-    EXPECT_FLOAT_EQ(flash, 1.0f);
-    EXPECT_FLOAT_EQ(lastShown, 500.0f);
+    EXPECT_FLOAT_EQ(header.ratingFlash(), 1.0f);
+    EXPECT_FLOAT_EQ(header.lastShownRating(), 500.0f);
     frame(ImVec2(-1, -1), false, 0.1f);
-    EXPECT_NEAR(flash, 0.8f, 1e-5f);
+    EXPECT_NEAR(header.ratingFlash(), 0.8f, 1e-5f);
     progress.ratings[slotIndex(RatingSlot::SixMax50)] = 500.4f;  // within 0.5: no new flash
     frame(ImVec2(-1, -1), false, 0.1f);
-    EXPECT_NEAR(flash, 0.6f, 1e-5f);
+    EXPECT_NEAR(header.ratingFlash(), 0.6f, 1e-5f);
     progress.ratings[slotIndex(RatingSlot::SixMax50)] = 506.0f;
     frame();
-    EXPECT_FLOAT_EQ(flash, 1.0f);
+    EXPECT_FLOAT_EQ(header.ratingFlash(), 1.0f);
 }
 
 TEST_F(HeaderFixture, ModeToggleSwitchesEveryTableAndHeadsUpResetsTheDepth) {
@@ -94,12 +108,12 @@ TEST_F(HeaderFixture, ModeToggleSwitchesEveryTableAndHeadsUpResetsTheDepth) {
     // The current mode: nothing happens, the replay queue of a table survives.
     tables[1]->table().setReplayQueue({{7, "AsKsQsJsTs9s", Action::Call, 10.0f}});
     click(sixMax);
-    EXPECT_EQ(mode, GameMode::SixMax);
+    EXPECT_EQ(session.gameMode, GameMode::SixMax);
     EXPECT_EQ(tables[1]->table().replayQueue().size(), 1u);
 
     click(headsUp);
-    EXPECT_EQ(mode, GameMode::HeadsUp);
-    EXPECT_EQ(depth, StackDepth::Deep100);
+    EXPECT_EQ(session.gameMode, GameMode::HeadsUp);
+    EXPECT_EQ(session.stackDepth, StackDepth::Deep100);
     for (const auto& slot : tables) {
         EXPECT_EQ(slot->table().gameMode(), GameMode::HeadsUp);
         EXPECT_EQ(slot->table().stackDepth(), StackDepth::Deep100);
@@ -118,7 +132,7 @@ TEST_F(HeaderFixture, DepthSegmentsDealAtTheirDepth) {
     ASSERT_TRUE(find(IM_COL32(220, 160, 80, 255), mn, mx)) << "50 is the selected depth";
     const float seg = mx.x - mn.x + 2;                 // a third of the selector
     click(ImVec2(mx.x + seg / 2, (mn.y + mx.y) / 2));  // "A"
-    EXPECT_EQ(depth, StackDepth::Ante);
+    EXPECT_EQ(session.stackDepth, StackDepth::Ante);
     for (const auto& slot : tables) {
         EXPECT_EQ(slot->table().stackDepth(), StackDepth::Ante);
         EXPECT_EQ(slot->table().current().scenario->stackDepth, StackDepth::Ante);
@@ -129,23 +143,25 @@ TEST_F(HeaderFixture, DepthSegmentsDealAtTheirDepth) {
 
 TEST_F(HeaderFixture, SessionButtonActsOnlyOnAStartedSession) {
     // Right group: x = 1920 - (6 * 6 + 6 * 48 + 95 + 110 + 12) = 1379; buttons 48 high from y 6.
-    const ImVec2 session(1379 + 24, 30);
-    click(session);
-    EXPECT_FALSE(paused) << "no session before the first hand";
-    sessionActive = true;
-    click(session);
-    EXPECT_TRUE(paused);
-    click(session);
-    EXPECT_FALSE(paused);
+    const ImVec2 button(1379 + 24, 30);
+    click(button);
+    EXPECT_FALSE(session.paused) << "no session before the first hand";
+    session.activity.sessionActive = true;
+    click(button);
+    EXPECT_TRUE(session.paused);
+    click(button);
+    EXPECT_FALSE(session.paused);
     // The four window buttons follow the clock (95 + 6 after the session button's 48 + 6).
     const float first = 1379 + 48 + 6 + 95 + 6;
-    bool* flags[] = {&review, &history, &analytics, &settingsShown};
+    const WindowId order[] = {WindowId::MistakeReview, WindowId::HandHistory, WindowId::Analytics,
+                              WindowId::Settings};
     for (int i = 0; i < 4; ++i) {
         click(ImVec2(first + static_cast<float>(i) * (48 + 6) + 24, 30));
-        EXPECT_TRUE(*flags[i]) << "window button " << i;
+        EXPECT_TRUE(windows.isOpen(order[i])) << "window button " << i;
     }
     click(ImVec2(first + 24, 30));
-    EXPECT_FALSE(review) << "a second click hides the window again";
+    EXPECT_FALSE(windows.isOpen(WindowId::MistakeReview))
+        << "a second click hides the window again";
 }
 
 TEST_F(HeaderFixture, StreakOfTwoHundredTurnsTheWholeStyleGold) {

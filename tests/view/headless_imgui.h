@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gui/font_set.h"
+#include "gui/gui_resources.h"
 
 namespace headless {
 
@@ -56,6 +56,7 @@ class Context {
     explicit Context(ImVec2 display = ImVec2(1920, 1080), bool largeLayout = false) {
         ctx_ = createBareContext(display);
         ImGuiIO& io = ImGui::GetIO();
+        gui.largeLayout = largeLayout;
         fonts.load(*io.Fonts,
                    firstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}),
@@ -94,7 +95,9 @@ class Context {
         return ImGui::GetDrawData();
     }
 
-    rangedrill::FontSet fonts;
+    // Fonts loaded as above, no textures, the layout given.
+    rangedrill::GuiResources gui;
+    rangedrill::FontSet& fonts = gui.fonts;
 
   private:
     ImGuiContext* ctx_ = nullptr;

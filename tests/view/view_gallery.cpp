@@ -40,7 +40,7 @@
 #include "app/frame_present.h"
 #include "app/texture_loader.h"
 #include "app/theme.h"
-#include "gui/font_set.h"
+#include "gui/gui_resources.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
 #include "poker/hand_rank_table.h"
@@ -329,8 +329,10 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     io.DeltaTime = kFrameTime;
     theme::apply(ImGui::GetStyle());
     ImGui_ImplOpenGL3_Init("#version 330");
-    FontSet fonts;
-    fonts.load(*io.Fonts, kRegularFont, kBoldFont, st.largeLayout);
+    GuiResources resources;
+    resources.largeLayout = st.largeLayout;
+    resources.fonts.load(*io.Fonts, kRegularFont, kBoldFont, st.largeLayout);
+    resources.textures = textures;
 
     // The slots read this clock; it moves by the frame time with every frame.
     auto nowNs = std::make_shared<std::int64_t>(1'000'000'000);
@@ -342,16 +344,19 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     settings.decisionTimer = st.decisionTimer;
     TableList tables;
     const ScenarioDef& first = scenario(st.tables.front().scenarioId);
-    GameMode mode = isHeadsUpType(first.type) ? GameMode::HeadsUp : GameMode::SixMax;
-    StackDepth depth = first.stackDepth;
+    SessionState session;
+    session.gameMode = isHeadsUpType(first.type) ? GameMode::HeadsUp : GameMode::SixMax;
+    session.stackDepth = first.stackDepth;
+    session.activity.sessionActive = true;
+    session.timer = 754.0f;
     const int tableCount = static_cast<int>(st.tables.size());
     for (int i = 0; i < tableCount; ++i) {
         const TableSetup& t = st.tables[static_cast<std::size_t>(i)];
         const ScenarioDef& sc = scenario(t.scenarioId);
         auto slot = std::make_unique<TableSlot>(i, *rankTable, stats, progress, clock,
                                                 static_cast<std::uint32_t>(7 + i));
-        slot->table().setGameMode(mode);
-        slot->table().setStackDepth(depth);
+        slot->table().setGameMode(session.gameMode);
+        slot->table().setStackDepth(session.stackDepth);
         slot->setManualAdvance(st.manualAdvance);
         slot->setDecisionTimer(st.decisionTimer);
         slot->setTableCount(tableCount);
@@ -371,7 +376,7 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
                     ? actionName(tables.front()->lastResult().action)
                     : "not yet");
 
-    const std::size_t r = slotIndex(slotFor(mode, depth));
+    const std::size_t r = slotIndex(slotFor(session.gameMode, session.stackDepth));
     progress.ratings[r] = st.rating;
     progress.bestStreak[r] = st.bestStreak;
     stats.bankTotals[0].correct = st.sixMaxCorrect;
@@ -382,8 +387,8 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     stats.freqThreeBets[spot] = st.spotThreeBets;
     stats.freqHands[spot] = st.spotHands;
 
-    bool paused = false, analytics = false, settingsShown = false, history = false, review = false;
-    float flash = 0.0f, lastShown = st.rating;
+    WindowOpenFlags windows;
+    HeaderBar header(st.rating);
     int focused = -1;
     StreakDisplay streak;
     ThemeBlender blender;
@@ -399,19 +404,13 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
         io.DeltaTime = kFrameTime;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui::NewFrame();
-        HeaderContext header{st.largeLayout, fonts,     textures.largeLogo,
-                             mode,           depth,     tables,
-                             tableCount,     settings,  progress,
-                             stats,          true,      paused,
-                             754.0f,         analytics, settingsShown,
-                             history,        review,    flash,
-                             lastShown,      0,         streak,
-                             blender,        requests};
-        drawHeaderBar(header, kFrameTime);
-        GridViewContext grid{tables, tableCount, focused,  paused, st.largeLayout,
-                             fonts,  textures,   &blender, stats,  requests};
+        HeaderContext top{resources, session, settings, progress, stats,   tableCount,
+                          windows,   0,       streak,   blender,  requests};
+        header.draw(top, kFrameTime);
+        GridViewContext grid{tables,    tableCount, focused, session.paused,
+                             resources, &blender,   stats,   requests};
         drawTableGrid(grid);
-        requests = ViewRequests{};  // the gallery's tables stay as the state has them
+        requests.clear();  // the gallery's tables stay as the state has them
         if (target != nullptr) {
             ImGui::Render();
             if (frame + 1 == st.frames) {

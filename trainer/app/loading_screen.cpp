@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gui/font_set.h"
+#include "ui/window_frame.h"
 
 namespace rangedrill {
 namespace {
@@ -42,6 +43,37 @@ void centredReason(const FontSet& fonts, int slot, const std::string& text, floa
     ImGui::PopTextWrapPos();
 }
 
+// The titles and either the progress bar with its text or the failure lines with the reason.
+void drawContent(const LoadingScreenLayout& l, const FontSet& fonts, float w, float h,
+                 float progress, bool loadFailed, std::string_view failureReason) {
+    centredText(fonts, l.titleSlot, loadingTitle, w, h / 2 + l.titleDy, titleColour);
+    centredText(fonts, l.subtitleSlot, loadingSubtitle, w, h / 2 + l.subtitleDy, greyColour);
+
+    if (loadFailed) {
+        centredText(fonts, l.subtitleSlot, loadingErrorLine, w, h / 2 + l.errorDy, errorColour);
+        centredText(fonts, l.subtitleSlot, loadingHintLine, w, h / 2 + l.hintDy, greyColour);
+        if (!failureReason.empty()) {
+            centredReason(fonts, l.progressTextSlot, visibleText(failureReason), w,
+                          h / 2 + l.reasonDy);
+        }
+    } else {
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        ImVec2 origin = ImGui::GetWindowPos();
+        ImVec2 barMin(origin.x + w / 2 - l.barHalfWidth, origin.y + h / 2 + l.barDy);
+        draw->AddRectFilled(barMin, ImVec2(barMin.x + l.barWidth, barMin.y + l.barHeight),
+                            barBackground, l.barRounding);
+        float filled = std::clamp(progress, 0.0f, 1.0f) * l.barWidth;
+        if (filled > 0) {
+            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight), barFill,
+                                l.barRounding);
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "Loading hand rankings... %.0f%%",
+                      static_cast<double>(progress * 100.0f));
+        centredText(fonts, l.progressTextSlot, text, w, h / 2 + l.progressTextDy, greyColour);
+    }
+}
+
 }  // namespace
 
 std::string visibleText(std::string_view text) {
@@ -75,40 +107,14 @@ std::string visibleText(std::string_view text) {
 void drawLoadingScreen(bool largeLayout, const FontSet& fonts, float w, float h, float progress,
                        bool loadFailed, std::string_view failureReason) {
     const LoadingScreenLayout& l = largeLayout ? loadingLayoutLarge : loadingLayoutNormal;
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(w, h));
-    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
-                                       ImGuiWindowFlags_NoCollapse;
-    ImGui::Begin("##loading", nullptr, flags);
-
-    centredText(fonts, l.titleSlot, loadingTitle, w, h / 2 + l.titleDy, titleColour);
-    centredText(fonts, l.subtitleSlot, loadingSubtitle, w, h / 2 + l.subtitleDy, greyColour);
-
-    if (loadFailed) {
-        centredText(fonts, l.subtitleSlot, loadingErrorLine, w, h / 2 + l.errorDy, errorColour);
-        centredText(fonts, l.subtitleSlot, loadingHintLine, w, h / 2 + l.hintDy, greyColour);
-        if (!failureReason.empty()) {
-            centredReason(fonts, l.progressTextSlot, visibleText(failureReason), w,
-                          h / 2 + l.reasonDy);
-        }
-    } else {
-        ImDrawList* draw = ImGui::GetWindowDrawList();
-        ImVec2 origin = ImGui::GetWindowPos();
-        ImVec2 barMin(origin.x + w / 2 - l.barHalfWidth, origin.y + h / 2 + l.barDy);
-        draw->AddRectFilled(barMin, ImVec2(barMin.x + l.barWidth, barMin.y + l.barHeight),
-                            barBackground, l.barRounding);
-        float filled = std::clamp(progress, 0.0f, 1.0f) * l.barWidth;
-        if (filled > 0) {
-            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight), barFill,
-                                l.barRounding);
-        }
-        char text[64];
-        std::snprintf(text, sizeof text, "Loading hand rankings... %.0f%%",
-                      static_cast<double>(progress * 100.0f));
-        centredText(fonts, l.progressTextSlot, text, w, h / 2 + l.progressTextDy, greyColour);
-    }
-    ImGui::End();
+    WindowSpec spec("##loading");
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(w, h);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2(0, 0);
+    drawWindow(spec, [&] { drawContent(l, fonts, w, h, progress, loadFailed, failureReason); });
 }
 
 }  // namespace rangedrill

@@ -25,7 +25,7 @@
 #include "persistence/session_files.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
-#include "ui/trainer_views.h"
+#include "ui/table_grid_view.h"
 
 namespace rangedrill {
 namespace {
@@ -61,14 +61,15 @@ TrainerApp::~TrainerApp() {
 }
 
 TableGridContext TrainerApp::gridContext() {
-    AnswerHandlerContext answers{activity, history, progress, sessionPaused, rngValueValid};
+    AnswerHandlerContext answers{session.activity, history, progress, session.paused,
+                                 rngValueValid};
     return TableGridContext{tables,
                             tableCount,
                             settings,
                             multiTableNotice,
-                            gameMode,
-                            stackDepth,
-                            showMistakeReview,
+                            session.gameMode,
+                            session.stackDepth,
+                            windowsOpen.flag(WindowId::MistakeReview),
                             rankTable,
                             stats,
                             progress,
@@ -188,12 +189,12 @@ void TrainerApp::loadTextures() {
 }
 
 void TrainerApp::wireCallbacks() {
-    settings.onSave = [this] { saveAllUserData(store, progress, settings, stats, history); };
+    // The views call these while they draw; what they ask for waits until the frame is drawn.
+    settings.onSave = [this] { requests.saveAll(); };
     history.onReplay = [this](const std::vector<ReplayHandEntry>& entries, int32_t mode) {
-        TableGridContext context = gridContext();
-        replayOnAllTables(context, entries, mode);
+        requests.replay(entries, mode);
     };
-    history.onModeChanged = [this](int32_t mode) { clearReplayQueues(tables, mode); };
+    history.onModeChanged = [this](int32_t) { requests.clearReplayQueues(); };
     // The analytics view's data-reset callback (clearHistory) is installed with that view.
 }
 
@@ -252,7 +253,7 @@ void TrainerApp::frame() {
 }
 
 void TrainerApp::drawLoadedFrame(float dt) {
-    if (activity.sessionActive && !sessionPaused) sessionTimer += dt;
+    if (session.activity.sessionActive && !session.paused) session.timer += dt;
 
     if (tables.empty()) {
         if (loader.joinable()) loader.join();
@@ -260,24 +261,34 @@ void TrainerApp::drawLoadedFrame(float dt) {
         buildTables(context);
     }
 
-    // ---- Views, in drawing order. Each is drawn once its view exists. ---------------------
-    // header bar; table grid (every table: table view, action bar or feedback, timers; sets
-    // focusedTable). Adding and removing tables waits until every window is drawn.
-    ViewRequests viewRequests;
-    drawHeaderBar(*this, viewRequests, dt);
-    drawTableGrid(*this, viewRequests);
+    // The header bar, then the table grid (every table: table view, action bar or feedback,
+    // timers; sets focusedTable).
+    HeaderContext top{gui,         session,       settings,      progress,     stats,   tableCount,
+                      windowsOpen, streakPreview, streakDisplay, themeBlender, requests};
+    header.draw(top, dt);
+    GridViewContext grid{tables, tableCount,    focusedTable, session.paused,
+                         gui,    &themeBlender, stats,        requests};
+    drawTableGrid(grid);
 
-    HotkeyContext keys{settings,      showAnalytics, toastAchievement, toastSeconds,
-                       streakPreview, tables,        focusedTable};
+    HotkeyContext keys{settings,         windowsOpen.flag(WindowId::Analytics),
+                       toastAchievement, toastSeconds,
+                       streakPreview,    tables,
+                       focusedTable};
     runHotkeyDispatcher(keys);
 
     runAfterAnswerBookkeeping();
 
-    // ---- Windows while open, then popups. -------------------------------------------------
-    // mistake review, hand history, analytics, settings; RNG panel, achievement popup,
-    // multi-table notice
+    // The open windows, then the popups, in the order of the window list.
+    windows.drawAll(windowsOpen, requests);
 
-    applyViewRequests(*this, viewRequests);
+    applyRequests();
+}
+
+void TrainerApp::applyRequests() {
+    if (requests.empty()) return;
+    TableGridContext grid = gridContext();
+    RequestTargets targets{grid, windowsOpen, store, history};
+    applyViewRequests(requests, targets);
 }
 
 void TrainerApp::runAfterAnswerBookkeeping() {
@@ -289,7 +300,7 @@ void TrainerApp::runAfterAnswerBookkeeping() {
     }
     if (decision.saveAndCheckpoint) {
         saveAllUserData(store, progress, settings, stats, history);
-        writeCheckpoint(store, sessionSummary(stats, activity, progress.mainRating,
+        writeCheckpoint(store, sessionSummary(stats, session.activity, progress.mainRating,
                                               std::chrono::steady_clock::now()));
     }
 }
@@ -300,7 +311,7 @@ void TrainerApp::shutdown() {
     if (userDataLoaded_) {
         if (stats.sessionHands() > 0) {
             appendSessionRow(
-                store, shutdownSessionSummary(stats, activity, progress.mainRating,
+                store, shutdownSessionSummary(stats, session.activity, progress.mainRating,
                                               std::chrono::steady_clock::now(), wallNowSeconds()));
         }
         saveAllUserData(store, progress, settings, stats, history);

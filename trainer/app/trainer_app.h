@@ -18,9 +18,14 @@
 #include "progress/achievements.h"
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"
+#include "training/session_state.h"
 #include "training/table_grid.h"
+#include "ui/header_bar.h"
 #include "ui/streak_display.h"
 #include "ui/theme_blender.h"
+#include "ui/trainer_windows.h"
+#include "ui/view_requests.h"
+#include "ui/window_list.h"
 
 struct GLFWwindow;
 
@@ -66,25 +71,15 @@ class TrainerApp {
     SettingsRecord settings;
     HandHistoryStore history;
 
-    bool showAnalytics = false;
-    bool showSettings = false;
-    bool showHandHistory = false;
-    bool showMistakeReview = false;
+    // The trainer's windows (trainer_windows.h): which are open, and the installed windows.
+    WindowOpenFlags windowsOpen;
+    WindowList windows;
     bool running = true;
     int focusedTable = -1;
-    GameMode gameMode = GameMode::SixMax;
-    StackDepth stackDepth = StackDepth::Deep100;
+    // Game mode and depth, the activity session, its pause and its clock.
+    SessionState session;
 
-    // Session state: pause and the header's elapsed time here; start time, start rating and last
-    // answer time in the activity session.
-    bool sessionPaused = false;
-    float sessionTimer = 0.0f;  // seconds of unpaused training since the first answer
-    ActivitySession activity;
-
-    // Header display state.
-    float lastShownRating = 1200.0f;
-    float ratingFlash = 0.0f;
-
+    HeaderBar header;  // keeps the rating box's flash
     StreakDisplay streakDisplay;
     ThemeBlender themeBlender;
     int streakPreview = 0;
@@ -98,6 +93,8 @@ class TrainerApp {
 
     // ---- Bookkeeping the frame loop keeps between frames ---------------------------------
     AfterAnswerState afterAnswer;
+    // What the views asked for in this frame, applied once after the popups.
+    ViewRequests requests;
     // The GUI library keeps pointers to these two, so they live as long as the application.
     std::string imguiIniPath;
     std::string imguiLogPath;
@@ -118,6 +115,7 @@ class TrainerApp {
     AnswerCallback withAnswerReport(AnswerCallback handle);
     void drawLoadedFrame(float dt);
     void runAfterAnswerBookkeeping();
+    void applyRequests();
     void loaderMain();
 
     std::string perUserFolder_;

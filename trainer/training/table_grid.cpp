@@ -173,6 +173,29 @@ void clearReplayQueues(TableList& tables, int /*trainingMode*/) {
     for (auto& table : tables) table->table().clearReplayQueue();
 }
 
+void switchGameMode(GameMode mode, GameMode& current, StackDepth& depth, TableList& tables) {
+    if (mode == current) return;
+    current = mode;
+    if (mode == GameMode::HeadsUp) depth = StackDepth::Deep100;
+    for (auto& slot : tables) {
+        if (!slot) continue;
+        slot->table().clearReplayQueue();
+        // Heads-up always starts at 100bb; the table's own setter does not deal, the mode's does.
+        if (mode == GameMode::HeadsUp) slot->table().setStackDepth(StackDepth::Deep100);
+        slot->setGameMode(mode);
+    }
+}
+
+void switchStackDepth(StackDepth depth, StackDepth& current, TableList& tables) {
+    if (depth == current) return;
+    current = depth;
+    for (auto& slot : tables) {
+        if (!slot) continue;
+        slot->table().clearReplayQueue();
+        slot->setStackDepth(depth);
+    }
+}
+
 // ---- Geometry -------------------------------------------------------------------------------
 
 GridShape gridShape(int tableCount) {

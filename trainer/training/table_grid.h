@@ -76,6 +76,12 @@ void replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEn
 // Empties every table's replay queue; the hands on the tables stay.
 void clearReplayQueues(TableList& tables, int trainingMode = 0);
 
+// Switches every table to the mode (a no-op when it is the current one): 6-Max keeps the depth;
+// Heads-Up resets it to 100bb. Each table drops its replay queue and deals.
+void switchGameMode(GameMode mode, GameMode& current, StackDepth& depth, TableList& tables);
+// Switches every table to the depth (a no-op when it is the current one); each deals.
+void switchStackDepth(StackDepth depth, StackDepth& current, TableList& tables);
+
 // ---- Geometry -------------------------------------------------------------------------------
 
 inline constexpr float kGridTop = 46.0f;    // the header bar above the grid

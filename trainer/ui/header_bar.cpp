@@ -7,8 +7,10 @@
 #include "ui/header_text.h"
 #include "ui/icon_painter.h"
 #include "ui/streak_display.h"
+#include "ui/table_grid_view.h"
 #include "ui/theme_blender.h"
 #include "ui/view_fonts.h"
+#include "ui/window_frame.h"
 
 namespace rangedrill {
 namespace {
@@ -46,7 +48,7 @@ void centreTextIn(ImDrawList* dl, const ui::SlotFont& f, ImVec2 mn, ImVec2 mx, I
 }
 
 void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& valueFont, float r,
-                   RatingSlot slot) {
+                   float flash) {
     const float w = z.ratingW;
     const float h = z.boxH;
     const BoxItem box = boxItem("##rating_box", w, h);
@@ -60,8 +62,8 @@ void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& v
         dl->AddRectFilled(ImVec2(x + 4, y + h - 7),
                           ImVec2(x + 4 + (w - 8) * band.progress, y + h - 3), band.colour, 2.0f);
     }
-    if (c.ratingFlash > 0.0f) {
-        const int a = static_cast<int>(std::floor(c.ratingFlash * 100.0f));
+    if (flash > 0.0f) {
+        const int a = static_cast<int>(std::floor(flash * 100.0f));
         dl->AddRectFilled(box.min, box.max, IM_COL32(255, 255, 255, std::clamp(a, 0, 255)), 6.0f);
     }
     dl->AddRect(box.min, box.max, band.colour, 6.0f, 0, 1.5f);
@@ -87,7 +89,6 @@ void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& v
         ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.2f, 1.0f), "  Total: %.2fx", timer * tables);
         ImGui::EndTooltip();
     }
-    (void)slot;
 }
 
 void drawAccuracyBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& valueFont) {
@@ -95,7 +96,7 @@ void drawAccuracyBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont&
     const float h = z.boxH;
     const BoxItem box = boxItem("##accuracy_box", w, h);
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const int bank = bankFor(c.gameMode);
+    const int bank = bankFor(c.session.gameMode);
     const float a = c.stats.bankAccuracy(bank);
     const ImU32 col = accuracyColour(a);
     const float x = box.min.x;
@@ -128,11 +129,11 @@ void drawStreakBox(HeaderContext& c, const HeaderSizes& z, RatingSlot slot, floa
     const float w = tier >= 4 ? z.streakWideW : z.streakW;
     const BoxItem box = boxItem("##streak_box", w, z.boxH);
     const bool hot = c.streakDisplay.paint(ImGui::GetWindowDrawList(), box.min, w, z.boxH, shown,
-                                           best, dt, c.largeLayout);
+                                           best, dt, c.gui.largeLayout);
     c.themeBlender.update(dt, hot);
     c.themeBlender.apply(ImGui::GetStyle());
     if (box.hovered) {
-        const int bank = bankFor(c.gameMode);
+        const int bank = bankFor(c.session.gameMode);
         ImGui::BeginTooltip();
         ImGui::TextColored(streakTooltipColour(tier), "%s - %d correct in a row",
                            kStreakTiers[tier].name, shown);
@@ -149,7 +150,7 @@ void drawModeToggle(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& 
     const float h = z.boxH;
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const bool sixMax = c.gameMode == GameMode::SixMax;
+    const bool sixMax = c.session.gameMode == GameMode::SixMax;
     dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), kBoxBackground, 6.0f);
     const ImVec2 l0(p.x + 2, p.y + 2), l1(p.x + w / 2 - 1, p.y + h - 2);
     const ImVec2 r0(p.x + w / 2 + 1, p.y + 2), r1(p.x + w - 2, p.y + h - 2);
@@ -159,14 +160,12 @@ void drawModeToggle(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& 
     centreTextIn(dl, valueFont, r0, r1, sixMax ? kUnselectedText : kWhite, "HU");
     dl->AddRect(p, ImVec2(p.x + w, p.y + h), kBoxBorder, 6.0f, 0, 1.0f);
 
-    if (ImGui::InvisibleButton("mode_6m", ImVec2(w / 2, h))) {
-        switchGameMode(GameMode::SixMax, c.gameMode, c.stackDepth, c.tables);
-    }
+    if (ImGui::InvisibleButton("mode_6m", ImVec2(w / 2, h)))
+        c.requests.setGameMode(GameMode::SixMax);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("6-Max Mode");
     ImGui::SameLine(0.0f, 0.0f);
-    if (ImGui::InvisibleButton("mode_hu", ImVec2(w / 2, h))) {
-        switchGameMode(GameMode::HeadsUp, c.gameMode, c.stackDepth, c.tables);
-    }
+    if (ImGui::InvisibleButton("mode_hu", ImVec2(w / 2, h)))
+        c.requests.setGameMode(GameMode::HeadsUp);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Heads-Up Mode 2.5%% 3BB cap");
 }
 
@@ -180,7 +179,7 @@ void drawDepthSelector(HeaderContext& c, const HeaderSizes& z, const ui::SlotFon
     static constexpr const char* ids[] = {"depth_100", "depth_50", "depth_A"};
     static constexpr const char* tips[] = {"100bb Stacks 5%% 2BB cap", "50bb Stacks 5%% 2BB cap",
                                            "100BB stacks, 0.16bb ante, 5%% 2BB cap, 3.5bb open"};
-    const int current = static_cast<int>(c.stackDepth);
+    const int current = static_cast<int>(c.session.stackDepth);
     const float seg = w / 3.0f;
     for (int k = 0; k < 3; ++k) {
         const float fk = static_cast<float>(k);
@@ -194,7 +193,7 @@ void drawDepthSelector(HeaderContext& c, const HeaderSizes& z, const ui::SlotFon
     for (int k = 0; k < 3; ++k) {
         if (k > 0) ImGui::SameLine(0.0f, 0.0f);
         if (ImGui::InvisibleButton(ids[k], ImVec2(seg, h))) {
-            switchStackDepth(static_cast<StackDepth>(k), c.stackDepth, c.tables);
+            c.requests.setStackDepth(static_cast<StackDepth>(k));
         }
         if (ImGui::IsItemHovered()) ImGui::SetTooltip(tips[k]);
     }
@@ -212,6 +211,20 @@ bool iconButton(const char* id, float size, float iconSize, float inset, bool ac
     return clicked;
 }
 
+// The four window buttons of the right group, in their order on screen.
+struct WindowButton {
+    const char* id;
+    WindowId window;
+    void (*icon)(ImDrawList*, ImVec2, float, ImU32);
+    const char* tip;
+};
+constexpr WindowButton kWindowButtons[] = {
+    {"##mistake_btn", WindowId::MistakeReview, IconPainter::DrawReviewIcon, "Mistake Review"},
+    {"##history_btn", WindowId::HandHistory, IconPainter::DrawHistoryIcon, "Hand History"},
+    {"##analytics_btn", WindowId::Analytics, IconPainter::DrawAnalyticsIcon, "Analytics"},
+    {"##settings_btn", WindowId::Settings, IconPainter::DrawSettingsIcon, "Settings"},
+};
+
 void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     const float windowW = ImGui::GetWindowWidth();
     ImGui::SameLine();
@@ -224,8 +237,9 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.478f, 0.051f, 0.796f, 1.0f));
 
     // Session button, coloured by the session state.
-    const bool paused = c.sessionPaused;
-    const bool running = !paused && c.sessionActive;
+    const bool active = c.session.activity.sessionActive;
+    const bool paused = c.session.paused;
+    const bool running = !paused && active;
     int extra = 0;
     if (paused) {
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.18f, 0.18f, 1.0f));
@@ -238,8 +252,8 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     }
     const ImU32 stateColour = paused ? kPausedColour : (running ? kRunningColour : kIdleColour);
     const ImVec2 sp = ImGui::GetCursorScreenPos();
-    if (ImGui::Button("##session_btn", ImVec2(z.button, z.button)) && c.sessionActive) {
-        c.sessionPaused = !c.sessionPaused;
+    if (ImGui::Button("##session_btn", ImVec2(z.button, z.button)) && active) {
+        c.session.paused = !c.session.paused;
     }
     const bool sessionHovered = ImGui::IsItemHovered();
     ImGui::PopStyleColor(extra);
@@ -250,17 +264,17 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
         IconPainter::DrawPlayIcon(ImGui::GetWindowDrawList(), ip, z.sessionIcon, stateColour);
     }
     if (sessionHovered) {
-        ImGui::SetTooltip("%s", !c.sessionActive ? "Session starts on first hand"
-                                                 : (paused ? "Resume Session" : "Pause Session"));
+        ImGui::SetTooltip("%s", !active ? "Session starts on first hand"
+                                        : (paused ? "Resume Session" : "Pause Session"));
     }
 
     // Clock.
     ImGui::SameLine(0.0f, 6.0f);
     {
         char clock[16];
-        formatSessionClock(clock, sizeof clock, c.sessionTimer);
-        ImFont* font = c.fonts.font(21);
-        if (font == nullptr) font = c.fonts.font(2);
+        formatSessionClock(clock, sizeof clock, c.session.timer);
+        ImFont* font = c.gui.fonts.font(21);
+        if (font == nullptr) font = c.gui.fonts.font(2);
         if (font == nullptr) font = ImGui::GetFont();
         const ImVec2 p = ImGui::GetCursorScreenPos();
         ImGui::GetWindowDrawList()->AddText(font, z.button - 4.0f, ImVec2(p.x, p.y + 2.0f),
@@ -268,30 +282,56 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
         ImGui::Dummy(ImVec2(z.clockW, z.button));
     }
 
-    struct WindowButton {
-        const char* id;
-        bool* shown;
-        void (*icon)(ImDrawList*, ImVec2, float, ImU32);
-        const char* tip;
-    };
-    const WindowButton buttons[] = {
-        {"##mistake_btn", &c.showMistakeReview, IconPainter::DrawReviewIcon, "Mistake Review"},
-        {"##history_btn", &c.showHandHistory, IconPainter::DrawHistoryIcon, "Hand History"},
-        {"##analytics_btn", &c.showAnalytics, IconPainter::DrawAnalyticsIcon, "Analytics"},
-        {"##settings_btn", &c.showSettings, IconPainter::DrawSettingsIcon, "Settings"},
-    };
-    for (const WindowButton& b : buttons) {
+    for (const WindowButton& b : kWindowButtons) {
         ImGui::SameLine(0.0f, z.buttonGap);
-        if (iconButton(b.id, z.button, z.windowIcon, z.windowInset, *b.shown, b.icon, b.tip)) {
-            *b.shown = !*b.shown;
+        if (iconButton(b.id, z.button, z.windowIcon, z.windowInset, c.windows.isOpen(b.window),
+                       b.icon, b.tip)) {
+            c.requests.toggleWindow(b.window);
         }
     }
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();
 
     ImGui::SameLine(0.0f, 12.0f);
-    drawTableCountControl(z.button, z.controlW, c.tableCount, c.largeLayout, c.fonts, c.requests);
+    drawTableCountControl(z.button, z.controlW, c.tableCount, c.gui.largeLayout, c.gui.fonts,
+                          c.requests);
     ImGui::Dummy(ImVec2(z.controlW, z.button));
+}
+
+// Everything inside the header window, left to right.
+void drawContent(HeaderContext& c, const HeaderSizes& z, float r, float flash, float dt) {
+    const ImVec2 wp = ImGui::GetWindowPos();
+    const Texture& logo = c.gui.textures.largeLogo;
+    if (logo.id != 0 && logo.height > 0) {
+        const float hl = z.logoHeight;
+        const float wl = hl * static_cast<float>(logo.width) / static_cast<float>(logo.height);
+        const ImVec2 p(wp.x + 12.0f, wp.y + (z.barHeight - hl) / 2.0f);
+        ImGui::GetWindowDrawList()->AddImage(ImTextureRef(static_cast<ImTextureID>(logo.id)), p,
+                                             ImVec2(p.x + wl, p.y + hl));
+        if (wl > 0.0f) ImGui::SetCursorPosX(wl + 20.0f);
+    }
+
+    c.gui.fonts.push(c.gui.largeLayout ? 3 : 4);
+    ImGui::TextColored(kHeading, "PLO6");
+    ImGui::SameLine(0.0f, 6.0f);
+    ImGui::TextColored(kTrainerGrey, "TRAINER");
+    FontSet::pop();
+    ImGui::SameLine(0.0f, 24.0f);
+
+    const RatingSlot slot = slotFor(c.session.gameMode, c.session.stackDepth);
+    const ui::SlotFont valueFont = ui::slotFont(c.gui.fonts, c.gui.largeLayout ? 19 : 20);
+    drawRatingBox(c, z, valueFont, r, flash);
+    ImGui::SameLine(0.0f, 12.0f);
+    drawAccuracyBox(c, z, valueFont);
+    ImGui::SameLine(0.0f, 12.0f);
+    drawStreakBox(c, z, slot, dt);
+    ImGui::SameLine(0.0f, 12.0f);
+    drawModeToggle(c, z, valueFont);
+    if (c.session.gameMode == GameMode::SixMax) {
+        ImGui::SameLine(0.0f, 12.0f);
+        drawDepthSelector(c, z, valueFont);
+    }
+    drawRightGroup(c, z);
 }
 
 }  // namespace
@@ -301,79 +341,25 @@ HeaderSizes headerSizes(bool large) {
     return {60, 50, 180, 110, 200, 300, 110, 150, 50, 48, 6, 95, 110, 36, 5, 32, 8};
 }
 
-void switchGameMode(GameMode mode, GameMode& current, StackDepth& depth, TableList& tables) {
-    if (mode == current) return;
-    current = mode;
-    if (mode == GameMode::HeadsUp) depth = StackDepth::Deep100;
-    for (auto& slot : tables) {
-        if (!slot) continue;
-        slot->table().clearReplayQueue();
-        // Heads-up always starts at 100bb; the table's own setter does not deal, the mode's does.
-        if (mode == GameMode::HeadsUp) slot->table().setStackDepth(StackDepth::Deep100);
-        slot->setGameMode(mode);
-    }
-}
-
-void switchStackDepth(StackDepth depth, StackDepth& current, TableList& tables) {
-    if (depth == current) return;
-    current = depth;
-    for (auto& slot : tables) {
-        if (!slot) continue;
-        slot->table().clearReplayQueue();
-        slot->setStackDepth(depth);
-    }
-}
-
-void drawHeaderBar(HeaderContext& c, float dt) {
-    const HeaderSizes z = headerSizes(c.largeLayout);
-    const RatingSlot slot = slotFor(c.gameMode, c.stackDepth);
+void HeaderBar::draw(HeaderContext& c, float dt) {
+    const HeaderSizes z = headerSizes(c.gui.largeLayout);
+    const RatingSlot slot = slotFor(c.session.gameMode, c.session.stackDepth);
     const float r = c.progress.ratings[slotIndex(slot)];
-    c.ratingFlash = std::max(0.0f, c.ratingFlash - 2.0f * dt);
-    if (std::fabs(r - c.lastShownRating) > 0.5f) c.ratingFlash = 1.0f;
-    c.lastShownRating = r;
+    ratingFlash_ = std::max(0.0f, ratingFlash_ - 2.0f * dt);
+    if (std::fabs(r - lastShownRating_) > 0.5f) ratingFlash_ = 1.0f;
+    lastShownRating_ = r;
 
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(ImGui::GetIO().DisplaySize.x, z.barHeight));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12, 6));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, kBarBackground);
-    ImGui::Begin("##header", nullptr,
-                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus);
-    ImGui::PopStyleColor();
-    ImGui::PopStyleVar();
-
-    const ImVec2 wp = ImGui::GetWindowPos();
-    if (c.logo.id != 0 && c.logo.height > 0) {
-        const float hl = z.logoHeight;
-        const float wl = hl * static_cast<float>(c.logo.width) / static_cast<float>(c.logo.height);
-        const ImVec2 p(wp.x + 12.0f, wp.y + (z.barHeight - hl) / 2.0f);
-        ImGui::GetWindowDrawList()->AddImage(ImTextureRef(static_cast<ImTextureID>(c.logo.id)), p,
-                                             ImVec2(p.x + wl, p.y + hl));
-        if (wl > 0.0f) ImGui::SetCursorPosX(wl + 20.0f);
-    }
-
-    c.fonts.push(c.largeLayout ? 3 : 4);
-    ImGui::TextColored(kHeading, "PLO6");
-    ImGui::SameLine(0.0f, 6.0f);
-    ImGui::TextColored(kTrainerGrey, "TRAINER");
-    FontSet::pop();
-    ImGui::SameLine(0.0f, 24.0f);
-
-    const ui::SlotFont valueFont = ui::slotFont(c.fonts, c.largeLayout ? 19 : 20);
-    drawRatingBox(c, z, valueFont, r, slot);
-    ImGui::SameLine(0.0f, 12.0f);
-    drawAccuracyBox(c, z, valueFont);
-    ImGui::SameLine(0.0f, 12.0f);
-    drawStreakBox(c, z, slot, dt);
-    ImGui::SameLine(0.0f, 12.0f);
-    drawModeToggle(c, z, valueFont);
-    if (c.gameMode == GameMode::SixMax) {
-        ImGui::SameLine(0.0f, 12.0f);
-        drawDepthSelector(c, z, valueFont);
-    }
-    drawRightGroup(c, z);
-    ImGui::End();
+    WindowSpec spec{"##header"};
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(ImGui::GetIO().DisplaySize.x, z.barHeight);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2(0, 0);
+    spec.style.padding = ImVec2(12, 6);
+    spec.style.background = kBarBackground;
+    drawWindow(spec, [&] { drawContent(c, z, r, ratingFlash_, dt); });
 }
 
 }  // namespace rangedrill

@@ -5,13 +5,13 @@
 
 #include <imgui.h>
 
-#include "gui/font_set.h"
-#include "gui/texture.h"
+#include "gui/gui_resources.h"
 #include "persistence/settings_record.h"
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"
-#include "training/table_grid.h"
-#include "ui/table_grid_view.h"
+#include "training/session_state.h"
+#include "ui/trainer_windows.h"
+#include "ui/view_requests.h"
 
 namespace rangedrill {
 
@@ -27,40 +27,38 @@ struct HeaderSizes {
 };
 HeaderSizes headerSizes(bool largeLayout);
 
-// Everything the header reads and changes; the application passes its own members.
+// What the header reads, and the one flag it sets itself: the session button's pause. Mode and
+// depth changes, the window buttons and the table-count control go into `requests`.
 struct HeaderContext {
-    bool largeLayout;
-    const FontSet& fonts;
-    const Texture& logo;
-    GameMode& gameMode;
-    StackDepth& stackDepth;
-    TableList& tables;
-    int tableCount;
-    const SettingsRecord& settings;
+    const GuiResources& gui;
+    SessionState& session;
+    const SettingsRecord& settings;  // the decision timer, for the rating's multiplier
     const ProgressRecord& progress;
     const StatsRecord& stats;
-    bool sessionActive;
-    bool& sessionPaused;
-    float sessionTimer;
-    bool& showAnalytics;
-    bool& showSettings;
-    bool& showHandHistory;
-    bool& showMistakeReview;
-    float& ratingFlash;
-    float& lastShownRating;
-    int streakPreview;
+    int tableCount;
+    const WindowOpenFlags& windows;  // the window buttons light while their window is open
+    int streakPreview;               // shown instead of the streak when above 0
     StreakDisplay& streakDisplay;
-    ThemeBlender& themeBlender;
+    ThemeBlender& themeBlender;  // updated from the streak box and applied to the style
     ViewRequests& requests;
 };
 
-// Switches every table to the mode (a no-op when it is the current one): 6-Max keeps the depth;
-// Heads-Up resets it to 100bb. Each table drops its replay queue and deals.
-void switchGameMode(GameMode mode, GameMode& current, StackDepth& depth, TableList& tables);
-// Switches every table to the depth (a no-op when it is the current one); each deals.
-void switchStackDepth(StackDepth depth, StackDepth& current, TableList& tables);
+// The header window "##header" and the only state it keeps: the rating box's flash.
+class HeaderBar {
+  public:
+    // The rating shown before the first frame; 1200 at start, so the box flashes once when first
+    // shown unless the rating is within 0.5 of it.
+    explicit HeaderBar(float lastShownRating = 1200.0f) : lastShownRating_(lastShownRating) {}
 
-// Draws the header window "##header" for a frame of dt seconds.
-void drawHeaderBar(HeaderContext& context, float dt);
+    // One frame of dt seconds, first among the loaded windows.
+    void draw(HeaderContext& context, float dt);
+
+    float ratingFlash() const { return ratingFlash_; }          // 0..1, falls by 2 per second
+    float lastShownRating() const { return lastShownRating_; }  // the previous frame's rating
+
+  private:
+    float ratingFlash_ = 0.0f;
+    float lastShownRating_;
+};
 
 }  // namespace rangedrill

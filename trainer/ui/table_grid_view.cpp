@@ -4,15 +4,9 @@
 
 #include "ui/slot_view.h"
 #include "ui/view_fonts.h"
+#include "ui/window_frame.h"
 
 namespace rangedrill {
-
-void applyViewRequests(ViewRequests& requests, TableGridContext& grid) {
-    if (requests.removeTable) removeTable(grid);
-    if (requests.addTableFromControl) addTableFromControl(grid);
-    if (requests.addTableFromCell) addTableFromCell(grid);
-    requests = ViewRequests{};
-}
 
 ImU32 tableCountSignColour(bool enabled) {
     return enabled ? IM_COL32(180, 160, 220, 255) : IM_COL32(80, 70, 100, 255);
@@ -33,7 +27,7 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, c
     const float by = p0.y + (h - 22.0f) / 2.0f;
 
     ImGui::SetCursorScreenPos(ImVec2(p0.x + 6.0f, by));
-    if (ImGui::Button("##minus_tbl", ImVec2(22, 22)) && tableCount > 1) requests.removeTable = true;
+    if (ImGui::Button("##minus_tbl", ImVec2(22, 22)) && tableCount > 1) requests.removeTable();
     const ImVec2 mc(p0.x + 6.0f + 11.0f, by + 11.0f);
     dl->AddLine(ImVec2(mc.x - 6.0f, mc.y), ImVec2(mc.x + 6.0f, mc.y),
                 tableCountSignColour(tableCount >= 2), 2.5f);
@@ -46,7 +40,7 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, c
 
     ImGui::SetCursorScreenPos(ImVec2(p0.x + b - 22.0f - 6.0f, by));
     if (ImGui::Button("##plus_tbl", ImVec2(22, 22)) && tableCount < kMaxTables) {
-        requests.addTableFromControl = true;
+        requests.addTableFromControl();
     }
     const ImVec2 pc(p0.x + b - 22.0f - 6.0f + 11.0f, by + 11.0f);
     const ImU32 plus = tableCountSignColour(tableCount < kMaxTables);
@@ -73,7 +67,7 @@ void drawAddCell(int cellIndex, ImVec2 size, ViewRequests& requests) {
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.30f, 0.24f, 0.38f, 1.0f));
     char id[16];
     std::snprintf(id, sizeof id, "##add_%d", cellIndex);
-    if (ImGui::Button(id, ImVec2(64, 64))) requests.addTableFromCell = true;
+    if (ImGui::Button(id, ImVec2(64, 64))) requests.addTableFromCell();
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();
     const ImVec2 c(b0.x + 32.0f, b0.y + 32.0f);
@@ -82,23 +76,13 @@ void drawAddCell(int cellIndex, ImVec2 size, ViewRequests& requests) {
     dl->AddLine(ImVec2(c.x, c.y - 20.0f), ImVec2(c.x, c.y + 20.0f), col, 3.0f);
 }
 
-void drawTableGrid(GridViewContext& ctx) {
-    ctx.focusedTable = -1;
-    const ImVec2 win = ImGui::GetIO().DisplaySize;
-    const GridGeometry grid = gridGeometry(win.x, win.y, ctx.tableCount);
+namespace {
+
+// Every cell of the grid: a live table, or an add cell where the grid has room for one more.
+void drawCells(GridViewContext& ctx, const GridGeometry& grid) {
     const int n = ctx.tableCount;
-
-    ImGui::SetNextWindowPos(ImVec2(grid.x, grid.y));
-    ImGui::SetNextWindowSize(ImVec2(grid.gridWidth, grid.gridHeight));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.082f, 0.078f, 0.086f, 1.0f));
-    ImGui::Begin("##grid", nullptr,
-                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus);
-    ImGui::PopStyleColor();
-
-    const SlotDrawRefs refs{ctx.fonts, ctx.textures, ctx.themeBlender, ctx.stats, ctx.largeLayout};
+    const GuiResources& gui = ctx.gui;
+    const SlotDrawRefs refs{gui.fonts, gui.textures, ctx.themeBlender, ctx.stats, gui.largeLayout};
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     for (int i = 0; i < grid.shape.cells; ++i) {
         const CellRect cell = cellRect(grid, i);
@@ -124,8 +108,31 @@ void drawTableGrid(GridViewContext& ctx) {
         }
         ImGui::EndChild();
     }
-    ImGui::End();
-    ImGui::PopStyleVar();
+}
+
+}  // namespace
+
+void drawTableGrid(GridViewContext& ctx) {
+    ctx.focusedTable = -1;
+    const ImVec2 win = ImGui::GetIO().DisplaySize;
+    const GridGeometry grid = gridGeometry(win.x, win.y, ctx.tableCount);
+
+    WindowSpec spec{"##grid"};
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(grid.gridWidth, grid.gridHeight);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2(grid.x, grid.y);
+    spec.style.padding = ImVec2(0, 0);
+    spec.style.background = ImVec4(0.082f, 0.078f, 0.086f, 1.0f);
+    drawWindow(spec, [&] {
+        // The cells and the tables' own child windows have no padding either.
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        drawCells(ctx, grid);
+        ImGui::PopStyleVar();
+    });
 }
 
 }  // namespace rangedrill

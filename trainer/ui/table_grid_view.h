@@ -1,30 +1,18 @@
 #pragma once
 // The table area under the header: the grid window with one cell per table, the add cells of an
-// incomplete grid, and the table-count control the header draws. Structural changes (adding and
-// removing tables) are collected while drawing and applied after the frame.
+// incomplete grid, and the table-count control the header draws. Adding and removing tables are
+// requests, applied after the frame.
 
 #include <imgui.h>
 
-#include "gui/font_set.h"
-#include "gui/texture.h"
+#include "gui/gui_resources.h"
 #include "progress/stats_record.h"
 #include "training/table_grid.h"
+#include "ui/view_requests.h"
 
 namespace rangedrill {
 
 class ThemeBlender;
-
-// Requests raised while drawing; applyViewRequests carries them out after the frame.
-struct ViewRequests {
-    bool addTableFromControl = false;
-    bool addTableFromCell = false;
-    bool removeTable = false;
-
-    bool any() const { return addTableFromControl || addTableFromCell || removeTable; }
-};
-
-// Carries out the collected requests on the table list, then clears them.
-void applyViewRequests(ViewRequests& requests, TableGridContext& grid);
 
 // The table-count control of height h and width b at the cursor: minus, the count, plus.
 // A click on minus (count above 1) or plus (count below 6) raises the request.
@@ -39,10 +27,8 @@ struct GridViewContext {
     int tableCount;
     int& focusedTable;  // -1 unless the mouse is over a table's cell
     bool sessionPaused;
-    bool largeLayout;
-    const FontSet& fonts;
-    const TextureSet& textures;
-    const ThemeBlender* themeBlender;
+    const GuiResources& gui;
+    const ThemeBlender* themeBlender;  // table colours and the hot flag; may be none
     const StatsRecord& stats;
     ViewRequests& requests;
 };

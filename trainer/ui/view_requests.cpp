@@ -1,0 +1,95 @@
+#include "ui/view_requests.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "persistence/user_data.h"
+
+namespace rangedrill {
+namespace {
+
+// Room for the requests of a busy frame; more still fit, at the cost of an allocation.
+constexpr std::size_t reservedRequests = 16;
+
+WindowId windowOf(const ViewRequest& request) {
+    return static_cast<WindowId>(request.value);
+}
+
+bool validWindow(const ViewRequest& request) {
+    return request.value >= 0 && static_cast<std::size_t>(request.value) < windowCount;
+}
+
+}  // namespace
+
+ViewRequests::ViewRequests() {
+    items_.reserve(reservedRequests);
+}
+
+void ViewRequests::replay(std::vector<ReplayHandEntry> entries, int trainingMode) {
+    push(RequestKind::Replay, static_cast<int>(replays_.size()));
+    replays_.push_back({std::move(entries), trainingMode});
+}
+
+bool ViewRequests::contains(ViewRequest request) const {
+    return std::find(items_.begin(), items_.end(), request) != items_.end();
+}
+
+void ViewRequests::clear() {
+    items_.clear();
+    replays_.clear();
+}
+
+void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
+    TableGridContext& grid = targets.grid;
+    for (const ViewRequest& request : requests.pending()) {
+        switch (request.kind) {
+            case RequestKind::SaveAll:
+                saveAllUserData(targets.store, grid.progress, grid.settings, grid.stats,
+                                targets.history);
+                break;
+            case RequestKind::Replay: {
+                const ViewRequests::Replay& replay = requests.replayAt(request.value);
+                replayOnAllTables(grid, replay.entries, replay.trainingMode);
+                break;
+            }
+            case RequestKind::SetGameMode:
+                switchGameMode(static_cast<GameMode>(request.value), grid.gameMode, grid.stackDepth,
+                               grid.tables);
+                break;
+            case RequestKind::SetStackDepth:
+                switchStackDepth(static_cast<StackDepth>(request.value), grid.stackDepth,
+                                 grid.tables);
+                break;
+            case RequestKind::ClearReplayQueues:
+                clearReplayQueues(grid.tables);
+                break;
+            case RequestKind::ResetStatistics:
+                grid.stats.reset();
+                grid.progress.reset();
+                resetStatisticsFiles(targets.store);
+                targets.history.clearHistory();
+                break;
+            case RequestKind::OpenWindow:
+                if (validWindow(request)) targets.windows.setOpen(windowOf(request), true);
+                break;
+            case RequestKind::CloseWindow:
+                if (validWindow(request)) targets.windows.setOpen(windowOf(request), false);
+                break;
+            case RequestKind::ToggleWindow:
+                if (validWindow(request)) targets.windows.toggle(windowOf(request));
+                break;
+            case RequestKind::AddTableFromControl:
+                addTableFromControl(grid);
+                break;
+            case RequestKind::AddTableFromCell:
+                addTableFromCell(grid);
+                break;
+            case RequestKind::RemoveTable:
+                removeTable(grid);
+                break;
+        }
+    }
+    requests.clear();
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,104 @@
+#pragma once
+// What the views ask of the application while they draw. A view never changes the tables, the
+// user files or the window list itself: it queues a request, and the frame loop applies the whole
+// queue once, after the popups, in the order the requests were made. So no window sees the
+// structure change under it in the middle of a frame.
+//
+//   if (ImGui::Button("Save Settings")) {
+//       requests.saveAll();
+//       requests.closeWindow(WindowId::Settings);
+//   }
+//
+// The records' own callbacks (the settings' onSave, the history's onReplay and onModeChanged) are
+// installed by the application to queue the same requests.
+
+#include <cstdint>
+#include <vector>
+
+#include "persistence/hand_history_store.h"
+#include "persistence/settings_record.h"
+#include "persistence/user_data_store.h"
+#include "poker/scenarios.h"
+#include "progress/progress_record.h"
+#include "progress/stats_record.h"
+#include "training/table_grid.h"
+#include "ui/trainer_windows.h"
+
+namespace rangedrill {
+
+enum class RequestKind : std::uint8_t {
+    SaveAll,              // write every user file
+    Replay,               // replay a list of hands on every table (value: its replay slot)
+    SetGameMode,          // value: GameMode; every table switches and deals (no-op if current)
+    SetStackDepth,        // value: StackDepth; likewise
+    ClearReplayQueues,    // the review's training mode changed: every table drops its queue
+    ResetStatistics,      // "Reset All Stats": statistics, progress, their files, the history
+    OpenWindow,           // value: WindowId
+    CloseWindow,          // value: WindowId
+    ToggleWindow,         // value: WindowId
+    AddTableFromControl,  // the table-count control's plus
+    AddTableFromCell,     // an add cell of the grid
+    RemoveTable,          // the table-count control's minus
+};
+
+struct ViewRequest {
+    RequestKind kind;
+    int value = 0;
+
+    bool operator==(const ViewRequest&) const = default;
+};
+
+class ViewRequests {
+  public:
+    // Room for a frame's requests is reserved up front: queuing allocates nothing per frame.
+    ViewRequests();
+
+    void saveAll() { push(RequestKind::SaveAll); }
+    // entries and trainingMode as the history's onReplay passes them.
+    void replay(std::vector<ReplayHandEntry> entries, int trainingMode);
+    void setGameMode(GameMode mode) { push(RequestKind::SetGameMode, static_cast<int>(mode)); }
+    void setStackDepth(StackDepth depth) {
+        push(RequestKind::SetStackDepth, static_cast<int>(depth));
+    }
+    void clearReplayQueues() { push(RequestKind::ClearReplayQueues); }
+    void resetStatistics() { push(RequestKind::ResetStatistics); }
+    void openWindow(WindowId id) { push(RequestKind::OpenWindow, static_cast<int>(id)); }
+    void closeWindow(WindowId id) { push(RequestKind::CloseWindow, static_cast<int>(id)); }
+    void toggleWindow(WindowId id) { push(RequestKind::ToggleWindow, static_cast<int>(id)); }
+    void addTableFromControl() { push(RequestKind::AddTableFromControl); }
+    void addTableFromCell() { push(RequestKind::AddTableFromCell); }
+    void removeTable() { push(RequestKind::RemoveTable); }
+
+    // The queue in request order.
+    const std::vector<ViewRequest>& pending() const { return items_; }
+    bool empty() const { return items_.empty(); }
+    bool contains(ViewRequest request) const;
+    void clear();
+
+    // A replay request's hands and training mode.
+    struct Replay {
+        std::vector<ReplayHandEntry> entries;
+        int trainingMode = 0;
+    };
+    const Replay& replayAt(int slot) const { return replays_[static_cast<std::size_t>(slot)]; }
+
+  private:
+    void push(RequestKind kind, int value = 0) { items_.push_back({kind, value}); }
+
+    std::vector<ViewRequest> items_;
+    std::vector<Replay> replays_;
+};
+
+// What the requests act on: the application's own members.
+struct RequestTargets {
+    TableGridContext& grid;  // tables, table count, settings, mode, depth, statistics, progress
+    WindowOpenFlags& windows;
+    const UserDataStore& store;
+    HandHistoryStore& history;
+};
+
+// Carries out every queued request in order, then empties the queue. Call once per frame, after
+// every window and popup has been drawn.
+void applyViewRequests(ViewRequests& requests, RequestTargets& targets);
+
+}  // namespace rangedrill

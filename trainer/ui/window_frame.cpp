@@ -1,0 +1,89 @@
+#include "ui/window_frame.h"
+
+#include <cfloat>
+
+namespace rangedrill::detail {
+
+bool beginWindow(const WindowSpec& spec, bool& open) {
+    ImGuiWindowFlags flags = spec.flags;
+    switch (spec.sizeRule) {
+        case SizeRule::Free:
+            break;
+        case SizeRule::Always:
+            ImGui::SetNextWindowSize(spec.size);
+            break;
+        case SizeRule::FirstUse:
+            ImGui::SetNextWindowSize(spec.size, ImGuiCond_FirstUseEver);
+            break;
+        case SizeRule::FixedWidth:
+            ImGui::SetNextWindowSizeConstraints(ImVec2(spec.size.x, 0.0f),
+                                                ImVec2(spec.size.x, FLT_MAX));
+            flags |= ImGuiWindowFlags_AlwaysAutoResize;
+            break;
+    }
+    const ImVec2 centre = ImGui::GetMainViewport()->GetCenter();
+    switch (spec.placeRule) {
+        case PlaceRule::Free:
+            break;
+        case PlaceRule::Always:
+            ImGui::SetNextWindowPos(spec.position, ImGuiCond_Always, spec.pivot);
+            break;
+        case PlaceRule::FirstUse:
+            ImGui::SetNextWindowPos(spec.position, ImGuiCond_FirstUseEver, spec.pivot);
+            break;
+        case PlaceRule::CentreOnAppearing:
+            ImGui::SetNextWindowPos(centre, ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+            break;
+        case PlaceRule::Centre:
+            ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+            break;
+    }
+
+    // The window takes these values at Begin; its content draws with the theme's again.
+    const WindowStyle& style = spec.style;
+    int vars = 0;
+    int colours = 0;
+    if (style.padding) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, *style.padding);
+        ++vars;
+    }
+    if (style.rounding) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, *style.rounding);
+        ++vars;
+    }
+    if (style.background) {
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, *style.background);
+        ++colours;
+    }
+    if (style.border) {
+        ImGui::PushStyleColor(ImGuiCol_Border, *style.border);
+        ++colours;
+    }
+    const bool visible = ImGui::Begin(spec.name, spec.closeButton ? &open : nullptr, flags);
+    ImGui::PopStyleColor(colours);
+    ImGui::PopStyleVar(vars);
+    return visible;
+}
+
+bool endWindow(const WindowSpec& spec, bool open) {
+    if (spec.closeOnOutsideClick) {
+        // A click counts when it was pressed outside and is then released: a drag that starts
+        // inside never closes the window, and a click on a button that toggles the window (the
+        // button acts on release too) closes it in the same frame instead of reopening it.
+        ImGuiStorage* storage = ImGui::GetStateStorage();
+        const ImGuiID pressedOutside = ImGui::GetID("##pressed_outside");
+        if (ImGui::IsWindowAppearing()) storage->SetBool(pressedOutside, false);
+        const bool inside = ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows |
+                                                   ImGuiHoveredFlags_AllowWhenBlockedByPopup |
+                                                   ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+        if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) storage->SetBool(pressedOutside, !inside);
+        if (ImGui::IsMouseReleased(ImGuiMouseButton_Left) && storage->GetBool(pressedOutside)) {
+            storage->SetBool(pressedOutside, false);
+            open = false;
+        }
+    }
+    ImGui::End();
+    return open;
+}
+
+}  // namespace rangedrill::detail
