@@ -94,6 +94,7 @@ Severity HandHistoryStore::addHandAt(int64_t now, int32_t scenarioId, std::strin
     records.push_back(record);
     if (records.size() > maxHistoryRecords) records.pop_front();
     viewsStale = true;
+    ++revision;
     return grade;
 }
 
@@ -102,11 +103,13 @@ void HandHistoryStore::clearHistory() {
     filtered.clear();
     selectedRow = -1;
     viewsStale = true;
+    ++revision;
 }
 
 bool HandHistoryStore::loadHistory() {
     bool ok = loadHistoryFile(store.dataFolder(), records, store.fileOps());
     viewsStale = true;
+    ++revision;
     return ok;
 }
 

@@ -60,6 +60,7 @@ class HandHistoryStore {
     std::vector<size_t> filtered;    // indices into records passing `filter`, newest first
     int32_t selectedRow = -1;        // row of `filtered` selected in the mistake list
     bool viewsStale = true;          // `filtered` must be rebuilt before its next use
+    std::uint64_t revision = 0;      // changes with every change of `records`
     int32_t trainingMode = 0;        // 0..3, see TrainingMode
     bool drillMistakesOnly = false;  // "Train Mistakes Only" (true) or "Train Entire Spot"
     int32_t previewScenario = -1;    // -1 for none

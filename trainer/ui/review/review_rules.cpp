@@ -1,0 +1,555 @@
+#include "ui/review/review_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace rangedrill {
+namespace {
+
+int severityBucket(std::uint8_t severity) {
+    return severity > 4 ? 4 : severity;
+}
+
+int actionBucket(std::uint8_t action) {
+    return action < actionCount ? action : static_cast<int>(actionCount);
+}
+
+// The correct-action group rule of the filter on a bucket of the tally.
+bool groupHolds(int32_t group, int bucket) {
+    switch (group) {
+        case 0:
+            return bucket == static_cast<int>(Action::Raise);
+        case 1:
+            return bucket == static_cast<int>(Action::ThreeBet);
+        case 2:
+            return bucket == static_cast<int>(Action::Fold) ||
+                   bucket == static_cast<int>(Action::Call);
+        default:
+            return true;
+    }
+}
+
+bool severityInRange(int bucket, int32_t minSeverity, int32_t maxSeverity) {
+    // Bucket 4 stands for every severity above 3; the buttons' ranges never split it.
+    if (minSeverity > 0 && bucket < minSeverity) return false;
+    if (maxSeverity < 99 && bucket > maxSeverity) return false;
+    return true;
+}
+
+template <typename... Args>
+void format(char* buf, std::size_t size, const char* fmt, Args... args) {
+    if (size == 0) return;
+    std::snprintf(buf, size, fmt, args...);
+}
+
+}  // namespace
+
+bool severityButtonActive(const HistoryFilter& filter, const SeverityButtonDef& button) {
+    return filter.minSeverity == button.minSeverity && filter.maxSeverity == button.maxSeverity &&
+           filter.position < 0;
+}
+
+// ---- Heat map ------------------------------------------------------------------------------
+
+ImU32 heatCellColour(int count, bool hovered) {
+    if (hovered) return ui::rgba(100, 90, 140);
+    if (count <= 0) return ui::rgba(35, 32, 50);
+    if (count <= 2) return ui::rgba(70, 60, 50);
+    if (count <= 5) return ui::rgba(100, 70, 50);
+    if (count <= 10) return ui::rgba(140, 70, 50);
+    return ui::rgba(180, 60, 50);
+}
+
+int heatCellShownCount(int count) {
+    return std::min(count, 99);
+}
+
+ImU32 heatCellTextColour(int count) {
+    return count <= 0 ? ui::rgba(140, 135, 165) : ui::rgba(235, 232, 245);
+}
+
+ScenarioType heatColumnType(HeatColumn column) {
+    return column == HeatColumn::Rfi ? ScenarioType::RaiseFirstIn : ScenarioType::CallThreeBet;
+}
+
+int32_t heatColumnGroup(HeatColumn column) {
+    switch (column) {
+        case HeatColumn::Rfi:
+            return -1;
+        case HeatColumn::ThreeBet:
+            return 1;
+        case HeatColumn::Flat:
+            return 2;
+    }
+    return -1;
+}
+
+std::optional<HeatCell> chosenHeatCell(const HistoryFilter& filter) {
+    if (filter.position < 0 || filter.position >= heatRows) return std::nullopt;
+    for (int c = 0; c < heatColumns; ++c) {
+        auto column = static_cast<HeatColumn>(c);
+        if (filter.scenarioType == static_cast<int32_t>(heatColumnType(column)) &&
+            filter.correctActionGroup == heatColumnGroup(column)) {
+            return HeatCell{filter.position, column};
+        }
+    }
+    return std::nullopt;
+}
+
+void clickHeatCell(HandHistoryStore& history, HeatCell cell) {
+    HistoryFilter& f = history.filter;
+    f.scenarioId = -1;
+    if (chosenHeatCell(f) == cell) {
+        f.position = -1;
+        f.scenarioType = -1;
+        f.correctActionGroup = -1;
+    } else {
+        f.trainingMode = history.trainingMode;
+        f.position = cell.row;
+        f.scenarioType = static_cast<int32_t>(heatColumnType(cell.column));
+        f.correctActionGroup = heatColumnGroup(cell.column);
+    }
+    history.refilter();
+}
+
+// ---- Mistake counts --------------------------------------------------------------------------
+
+void MistakeTally::update(const HandHistoryStore& history) {
+    if (valid_ && counted_ == history.revision) return;
+    recount(history);
+}
+
+void MistakeTally::recount(const HandHistoryStore& history) {
+    for (Counts& c : counts_) c = Counts{};
+    for (const HandRecord& r : history.records) {
+        if (r.wasCorrect != 0 || !isValidScenarioId(r.scenarioId)) continue;
+        auto id = static_cast<std::size_t>(r.scenarioId);
+        ++counts_[id][static_cast<std::size_t>(actionBucket(r.correctAction))]
+                 [static_cast<std::size_t>(severityBucket(r.severity))];
+    }
+    counted_ = history.revision;
+    valid_ = true;
+}
+
+int MistakeTally::mistakesOf(int scenarioId) const {
+    int n = 0;
+    for (const auto& bySeverity : counts_[static_cast<std::size_t>(scenarioId)]) {
+        for (int c : bySeverity) n += c;
+    }
+    return n;
+}
+
+int MistakeTally::modeBadge(int32_t mode) const {
+    int n = 0;
+    for (const ScenarioDef& def : scenarioCatalogue) {
+        const int id = static_cast<int>(def.id);
+        if (!scenarioInTrainingMode(id, mode)) continue;
+        const bool counted =
+            mode == static_cast<int32_t>(TrainingMode::HeadsUp)
+                ? isHeadsUpType(def.type)
+                : def.type == ScenarioType::RaiseFirstIn || def.type == ScenarioType::CallThreeBet;
+        if (counted) n += mistakesOf(id);
+    }
+    return n;
+}
+
+int MistakeTally::severityBadge(int32_t mode, const SeverityButtonDef& button) const {
+    int n = 0;
+    for (const ScenarioDef& def : scenarioCatalogue) {
+        const int id = static_cast<int>(def.id);
+        if (!scenarioInTrainingMode(id, mode)) continue;
+        for (const auto& bySeverity : counts_[def.id]) {
+            for (std::size_t b = 0; b < severityBuckets; ++b) {
+                if (severityInRange(static_cast<int>(b), button.minSeverity, button.maxSeverity)) {
+                    n += bySeverity[b];
+                }
+            }
+        }
+    }
+    return n;
+}
+
+HeatCounts MistakeTally::heatMap(int32_t mode) const {
+    HeatCounts cells{};
+    for (const ScenarioDef& def : scenarioCatalogue) {
+        const int id = static_cast<int>(def.id);
+        if (!scenarioInTrainingMode(id, mode)) continue;
+        const auto row = static_cast<std::size_t>(def.hero);
+        if (row >= heatRows) continue;
+        const Counts& c = counts_[def.id];
+        auto sum = [&c](std::size_t action) {
+            int n = 0;
+            for (int v : c[action]) n += v;
+            return n;
+        };
+        if (def.type == ScenarioType::RaiseFirstIn) {
+            cells[row][0] += mistakesOf(id);
+        } else if (def.type == ScenarioType::CallThreeBet) {
+            const int threeBets = sum(static_cast<std::size_t>(Action::ThreeBet));
+            cells[row][1] += threeBets;
+            cells[row][2] += mistakesOf(id) - threeBets;
+        }
+    }
+    return cells;
+}
+
+int MistakeTally::spotCount(int scenarioId, int32_t group) const {
+    if (!isValidScenarioId(scenarioId)) return 0;
+    int n = 0;
+    const Counts& c = counts_[static_cast<std::size_t>(scenarioId)];
+    for (std::size_t a = 0; a < actionBuckets; ++a) {
+        if (!groupHolds(group, static_cast<int>(a))) continue;
+        for (int v : c[a]) n += v;
+    }
+    return n;
+}
+
+// ---- Spot list -------------------------------------------------------------------------------
+
+ImU32 spotMarkColour(int index) {
+    constexpr ImU32 colours[] = {ui::rgba(220, 80, 80),  ui::rgba(220, 140, 60),
+                                 ui::rgba(220, 200, 60), ui::rgba(80, 200, 80),
+                                 ui::rgba(80, 140, 220), ui::rgba(140, 80, 220)};
+    if (index < 0 || index >= 6) return ui::rgba(180, 180, 180);
+    return colours[index];
+}
+
+SpotList spotCandidates(const MistakeTally& tally, const HandHistoryStore& history) {
+    SpotList list;
+    const int32_t mode = history.trainingMode;
+    const bool headsUp = mode == static_cast<int32_t>(TrainingMode::HeadsUp);
+    std::optional<HeatCell> cell = chosenHeatCell(history.filter);
+    if (!headsUp && !cell) return list;
+    for (const ScenarioDef& def : scenarioCatalogue) {
+        const int id = static_cast<int>(def.id);
+        bool listed = false;
+        if (headsUp) {
+            listed = isHeadsUpType(def.type);
+        } else {
+            listed = scenarioInTrainingMode(id, mode) && static_cast<int>(def.hero) == cell->row &&
+                     def.type == heatColumnType(cell->column);
+        }
+        if (!listed) continue;
+        const int count = tally.spotCount(id, history.filter.correctActionGroup);
+        list.items[static_cast<std::size_t>(list.size++)] = {id, count};
+        list.total += count;
+    }
+    std::stable_sort(list.items.begin(), list.items.begin() + list.size,
+                     [](const SpotCandidate& a, const SpotCandidate& b) {
+                         if (a.count != b.count) return a.count > b.count;
+                         return a.scenarioId < b.scenarioId;
+                     });
+    return list;
+}
+
+int spotListRowsFitting(float height) {
+    return std::max(1, static_cast<int>(std::floor((height - 25.0f) / 21.0f)));
+}
+
+SpotListFit fitSpotList(int candidates, int rowsFitting) {
+    const int room = std::max(0, rowsFitting - 1);
+    const int shown = std::min(candidates, room);
+    return {shown, candidates - shown};
+}
+
+// ---- Mistakes list ---------------------------------------------------------------------------
+
+ImU32 severityColour(int severity) {
+    switch (severity) {
+        case 3:
+            return ui::rgba(235, 75, 75);
+        case 2:
+            return ui::rgba(235, 155, 65);
+        case 1:
+            return ui::rgba(220, 220, 80);
+        default:
+            return ui::rgba(95, 195, 120);
+    }
+}
+
+const char* actionPhrase(Action action) {
+    switch (action) {
+        case Action::Fold:
+            return "Folding";
+        case Action::Raise:
+            return "Raising";
+        case Action::Call:
+            return "Calling";
+        case Action::ThreeBet:
+            return "3-Betting";
+        case Action::Squeeze:
+            return "Squeezing";
+        case Action::Check:
+            return "Checking";
+    }
+    return "?";
+}
+
+bool hasUsableHand(const HandRecord& record) {
+    for (std::size_t i = 0; i < 2 * handSize; i += 2) {
+        if (rankChars.find(record.handText[i]) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+std::optional<Hand> recordHand(const HandRecord& record) {
+    if (!hasUsableHand(record)) return std::nullopt;
+    Hand hand{};
+    for (std::size_t i = 0; i < handSize; ++i) {
+        hand[i].rank = rankFromChar(record.handText[2 * i]);
+        hand[i].suit = suitFromChar(record.handText[2 * i + 1]);
+    }
+    return hand;
+}
+
+void mistakeFirstLine(char* buf, std::size_t size, Action taken, Action correct) {
+    const char* phrase = actionPhrase(correct);
+    switch (taken) {
+        case Action::Fold:
+            format(buf, size, "Folded instead of %s", phrase);
+            return;
+        case Action::Raise:
+        case Action::ThreeBet:
+            format(buf, size, "Raised instead of %s", phrase);
+            return;
+        case Action::Call:
+            format(buf, size, "Called instead of %s", phrase);
+            return;
+        default:
+            format(buf, size, "%s instead of %s", actionName(taken), phrase);
+            return;
+    }
+}
+
+const char* stackLabel(const ScenarioDef& def) {
+    if (def.stackDepth == StackDepth::Short50) return "6Max 50bb";
+    if (isHeadsUpType(def.type)) return "HU";
+    return "6Max 100bb";
+}
+
+void mistakeSecondLine(char* buf, std::size_t size, const ScenarioDef& def, Action taken,
+                       Action correct, float percentile) {
+    const double p = percentile;
+    const double t = def.playThreshold;
+    const char* d = stackLabel(def);
+    switch (def.type) {
+        case ScenarioType::RaiseFirstIn:
+            if (taken == Action::Fold) {
+                format(buf, size, "Hand is top %.0f%% - raise threshold is %.0f%%", p, t);
+            } else {
+                format(buf, size, "Hand is %.0f%% - only raise top %.0f%%", p, t);
+            }
+            return;
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::HeadsUpCallThreeBet:
+            if (taken == Action::Fold && correct == Action::Call) {
+                format(buf, size, "%s vs RFI | Should call - top %.0f%%", d, p);
+            } else if (taken == Action::Fold) {
+                format(buf, size, "%s vs RFI | Should 3-bet - top %.0f%%", d, p);
+            } else if (taken == Action::Call && correct == Action::Fold) {
+                format(buf, size, "%s vs RFI | Should fold - hand is %.0f%%", d, p);
+            } else if (taken == Action::Call && correct == Action::ThreeBet) {
+                format(buf, size, "%s vs RFI | Should 3-bet - top %.0f%%", d, p);
+            } else if (taken == Action::ThreeBet && correct == Action::Fold) {
+                format(buf, size, "%s vs RFI | Should fold - hand is %.0f%%", d, p);
+            } else if (taken == Action::ThreeBet && correct == Action::Call) {
+                format(buf, size, "%s vs RFI | Should call - hand is %.0f%%", d, p);
+            } else {
+                format(buf, size, "%s vs RFI %s | Top %.0f%%", d, def.name, p);
+            }
+            return;
+        case ScenarioType::CallSqueeze:
+            format(buf, size, "vs Squeeze %s | Top %.0f%%", def.name, p);
+            return;
+        default:
+            format(buf, size, "%s %s | Hand is top %.0f%%", d, def.name, p);
+            return;
+    }
+}
+
+const HandRecord* mistakeRowRecord(const HandHistoryStore& history, std::size_t row) {
+    if (row >= history.filtered.size()) return nullptr;
+    const std::size_t index = history.filtered[row];
+    if (index >= history.records.size()) return nullptr;
+    const HandRecord& r = history.records[index];
+    if (!isValidScenarioId(r.scenarioId) || !hasUsableHand(r)) return nullptr;
+    return &r;
+}
+
+void MistakeRows::update(const HandHistoryStore& history) {
+    if (valid_ && revision_ == history.revision && filter_ == history.filter &&
+        length_ == history.filtered.size()) {
+        return;
+    }
+    valid_ = true;
+    revision_ = history.revision;
+    filter_ = history.filter;
+    length_ = history.filtered.size();
+    rows_.clear();
+    rows_.reserve(length_);
+    for (std::size_t row = 0; row < length_; ++row) {
+        if (mistakeRowRecord(history, row) != nullptr) rows_.push_back(static_cast<int32_t>(row));
+    }
+}
+
+bool selectMistakeRow(HandHistoryStore& history, int32_t row) {
+    if (row < 0) return false;
+    const HandRecord* r = mistakeRowRecord(history, static_cast<std::size_t>(row));
+    if (r == nullptr) return false;
+    std::optional<Hand> cards = recordHand(*r);
+    if (!cards) return false;
+    history.selectedRow = row;
+    history.previewScenario = r->scenarioId;
+    history.previewHand = *cards;
+    return true;
+}
+
+// ---- Preview table ---------------------------------------------------------------------------
+
+PreviewZones previewZones(const ScenarioDef& def) {
+    PreviewZones out;
+    auto add = [&out](float lower, float upper, ImU32 colour, const char* shortLabel,
+                      float shortMin) -> PreviewZone& {
+        PreviewZone& z = out.zones[static_cast<std::size_t>(out.count++)];
+        z.lower = lower;
+        z.upper = upper;
+        z.colour = colour;
+        z.shortLabel = shortLabel;
+        z.shortMinWidth = shortMin;
+        z.labelColour = ui::rgba(255, 255, 255);
+        return z;
+    };
+    const float p = def.playThreshold;
+    const float a = def.aggressiveThreshold;
+    const float w = def.wideThreshold;
+    auto addFold = [&] {
+        PreviewZone& z = add(p, 100.0f, previewFoldGrey, "FOLD", 0.0f);
+        z.labelColour = ui::rgba(200, 200, 210);
+        format(z.hover, sizeof z.hover, "FOLD: >%.1f%%", static_cast<double>(p));
+        return &z;
+    };
+    switch (def.type) {
+        case ScenarioType::RaiseFirstIn:
+        case ScenarioType::HeadsUpRaiseFirstIn: {
+            PreviewZone& raise = add(0.0f, p, previewRaiseGreen, nullptr, 0.0f);
+            format(raise.label, sizeof raise.label, "RAISE %.1f%%", static_cast<double>(p));
+            format(raise.hover, sizeof raise.hover, "RAISE: 0-%.1f%%", static_cast<double>(p));
+            addFold()->shortMinWidth = 30.0f;
+            break;
+        }
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::CallSqueeze:
+        case ScenarioType::HeadsUpCallThreeBet: {
+            PreviewZone& bet = add(0.0f, a, previewThreeBetRed, "3B", 18.0f);
+            format(bet.label, sizeof bet.label, "3B %.1f%%", static_cast<double>(a));
+            format(bet.hover, sizeof bet.hover, "3-BET: 0-%.1f%%", static_cast<double>(a));
+            if (w > a) {
+                PreviewZone& mix = add(a, w, previewRaiseGreen, "MIX", 25.0f);
+                format(mix.label, sizeof mix.label, "MIX %.1f%%", static_cast<double>(w));
+                format(mix.hover, sizeof mix.hover, "MIX (3B/Call): %.1f-%.1f%%",
+                       static_cast<double>(a), static_cast<double>(w));
+                PreviewZone& call = add(w, p, previewCallBlue, "CALL", 25.0f);
+                format(call.label, sizeof call.label, "CALL %.1f%%", static_cast<double>(p));
+                format(call.hover, sizeof call.hover, "CALL: %.1f-%.1f%%", static_cast<double>(w),
+                       static_cast<double>(p));
+            } else if (isMixed(def)) {
+                PreviewZone& mix = add(a, p, previewRaiseGreen, "3B/C", 25.0f);
+                format(mix.label, sizeof mix.label, "3B/Call %.1f%%", static_cast<double>(p));
+                format(mix.hover, sizeof mix.hover, "3B/CALL (Mix): %.1f-%.1f%%",
+                       static_cast<double>(a), static_cast<double>(p));
+            } else {
+                PreviewZone& call = add(a, p, previewCallBlue, "CALL", 25.0f);
+                format(call.label, sizeof call.label, "CALL %.1f%%", static_cast<double>(p));
+                format(call.hover, sizeof call.hover, "CALL: %.1f-%.1f%%", static_cast<double>(a),
+                       static_cast<double>(p));
+            }
+            addFold()->shortMinWidth = 25.0f;
+            break;
+        }
+        default:
+            break;
+    }
+    return out;
+}
+
+const char* zoneLabelFor(const PreviewZone& zone, float width, float fullWidth) {
+    if (zone.label[0] != '\0' && width > fullWidth + 2.0f) return zone.label;
+    if (zone.shortLabel != nullptr && width > zone.shortMinWidth) return zone.shortLabel;
+    return nullptr;
+}
+
+ImU32 correctActionColour(Action action, ScenarioType type) {
+    switch (action) {
+        case Action::Fold:
+            return previewGreyLavender;
+        case Action::Call:
+            return previewCallBlue;
+        case Action::Check:
+            return ui::rgba(255, 255, 255);
+        default:
+            break;
+    }
+    const bool raiseFirstIn =
+        type == ScenarioType::RaiseFirstIn || type == ScenarioType::HeadsUpRaiseFirstIn;
+    return raiseFirstIn ? previewRaiseGreen : previewThreeBetRed;
+}
+
+PreviewLegend previewLegend(const ScenarioDef& def) {
+    PreviewLegend out;
+    auto add = [&out](ImU32 colour) -> LegendLine& {
+        LegendLine& l = out.lines[static_cast<std::size_t>(out.count++)];
+        l.colour = colour;
+        return l;
+    };
+    const double p = def.playThreshold;
+    const double a = def.aggressiveThreshold;
+    const double w = def.wideThreshold;
+    switch (def.type) {
+        case ScenarioType::RaiseFirstIn:
+        case ScenarioType::HeadsUpRaiseFirstIn: {
+            LegendLine& raise = add(previewRaiseGreen);
+            format(raise.text, sizeof raise.text, "RAISE: 0-%.1f%%", p);
+            LegendLine& fold = add(previewGreyLavender);
+            format(fold.text, sizeof fold.text, "FOLD: >%.1f%%", p);
+            break;
+        }
+        case ScenarioType::CallThreeBet:
+        case ScenarioType::CallSqueeze:
+        case ScenarioType::HeadsUpCallThreeBet: {
+            LegendLine& bet = add(previewThreeBetRed);
+            format(bet.text, sizeof bet.text, "3-BET: 0-%.1f%%", a);
+            if (def.wideThreshold > def.aggressiveThreshold) {
+                LegendLine& mix = add(previewRaiseGreen);
+                format(mix.text, sizeof mix.text, "MIX: %.0f-%.1f%% | CALL: %.0f-%.1f%%", a, w, w,
+                       p);
+            } else if (isMixed(def)) {
+                LegendLine& mix = add(previewRaiseGreen);
+                format(mix.text, sizeof mix.text, "3B/CALL: %.0f-%.1f%%", a, p);
+            } else {
+                LegendLine& call = add(previewCallBlue);
+                format(call.text, sizeof call.text, "CALL: %.0f-%.1f%%", a, p);
+            }
+            LegendLine& fold = add(previewGreyLavender);
+            format(fold.text, sizeof fold.text, "FOLD: >%.1f%%", p);
+            break;
+        }
+        default:
+            break;
+    }
+    return out;
+}
+
+float previewTableScale(float width, float height, bool largeLayout) {
+    const float s = largeLayout ? 1.5f : 1.0f;
+    const float t = largeLayout ? 340.5f : 227.0f;
+    const float u = std::min(width / 260.0f * s, height / t);
+    if (!(u > 0.38f)) return 0.38f;  // also for a NaN from a degenerate area
+    return std::min(u, 1.25f);
+}
+
+ReplayHandEntry practiceSpotEntry(int32_t scenarioId, Action correctAction) {
+    return ReplayHandEntry{scenarioId, std::string(), correctAction, 0.0f};
+}
+
+}  // namespace rangedrill
