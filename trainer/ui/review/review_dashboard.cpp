@@ -1,0 +1,49 @@
+// The mistake review dashboard: brings the history's views and the review's caches up to date,
+// then lays out its four panels.
+#include <algorithm>
+
+#include "ui/review/review_style.h"
+#include "ui/review/review_views.h"
+
+namespace rangedrill {
+
+void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
+    // 1. Nothing to draw with before the GUI has its fonts.
+    if (ImGui::GetFont() == nullptr) return;
+    const review::ReviewSizes z = review::reviewSizes(c.largeLayout);
+    FontScope body(c.fonts, z.bodySlot);
+
+    // 2. The filtered view, the counts, the visible rows and the graph data: each is rebuilt only
+    // when what it is made from changed.
+    c.history.refreshViews();
+    c.state.tally.update(c.history);
+    c.state.rows.update(c.history);
+    c.state.graph.update(c.store, c.history);
+
+    // 3. Background.
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddRectFilled(origin, ImVec2(origin.x + size.x, origin.y + size.y),
+                                              ui::rgba(20, 18, 28));
+
+    // 4-5. Two columns, two rows.
+    const float w = std::max(1.0f, (size.x - 24.0f) / 2.0f);
+    const float h = std::max(1.0f, size.y - 24.0f);
+    const float topH = 0.45f * h;
+    const float bottomH = 0.55f * h;
+    const ImVec2 local = ImGui::GetCursorPos();
+    const float left = local.x + 8.0f;
+    const float right = left + w + 8.0f;
+    const float upper = local.y + 8.0f;
+    const float lower = upper + topH + 6.0f;
+
+    ImGui::SetCursorPos(ImVec2(left, upper));
+    drawDrillPanel(c, w, topH);
+    ImGui::SetCursorPos(ImVec2(right, upper));
+    drawSessionGraph(c, w, topH);
+    ImGui::SetCursorPos(ImVec2(left, lower));
+    drawMistakeList(c, w, bottomH);
+    ImGui::SetCursorPos(ImVec2(right, lower));
+    drawPreviewTable(c, w, bottomH);
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,44 @@
+#include "ui/review/review_style.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
+
+#include "ui/review/review_views.h"
+
+namespace rangedrill {
+namespace review {
+
+void drawBadge(ImDrawList* dl, ImFont* font, float fontSize, float right, float centreY, int count,
+               ImU32 colour, bool large) {
+    const ReviewSizes z = reviewSizes(large);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", count);
+    const float textSize = std::min(fontSize, z.badgeHeight);
+    const ImVec2 t = font->CalcTextSizeA(textSize, FLT_MAX, 0.0f, text);
+    const float w = std::max(z.badgeMinWidth, t.x + 10.0f);
+    const ImVec2 a(right - 4.0f - w, centreY - z.badgeHeight / 2.0f);
+    const ImVec2 b(right - 4.0f, centreY + z.badgeHeight / 2.0f);
+    dl->AddRectFilled(a, b, colour, z.badgeRadius);
+    dl->AddText(font, textSize, ImVec2((a.x + b.x - t.x) / 2.0f, centreY - t.y / 2.0f),
+                ui::rgba(255, 255, 255), text);
+}
+
+void textCentredX(ImDrawList* dl, ImFont* font, float size, float x, float y, ImU32 colour,
+                  const char* text) {
+    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text);
+    dl->AddText(font, size, ImVec2(x - t.x / 2.0f, y), colour, text);
+}
+
+}  // namespace review
+
+void drawCenteredText(const char* text, ImU32 colour, ImFont* font, float size) {
+    const float width = ImGui::GetContentRegionAvail().x;
+    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(at.x + (width - t.x) / 2.0f, at.y),
+                                        colour, text);
+    ImGui::Dummy(ImVec2(width, t.y));
+}
+
+}  // namespace rangedrill

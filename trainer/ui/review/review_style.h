@@ -1,0 +1,59 @@
+#pragma once
+// The review dashboard's sizes in the normal and the large layout, its panel colours and the
+// small drawing helpers its panels share (badges, panel backgrounds, centred text).
+
+#include <imgui.h>
+
+#include "app/font_set.h"
+#include "ui/draw_colour.h"
+
+namespace rangedrill::review {
+
+// Sizes that the large layout scales by 1.5, as it does the list rows, the cards and the graph.
+struct ReviewSizes {
+    float rowHeight;  // a mistakes list row
+    float stripe;     // its severity stripe
+    float cardW, cardH, cardGap;
+    float optionsWidth;    // the training options column
+    float buttonHeight;    // mode and severity buttons
+    float trainMinHeight;  // "TRAIN (%d)" at least
+    float spotRow;         // a spot list row (plus 1 between rows)
+    float badgeHeight, badgeMinWidth, badgeRadius;
+    float zoneBarHeight, zoneBarInset;  // inset: panel width minus the bar width
+    float boxHeight;                    // "Correct Action:" and "Practice Spot"
+    float tableShare;                   // the preview table's share of the panel height
+    int bodySlot;                       // the dashboard's text
+    int titleSlot;                      // list title and a row's first line
+    int detailSlot;                     // a row's second line
+};
+
+inline ReviewSizes reviewSizes(bool large) {
+    if (large) {
+        return {93.0f, 6.0f,  48.0f, 67.5f, 4.5f,  270.0f, 33.0f, 48.0f, 30.0f, 24.0f,
+                24.0f, 12.0f, 36.0f, 24.0f, 39.0f, 0.78f,  16,    11,    16};
+    }
+    return {62.0f, 4.0f, 32.0f, 45.0f, 3.0f,  180.0f, 22.0f, 32.0f, 20.0f, 16.0f,
+            16.0f, 8.0f, 24.0f, 16.0f, 26.0f, 0.60f,  14,    10,    14};
+}
+
+inline constexpr ImU32 lightLavender = ui::rgba(235, 232, 245);
+inline constexpr ImU32 mutedLavender = ui::rgba(140, 135, 165);
+inline constexpr ImU32 panelBorder = ui::rgba(60, 50, 90);
+
+// A rounded filled rectangle with a 1-pixel border.
+inline void panelRect(ImDrawList* dl, ImVec2 a, ImVec2 b, ImU32 fill, ImU32 border,
+                      float rounding) {
+    dl->AddRectFilled(a, b, fill, rounding);
+    dl->AddRect(a, b, border, rounding, 0, 1.0f);
+}
+
+// A count badge: radius-8 rounded rectangle 16 high, at least 16 wide (text width + 10), its
+// right edge 4 pixels inside `right`, vertically centred on `centreY`; the number in white.
+void drawBadge(ImDrawList* dl, ImFont* font, float fontSize, float right, float centreY, int count,
+               ImU32 colour, bool large);
+
+// Text centred horizontally on x with its top at y.
+void textCentredX(ImDrawList* dl, ImFont* font, float size, float x, float y, ImU32 colour,
+                  const char* text);
+
+}  // namespace rangedrill::review
