@@ -4,7 +4,7 @@
 include(${CMAKE_SOURCE_DIR}/tests/view/views_headless.cmake)
 if(TARGET rangedrill_views_headless)
   add_executable(frame_bench ${CMAKE_CURRENT_LIST_DIR}/frame_bench.cpp)
-  target_include_directories(frame_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(frame_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(frame_bench PRIVATE rangedrill_views_headless)
   rangedrill_warnings(frame_bench)
 endif()

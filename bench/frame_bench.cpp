@@ -9,17 +9,14 @@
 
 #include <imgui.h>
 
-#include <time.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "frame_counting.h"
 #include "poker/cards.h"
 #include "poker/hand_rank_table.h"
 #include "progress/progress_record.h"
@@ -33,70 +30,8 @@
 #include "ui/theme_blender.h"
 #include "view/headless_imgui.h"
 
-// ---- Allocation counting ---------------------------------------------------------------------
-// Every operator new of the process is counted; `gCounting` limits the view-only case to the
-// calls made inside the table view and the streak box.
-namespace {
-std::atomic<long> gNewCalls{0};
-std::atomic<long> gScopedNewCalls{0};
-std::atomic<bool> gCounting{false};
-std::atomic<long> gGuiAllocs{0};
-
-void* countedAlloc(std::size_t n) {
-    gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    if (gCounting.load(std::memory_order_relaxed)) {
-        gScopedNewCalls.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-
-void* guiAlloc(std::size_t n, void*) {
-    gGuiAllocs.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n);
-}
-void guiFree(void* p, void*) {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return countedAlloc(n);
-}
-void* operator new[](std::size_t n) {
-    return countedAlloc(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return countedAlloc(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-    return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace rangedrill {
 namespace {
-
-double threadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 // A rank table of `count` classes without three aces, percentiles spread evenly over 0..100.
 std::unique_ptr<HandRankTable> benchRankTable(int count) {
@@ -119,41 +54,9 @@ std::unique_ptr<HandRankTable> benchRankTable(int count) {
     return table;
 }
 
-struct Result {
-    double cpuUsPerFrame;
-    double newPerFrame;
-    double guiAllocsPerFrame;
-    double scopedNewPerFrame;
-};
-
-template <class DrawFn>
-Result measure(headless::Context& ctx, int warmUp, int frames, DrawFn&& draw) {
-    for (int i = 0; i < warmUp; ++i) {
-        ctx.newFrame();
-        draw();
-        ctx.endFrame();
-    }
-    const long new0 = gNewCalls.load();
-    const long gui0 = gGuiAllocs.load();
-    const long scoped0 = gScopedNewCalls.load();
-    const double t0 = threadCpuSeconds();
-    for (int i = 0; i < frames; ++i) {
-        ctx.newFrame();
-        draw();
-        ctx.endFrame();
-    }
-    const double t1 = threadCpuSeconds();
-    const double n = static_cast<double>(frames);
-    return {(t1 - t0) * 1e6 / n, static_cast<double>(gNewCalls.load() - new0) / n,
-            static_cast<double>(gGuiAllocs.load() - gui0) / n,
-            static_cast<double>(gScopedNewCalls.load() - scoped0) / n};
-}
-
-void print(const char* name, const Result& r, const Result& base) {
-    std::printf("%-34s %9.1f us/frame  %6.2fx empty  %7.3f new/frame  %7.3f gui-alloc/frame\n",
-                name, r.cpuUsPerFrame, r.cpuUsPerFrame / base.cpuUsPerFrame, r.newPerFrame,
-                r.guiAllocsPerFrame);
-}
+using bench::measure;
+using bench::print;
+using bench::Result;
 
 int run(int frames) {
     const int warmUp = 200;
@@ -223,7 +126,7 @@ int run(int frames) {
     auto viewsOnly = [&] {
         headless::beginCanvas();
         ImDrawList* dl = ImGui::GetWindowDrawList();
-        gCounting = true;
+        bench::counting = true;
         for (int i = 0; i < kMaxTables; ++i) {
             const TableSlot& slot = *tables[static_cast<std::size_t>(i)];
             const float cx = 320.0f + 640.0f * static_cast<float>(i % 3);
@@ -233,7 +136,7 @@ int run(int frames) {
                       slot.state() == SlotState::Feedback, 1.0f, true);
         }
         streak.paint(dl, ImVec2(600, 5), 300, 50, 120, 120, ImGui::GetIO().DeltaTime, false);
-        gCounting = false;
+        bench::counting = false;
         headless::endCanvas();
     };
     const Result views = measure(ctx, warmUp, frames, viewsOnly);
@@ -249,7 +152,7 @@ int run(int frames) {
 }  // namespace rangedrill
 
 int main(int argc, char** argv) {
-    ImGui::SetAllocatorFunctions(guiAlloc, guiFree, nullptr);
+    bench::countGuiAllocations();
     int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
     if (frames <= 0) frames = 3000;
     return rangedrill::run(frames);

@@ -235,11 +235,12 @@ SpotList spotCandidates(const MistakeTally& tally, const HandHistoryStore& histo
         list.items[static_cast<std::size_t>(list.size++)] = {id, count};
         list.total += count;
     }
-    std::stable_sort(list.items.begin(), list.items.begin() + list.size,
-                     [](const SpotCandidate& a, const SpotCandidate& b) {
-                         if (a.count != b.count) return a.count > b.count;
-                         return a.scenarioId < b.scenarioId;
-                     });
+    // Ids are unique, so the order is total and a plain sort (which needs no buffer) is stable.
+    std::sort(list.items.begin(), list.items.begin() + list.size,
+              [](const SpotCandidate& a, const SpotCandidate& b) {
+                  if (a.count != b.count) return a.count > b.count;
+                  return a.scenarioId < b.scenarioId;
+              });
     return list;
 }
 

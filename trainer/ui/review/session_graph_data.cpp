@@ -77,7 +77,11 @@ SessionGraphData::FileStamp SessionGraphData::stampOf(const std::string& path) {
 }
 
 void SessionGraphData::update(const UserDataStore& store, const HandHistoryStore& history) {
-    const std::string path = store.pathFor(sessionLogFileName);
+    if (path_.empty() || folder_ != store.dataFolder()) {
+        folder_ = store.dataFolder();
+        path_ = store.pathFor(sessionLogFileName);
+    }
+    const std::string& path = path_;
     const FileStamp now = stampOf(path);
     if (!read_ || !(now == stamp_)) {
         stamp_ = now;
@@ -115,16 +119,21 @@ void SessionGraphData::attribute(const HandHistoryStore& history) {
     // Runs of records that fall into the same session, in record order. Records are appended as
     // they are answered, so a run usually spans a whole session and the runs come out sorted;
     // each record is first tried against the previous record's session before searching.
+    std::array<int8_t, scenarioCount> modeOf{};
+    for (std::size_t id = 0; id < scenarioCount; ++id) {
+        modeOf[id] = -1;
+        for (int32_t m = 0; m < trainingModeCount; ++m) {
+            if (scenarioInTrainingMode(static_cast<int>(id), m))
+                modeOf[id] = static_cast<int8_t>(m);
+        }
+    }
     std::vector<SessionCounts> runs;
     std::size_t current = 0;
     bool inRun = false;
     const std::size_t n = starts_.size();
     for (const HandRecord& r : history.records) {
         if (!isValidScenarioId(r.scenarioId)) continue;
-        int32_t mode = -1;
-        for (int32_t m = 0; m < trainingModeCount; ++m) {
-            if (scenarioInTrainingMode(r.scenarioId, m)) mode = m;
-        }
+        const int mode = modeOf[static_cast<std::size_t>(r.scenarioId)];
         if (mode < 0) continue;
         std::size_t session = 0;
         if (inRun && starts_[current] <= r.time &&

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,8 @@ class SessionGraphData {
     static FileStamp stampOf(const std::string& path);
     void attribute(const HandHistoryStore& history);
 
+    std::string folder_;  // the data folder the log path was made for
+    std::string path_;    // sessions.csv in it, kept so that a frame's check allocates nothing
     std::vector<std::int64_t> starts_;
     std::array<std::vector<GraphPoint>, trainingModeCount> points_{};
     FileStamp stamp_;
