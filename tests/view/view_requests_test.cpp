@@ -46,7 +46,7 @@ class RequestFixture : public ::testing::Test {
 
     void apply() {
         TableGridContext grid = context();
-        RequestTargets targets{grid, windows, store, history};
+        RequestTargets targets{grid, windows, store, history, &analytics};
         applyViewRequests(requests, targets);
     }
 
@@ -57,6 +57,7 @@ class RequestFixture : public ::testing::Test {
     ProgressRecord progress;
     SettingsRecord settings;
     HandHistoryStore history{store};
+    AnalyticsView analytics{0, false, [this] { history.clearHistory(); }};
     TableList tables;
     int tableCount = 1;
     bool notice = false;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "app/frame_present.h"
@@ -25,6 +26,7 @@
 #include "persistence/session_files.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
+#include "ui/review/review_windows.h"
 #include "ui/table_grid_view.h"
 
 namespace rangedrill {
@@ -121,6 +123,10 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     progress.rollDay(wallNowSeconds());
     userDataLoaded_ = true;
     wireCallbacks();
+    installWindows();
+    // The session log is read now, while the loader works, so that opening the review with a
+    // long log does not stall a frame; afterwards it is read again only when the file changes.
+    reviewState.graph.update(store, history);
 
     loader = std::thread(&TrainerApp::loaderMain, this);
     return true;
@@ -195,7 +201,14 @@ void TrainerApp::wireCallbacks() {
         requests.replay(entries, mode);
     };
     history.onModeChanged = [this](int32_t) { requests.clearReplayQueues(); };
-    // The analytics view's data-reset callback (clearHistory) is installed with that view.
+    analytics.onDataReset = [this] { history.clearHistory(); };
+}
+
+void TrainerApp::installWindows() {
+    windows.install(WindowId::MistakeReview,
+                    std::make_unique<MistakeReviewWindow>(history, reviewState, store, gui));
+    windows.install(WindowId::Analytics,
+                    std::make_unique<AnalyticsWindow>(analytics, stats, progress, gui));
 }
 
 void TrainerApp::loaderMain() {
@@ -287,7 +300,7 @@ void TrainerApp::drawLoadedFrame(float dt) {
 void TrainerApp::applyRequests() {
     if (requests.empty()) return;
     TableGridContext grid = gridContext();
-    RequestTargets targets{grid, windowsOpen, store, history};
+    RequestTargets targets{grid, windowsOpen, store, history, &analytics};
     applyViewRequests(requests, targets);
 }
 

@@ -21,6 +21,7 @@
 #include "training/session_state.h"
 #include "training/table_grid.h"
 #include "ui/header_bar.h"
+#include "ui/review/review_views.h"
 #include "ui/streak_display.h"
 #include "ui/theme_blender.h"
 #include "ui/trainer_windows.h"
@@ -67,9 +68,12 @@ class TrainerApp {
 
     TableList tables;
     int tableCount = 1;
-    // The analytics window's state belongs here once that view exists.
     SettingsRecord settings;
     HandHistoryStore history;
+    // The review's counts and graph data, and the analytics window's mode, reset confirmation
+    // and data-reset callback.
+    ReviewViewState reviewState;
+    AnalyticsView analytics;
 
     // The trainer's windows (trainer_windows.h): which are open, and the installed windows.
     WindowOpenFlags windowsOpen;
@@ -110,6 +114,7 @@ class TrainerApp {
     void loadFonts();
     void loadTextures();
     void wireCallbacks();
+    void installWindows();
     void frame();
     // The answer handler, followed by the report's answer line when reporting is on.
     AnswerCallback withAnswerReport(AnswerCallback handle);

@@ -63,12 +63,12 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
             case RequestKind::ClearReplayQueues:
                 clearReplayQueues(grid.tables);
                 break;
-            case RequestKind::ResetStatistics:
-                grid.stats.reset();
-                grid.progress.reset();
-                resetStatisticsFiles(targets.store);
-                targets.history.clearHistory();
+            case RequestKind::ResetStatistics: {
+                AnalyticsView none;
+                resetAllStats(grid.stats, grid.progress, targets.store,
+                              targets.analytics != nullptr ? *targets.analytics : none);
                 break;
+            }
             case RequestKind::OpenWindow:
                 if (validWindow(request)) targets.windows.setOpen(windowOf(request), true);
                 break;

@@ -22,6 +22,7 @@
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"
 #include "training/table_grid.h"
+#include "ui/review/analytics_rules.h"
 #include "ui/trainer_windows.h"
 
 namespace rangedrill {
@@ -95,6 +96,9 @@ struct RequestTargets {
     WindowOpenFlags& windows;
     const UserDataStore& store;
     HandHistoryStore& history;
+    // The analytics view: a reset clears its confirmation and runs its onDataReset (installed to
+    // empty the history). Without one the history stays as it is.
+    AnalyticsView* analytics = nullptr;
 };
 
 // Carries out every queued request in order, then empties the queue. Call once per frame, after

@@ -4,7 +4,7 @@
 
 #include <imgui.h>
 
-#include "app/font_set.h"
+#include "gui/font_set.h"
 #include "ui/draw_colour.h"
 
 namespace rangedrill::review {

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "app/font_set.h"
-#include "app/texture.h"
+#include "gui/font_set.h"
+#include "gui/texture.h"
 #include "persistence/hand_history_store.h"
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"

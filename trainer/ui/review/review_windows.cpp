@@ -1,0 +1,61 @@
+#include "ui/review/review_windows.h"
+
+#include <chrono>
+
+namespace rangedrill {
+namespace {
+
+std::int64_t wallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+MistakeReviewWindow::MistakeReviewWindow(HandHistoryStore& history, ReviewViewState& state,
+                                         const UserDataStore& store, const GuiResources& gui)
+    : history_(history), state_(state), store_(store), gui_(gui) {}
+
+WindowSpec MistakeReviewWindow::spec() const {
+    WindowSpec s;
+    s.flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+    s.sizeRule = SizeRule::Always;
+    s.size = gui_.largeLayout ? ImVec2(2240, 1610) : ImVec2(1280, 920);
+    s.placeRule = PlaceRule::CentreOnAppearing;
+    s.style.padding = ImVec2(0, 0);
+    s.style.background = ImVec4(0.07f, 0.055f, 0.095f, 0.98f);
+    s.closeOnOutsideClick = true;
+    return s;
+}
+
+void MistakeReviewWindow::drawContent(ViewRequests&) {
+    // The preview's cards and logos come with the context; replays and mode changes leave
+    // through the history's callbacks, which queue them.
+    ReviewContext c{history_,      state_,           store_,           gui_.fonts,
+                    gui_.textures, gui_.largeLayout, ImGui::GetTime(), wallSeconds()};
+    drawReviewDashboard(c, ImGui::GetContentRegionAvail());
+}
+
+AnalyticsWindow::AnalyticsWindow(AnalyticsView& view, const StatsRecord& stats,
+                                 const ProgressRecord& progress, const GuiResources& gui)
+    : view_(view), stats_(stats), progress_(progress), gui_(gui) {}
+
+WindowSpec AnalyticsWindow::spec() const {
+    WindowSpec s;
+    s.sizeRule = SizeRule::FirstUse;
+    s.size = gui_.largeLayout ? ImVec2(1540, 1120) : ImVec2(880, 640);
+    s.placeRule = PlaceRule::FirstUse;
+    s.position = ImGui::GetMainViewport()->GetCenter();
+    s.pivot = ImVec2(0.5f, 0.5f);
+    s.closeButton = true;
+    return s;
+}
+
+void AnalyticsWindow::drawContent(ViewRequests& requests) {
+    AnalyticsContext c{view_, stats_, progress_, gui_.fonts, gui_.largeLayout};
+    if (drawAnalyticsContent(c) == AnalyticsAction::ResetConfirmed) requests.resetStatistics();
+}
+
+}  // namespace rangedrill
