@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/history_file.h"
@@ -83,12 +86,45 @@ TEST_F(GridTest, BuildTablesAppliesTheSettingsAndWiresEveryTable) {
 }
 
 TEST_F(GridTest, TablesBuiltInOneInstantDealIndependently) {
-    tableCount = 6;
-    auto grid = context();
-    buildTables(grid);
-    std::set<std::string> hands;
-    for (auto& t : tables) hands.insert(handToText(t->table().current().cards));
-    EXPECT_GT(hands.size(), 1u);
+    // The clock stands still, so every table is seeded in the same instant, whether built at
+    // start-up or added with the control or an add cell; still no two may deal the same hands.
+    const auto sixAtOnce = [this](TableGridContext& grid) {
+        tableCount = 6;
+        buildTables(grid);
+    };
+    const auto oneThenControl = [this](TableGridContext& grid) {
+        tableCount = 1;
+        buildTables(grid);
+        while (addTableFromControl(grid)) {
+        }
+    };
+    const auto oneThenCells = [this](TableGridContext& grid) {
+        tableCount = 1;
+        buildTables(grid);
+        while (tables.size() < 6) addTableFromCell(grid);
+    };
+    const std::pair<const char*, std::function<void(TableGridContext&)>> cases[] = {
+        {"built together", sixAtOnce},
+        {"added with the control", oneThenControl},
+        {"added with add cells", oneThenCells}};
+    for (const auto& [name, make] : cases) {
+        tables.clear();
+        auto grid = context();
+        make(grid);
+        ASSERT_EQ(tables.size(), 6u) << name;
+        std::vector<std::string> dealt;
+        for (auto& t : tables) {
+            std::string hands = handToText(t->table().current().cards);
+            for (int i = 0; i < 20; ++i) hands += " " + handToText(t->table().deal().cards);
+            dealt.push_back(hands);
+        }
+        for (std::size_t i = 0; i < dealt.size(); ++i) {
+            for (std::size_t j = i + 1; j < dealt.size(); ++j) {
+                EXPECT_NE(dealt[i], dealt[j])
+                    << name << ": tables " << i + 1 << " and " << j + 1 << " deal the same hands";
+            }
+        }
+    }
 }
 
 TEST_F(GridTest, GoingToTwoTablesSwitchesToTheMultiTableSettings) {

@@ -208,23 +208,32 @@ struct ShareCase {
     int scenarioId;
     GameMode mode;
     double inRangeShare;  // expected share of dealt classes at or below the play threshold
+    Action outOfRange;    // what a class above the play threshold is recommended
 };
 
 TEST(TrainingTableDeal, ShareOfOutOfRangeHandsIsTheScaleAboveThePlayThreshold) {
     // Uniform table of 1000 classes. 10000 deals: the standard deviation of a share is at most
-    // 0.005; tolerance 0.02.
+    // 0.005; tolerance 0.02. One row per scenario type.
     const ShareCase cases[] = {
-        {7, GameMode::SixMax, 0.30},     // "BB vs UTG", P 30: about 70 % out of range
-        {15, GameMode::SixMax, 0.24},    // mixed "BTN vs UTG", P 24
-        {0, GameMode::SixMax, 0.182},    // "UTG", three-aces branch without three-aces classes
-        {4, GameMode::SixMax, 0.377},    // "SB", wide threshold 0
-        {26, GameMode::HeadsUp, 0.637},  // "HU BB vs SB"
+        {0, GameMode::SixMax, 0.182, Action::Fold},   // 0 "UTG", three-aces branch, none here
+        {4, GameMode::SixMax, 0.377, Action::Fold},   // 0 "SB", wide threshold 0
+        {7, GameMode::SixMax, 0.30, Action::Fold},    // 1 "BB vs UTG", P 30: 70 % out of range
+        {15, GameMode::SixMax, 0.24, Action::Fold},   // 1 mixed "BTN vs UTG", P 24
+        {21, GameMode::SixMax, 0.148, Action::Fold},  // 2 "BTN vs UTG+CO", P 14.8
+        {23, GameMode::SixMax, 0.387, Action::Fold},  // 2 "BB vs CO+BTN", P 38.7
+        // 3 "BB Iso", P 43: the big blind facing a limp checks what it does not raise, for free.
+        {6, GameMode::SixMax, 0.43, Action::Check},
+        {25, GameMode::HeadsUp, 0.773, Action::Fold},  // 4 "HU SB", P 77.3
+        {26, GameMode::HeadsUp, 0.637, Action::Fold},  // 5 "HU BB vs SB"
+        {5, GameMode::SixMax, 0.55, Action::Fold},     // 6 "SB Limp", P 55, A 38.2
     };
+    std::set<ScenarioType> types;
     for (const ShareCase& c : cases) {
         TableFixture f(uniformRows(1000), 777);
         f.table.setGameMode(c.mode);
         f.table.selectOnly(c.scenarioId);
         const ScenarioDef& s = scenario(c.scenarioId);
+        types.insert(s.type);
         int inRange = 0;
         double inRangeSum = 0.0;
         const int deals = 10000;
@@ -235,6 +244,12 @@ TEST(TrainingTableDeal, ShareOfOutOfRangeHandsIsTheScaleAboveThePlayThreshold) {
             if (hand.percentile <= s.playThreshold) {
                 ++inRange;
                 inRangeSum += hand.percentile;
+                ASSERT_NE(hand.recommended, c.outOfRange) << "scenario " << c.scenarioId;
+            } else {
+                ASSERT_EQ(hand.recommended, c.outOfRange) << "scenario " << c.scenarioId;
+                // Answered with the recommendation, an out-of-range hand is graded correct.
+                f.table.answer(hand.recommended);
+                ASSERT_TRUE(f.table.recentCorrect(0)) << "scenario " << c.scenarioId;
             }
         }
         const double share = double(inRange) / deals;
@@ -243,6 +258,7 @@ TEST(TrainingTableDeal, ShareOfOutOfRangeHandsIsTheScaleAboveThePlayThreshold) {
         EXPECT_NEAR(inRangeSum / inRange, s.playThreshold / 2.0, 1.5)
             << "scenario " << c.scenarioId;
     }
+    EXPECT_EQ(types.size(), scenarioTypeCount) << "a scenario type without a row";
 }
 
 TEST(TrainingTableDeal, ThreeAcesClassWithinTheWideThresholdIsARaise) {
