@@ -315,10 +315,14 @@ class Session:
     """One test's world: a temporary HOME, an Xvfb display of its own, the programs started in
     it. Use as a context manager; everything is stopped on exit."""
 
-    def __init__(self, name, screen="1920x1080x24", dpi=None):
+    def __init__(self, name, screen="1920x1080x24", dpi=None, renderer_threads=2):
         self.name = name
         self.screen = screen
         self.dpi = dpi
+        # Mesa's software renderer starts a thread per core; two per program keep parallel
+        # tests from crowding each other out on a many-core machine, as they are on a two-core
+        # one. None leaves Mesa's own choice (the benchmarks).
+        self.renderer_threads = renderer_threads
         self.binary = os.path.abspath(os.environ["RANGEDRILL_BIN"])
         self.artifacts = os.path.join(os.environ["RANGEDRILL_ARTIFACTS"], name)
         self.tmp = tempfile.mkdtemp(prefix=f"rangedrill-e2e-{name}-")
@@ -386,9 +390,8 @@ class Session:
         env = {k: v for k, v in os.environ.items() if k not in ("WINDIR", "WAYLAND_DISPLAY")}
         env.update(HOME=self.home, DISPLAY=self.display_name, RANGEDRILL_STARTUP_REPORT="1",
                    LIBGL_ALWAYS_SOFTWARE="1")
-        # Mesa's software renderer starts a thread per core; two per program keep parallel tests
-        # from crowding each other out on a many-core machine, as they are on a two-core one.
-        env.setdefault("LP_NUM_THREADS", "2")
+        if self.renderer_threads is not None:
+            env.setdefault("LP_NUM_THREADS", str(self.renderer_threads))
         return env
 
     def start(self, *args, label="trainer", binary=None, title=WINDOW_TITLE):
