@@ -4,6 +4,7 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -146,6 +147,46 @@ TEST_F(GridFixture, SqueezeSpotAnsweredByItsButtonThenNext) {
     ASSERT_TRUE(findColour("Table 1", IM_COL32(102, 64, 153, 255), mn, mx)) << "Next button";
     click(ImVec2((mn.x + mx.x) / 2, (mn.y + mx.y) / 2));
     EXPECT_EQ(tables[0]->state(), SlotState::Awaiting);
+}
+
+// A wrong answer in the mixed zone of "BTN vs UTG": under the table the red headline, the hand
+// line in its light colour, the zones in grey, the recommended answer in red again and, last,
+// the 3-bet line in grey with the user's share in its band colour.
+TEST_F(GridFixture, FeedbackLinesInTheirOrderAndColours) {
+    makeTables(1);
+    stats.freqHands[15] = 40;
+    stats.freqThreeBets[15] = 5;  // 12.5 % against 5: yellow
+    tables[0]->table().setReplayQueue({{15, "AsAhKsKhQdJd", Action::Call, 4.0f}});
+    tables[0]->dealNext();
+    ASSERT_TRUE(tables[0]->submitAnswer(Action::Fold));
+    frame();
+    ImVec2 hand0, hand1, red0, red1, grey0, grey1, share0, share1;
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(200, 200, 220, 255), hand0, hand1)) << "hand line";
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(200, 200, 100, 255), share0, share1)) << "share";
+    // Below the hand line: the zones and the 3-bet line in grey, the "Correct:" line in red.
+    bool zoneBelowHand = false, redBelowZone = false, greyBelowRed = false;
+    float lowestRed = 0.0f;
+    for (ImGuiWindow* w : GImGui->Windows) {
+        if (std::string(w->Name).find("Table 1") == std::string::npos || !w->Active) continue;
+        for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+            if (v.pos.y <= hand1.y) continue;
+            if (v.col == IM_COL32(217, 51, 51, 255)) lowestRed = std::max(lowestRed, v.pos.y);
+        }
+        for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+            if (v.pos.y <= hand1.y || v.col != IM_COL32(140, 140, 160, 255)) continue;
+            zoneBelowHand = true;
+            if (lowestRed > 0.0f && v.pos.y > lowestRed) greyBelowRed = true;
+        }
+        for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+            if (v.col == IM_COL32(217, 51, 51, 255) && v.pos.y > hand1.y) redBelowZone = true;
+        }
+    }
+    EXPECT_TRUE(zoneBelowHand) << "zone line";
+    EXPECT_TRUE(redBelowZone) << "the \"Correct:\" line";
+    EXPECT_TRUE(greyBelowRed) << "the 3-bet line last";
+    EXPECT_GT(share0.y, lowestRed) << "the share sits in the last line";
+    ASSERT_TRUE(findColour("Table 1", IM_COL32(217, 51, 51, 255), red0, red1));
+    EXPECT_LT(red0.y, hand0.y) << "the headline above the hand line";
 }
 
 TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {

@@ -176,5 +176,22 @@ TEST_F(HeaderFixture, StreakOfTwoHundredTurnsTheWholeStyleGold) {
     EXPECT_LT(blender.blendFactor(), 1.0f);
 }
 
+TEST_F(HeaderFixture, AccuracyBoxReadsTheBankOfTheCurrentMode) {
+    stats.bankTotals[0].correct = 18;  // six-max: 90 %, green
+    stats.bankTotals[0].hands = 20;
+    stats.bankTotals[1].correct = 4;  // heads-up: 20 %, red
+    stats.bankTotals[1].hands = 20;
+    const ImU32 green = IM_COL32(80, 200, 120, 255);
+    const ImU32 red = IM_COL32(200, 80, 80, 255);
+    ImVec2 mn, mx;
+    frame();
+    EXPECT_TRUE(find(green, mn, mx)) << "six-max shows the six-max bank";
+    EXPECT_FALSE(find(red, mn, mx));
+    session.gameMode = GameMode::HeadsUp;
+    frame();
+    EXPECT_TRUE(find(red, mn, mx)) << "heads-up shows the heads-up bank";
+    EXPECT_FALSE(find(green, mn, mx));
+}
+
 }  // namespace
 }  // namespace rangedrill

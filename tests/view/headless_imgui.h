@@ -7,9 +7,12 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/theme.h"
 #include "gui/gui_resources.h"
 
 namespace headless {
@@ -55,6 +58,7 @@ class Context {
   public:
     explicit Context(ImVec2 display = ImVec2(1920, 1080), bool largeLayout = false) {
         ctx_ = createBareContext(display);
+        rangedrill::theme::apply(ImGui::GetStyle());  // the trainer's paddings and spacings
         ImGuiIO& io = ImGui::GetIO();
         gui.largeLayout = largeLayout;
         fonts.load(*io.Fonts,
@@ -116,6 +120,64 @@ inline void beginCanvas(const char* name = "##canvas") {
 
 inline void endCanvas() {
     ImGui::End();
+}
+
+// One triangle of a draw list in drawing order: corners (position, texture coordinates, colour)
+// and the texture it samples (the font atlas for shapes and text alike).
+struct DrawnTriangle {
+    ImDrawVert v[3];
+    ImTextureData* tex;
+    ImVec2 min, max;  // bounding box
+};
+
+inline std::vector<DrawnTriangle> drawnTriangles(const ImDrawList& dl) {
+    std::vector<DrawnTriangle> out;
+    for (const ImDrawCmd& cmd : dl.CmdBuffer) {
+        if (cmd.UserCallback != nullptr) continue;
+        for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+            DrawnTriangle t{};
+            for (int k = 0; k < 3; ++k) {
+                t.v[k] = dl.VtxBuffer[static_cast<int>(cmd.VtxOffset) +
+                                      dl.IdxBuffer[static_cast<int>(cmd.IdxOffset + i) + k]];
+            }
+            t.tex = cmd.TexRef._TexData;
+            t.min = ImVec2(std::min({t.v[0].pos.x, t.v[1].pos.x, t.v[2].pos.x}),
+                           std::min({t.v[0].pos.y, t.v[1].pos.y, t.v[2].pos.y}));
+            t.max = ImVec2(std::max({t.v[0].pos.x, t.v[1].pos.x, t.v[2].pos.x}),
+                           std::max({t.v[0].pos.y, t.v[1].pos.y, t.v[2].pos.y}));
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+// The alpha (0..255) that a triangle lays on point p: its interpolated colour's alpha times the
+// texture's alpha there (a glyph quad inks only where the glyph is); 0 outside the triangle.
+inline float inkAt(const DrawnTriangle& t, ImVec2 p) {
+    if (p.x < t.min.x || p.x > t.max.x || p.y < t.min.y || p.y > t.max.y) return 0.0f;
+    const ImVec2 a = t.v[0].pos, b = t.v[1].pos, c = t.v[2].pos;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::fabs(area) < 1e-6f) return 0.0f;
+    const float w1 = ((p.x - a.x) * (c.y - a.y) - (c.x - a.x) * (p.y - a.y)) / area;
+    const float w2 = ((b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y)) / area;
+    const float w0 = 1.0f - w1 - w2;
+    if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) return 0.0f;
+    const float w[3] = {w0, w1, w2};
+    float alpha = 0.0f, u = 0.0f, v = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        alpha += w[k] * static_cast<float>(t.v[k].col >> IM_COL32_A_SHIFT & 0xFF);
+        u += w[k] * t.v[k].uv.x;
+        v += w[k] * t.v[k].uv.y;
+    }
+    if (t.tex != nullptr && t.tex->Pixels != nullptr) {
+        const int x =
+            std::clamp(static_cast<int>(u * static_cast<float>(t.tex->Width)), 0, t.tex->Width - 1);
+        const int y = std::clamp(static_cast<int>(v * static_cast<float>(t.tex->Height)), 0,
+                                 t.tex->Height - 1);
+        const auto* px = static_cast<const unsigned char*>(t.tex->GetPixelsAt(x, y));
+        alpha *= static_cast<float>(t.tex->BytesPerPixel == 4 ? px[3] : px[0]) / 255.0f;
+    }
+    return alpha;
 }
 
 // Counts the vertices of a draw list whose colour equals col (exact RGBA).

@@ -179,10 +179,38 @@ TEST(StreakBox, BestBadgeOnlyWithABestStreakAndTierChangeFlashes) {
     StreakDisplay withBest;
     EXPECT_GE(rightmost(paintOnce(ctx, withBest, 3, 7)), 20.0f + 124.0f + 12.0f + 50.0f - 1.0f);
 
+    // The badge: a square of the box height 12 px right of the main box, bordered in the colour
+    // of its own streak's tier (22: Gold) whatever the shown streak's tier.
+    StreakDisplay gold;
+    ImVec2 mn, mx;
+    ASSERT_TRUE(headless::colourBounds(*paintOnce(ctx, gold, 3, 22),
+                                       rangedrill::ui::rgba(200, 160, 60), mn, mx));
+    EXPECT_NEAR(mn.x, 20.0f + 124.0f + 12.0f, 1.5f);
+    EXPECT_NEAR(mx.x, 20.0f + 124.0f + 12.0f + 50.0f, 1.5f);
+    EXPECT_NEAR(mn.y, 20.0f, 1.5f);
+    EXPECT_NEAR(mx.y, 70.0f, 1.5f);
+
+    // A tier change lays a white flash over the whole given box and a green outline on it.
+    auto flashBounds = [](const ImDrawList* dl, ImU32 rgb, ImVec2& lo, ImVec2& hi) {
+        bool found = false;
+        for (const ImDrawVert& v : dl->VtxBuffer) {
+            if ((v.col & 0x00FFFFFFu) != (rgb & 0x00FFFFFFu) || (v.col >> 24) == 0) continue;
+            lo = found ? ImVec2(std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)) : v.pos;
+            hi = found ? ImVec2(std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)) : v.pos;
+            found = true;
+        }
+        return found;
+    };
     StreakDisplay display;
-    paintOnce(ctx, display, 3, 0);
+    ImVec2 lo, hi;
+    EXPECT_FALSE(flashBounds(paintOnce(ctx, display, 3, 0), IM_COL32_WHITE, lo, hi));
     EXPECT_FALSE(display.transitionActive()) << "Iron is the starting tier";
-    paintOnce(ctx, display, 10, 0);
+    const ImDrawList* changed = paintOnce(ctx, display, 10, 0);
+    ASSERT_TRUE(flashBounds(changed, IM_COL32_WHITE, lo, hi)) << "no flash at the tier change";
+    EXPECT_NEAR(lo.x, 20.0f, 1.0f);
+    EXPECT_NEAR(hi.x, 320.0f, 1.0f);
+    EXPECT_NEAR(hi.y, 70.0f, 1.0f);
+    EXPECT_TRUE(flashBounds(changed, IM_COL32(100, 255, 150, 255), lo, hi)) << "no outline";
     EXPECT_TRUE(display.transitionActive());
     EXPECT_EQ(display.lastTier(), 1);
     EXPECT_NEAR(display.tierFlash(), 1.0f - 5.0f * 0.016f, 1e-5f);
@@ -190,6 +218,7 @@ TEST(StreakBox, BestBadgeOnlyWithABestStreakAndTierChangeFlashes) {
     EXPECT_FALSE(display.transitionActive());
     EXPECT_FLOAT_EQ(display.transitionProgress(), 1.0f);
     EXPECT_FLOAT_EQ(display.tierFlash(), 0.0f);
+    EXPECT_FALSE(flashBounds(paintOnce(ctx, display, 10, 0), IM_COL32_WHITE, lo, hi));
 }
 
 TEST(StreakBox, MasterEmitsSparksThatNeverExceedTheCap) {

@@ -11,6 +11,8 @@ file(GLOB view_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/trainer/ui/*.cpp
   ${CMAKE_SOURCE_DIR}/trainer/ui/review/*.cpp
   ${CMAKE_SOURCE_DIR}/trainer/gui/*.cpp)
+# The trainer's theme too, so that headless frames have its paddings and spacings.
+list(APPEND view_sources ${CMAKE_SOURCE_DIR}/trainer/app/theme.cpp)
 
 add_library(rangedrill_views_headless STATIC ${view_sources})
 target_include_directories(rangedrill_views_headless PUBLIC ${CMAKE_SOURCE_DIR}/trainer)
