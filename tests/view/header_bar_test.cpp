@@ -5,7 +5,9 @@
 #include <imgui_internal.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ui/header_bar.h"
 #include "ui/streak_display.h"
@@ -191,6 +193,111 @@ TEST_F(HeaderFixture, AccuracyBoxReadsTheBankOfTheCurrentMode) {
     frame();
     EXPECT_TRUE(find(red, mn, mx)) << "heads-up shows the heads-up bank";
     EXPECT_FALSE(find(green, mn, mx));
+}
+
+// The header of a window `width` wide, scanned along the middle of the bar with the mouse: the
+// controls in the order a click reaches them, each with the x range over which it is hovered.
+struct HoverSpan {
+    std::string id;
+    float from, to;
+};
+
+std::vector<HoverSpan> hoverScan(float width, bool large, GameMode gameMode, int streak) {
+    headless::Context ctx(ImVec2(width, 900), large);
+    ctx.gui.textures.largeLogo = Texture{1, 512, 512};
+    StatsRecord stats;
+    ProgressRecord progress;
+    SettingsRecord settings;
+    SessionState session;
+    session.gameMode = gameMode;
+    WindowOpenFlags windows;
+    HeaderBar header(500.0f);
+    StreakDisplay streakDisplay;
+    ThemeBlender blender;
+    ViewRequests requests;
+    const std::size_t slot = slotIndex(slotFor(session.gameMode, session.stackDepth));
+    progress.currentStreak[slot] = streak;
+    progress.bestStreak[slot] = streak + 5;
+    const HeaderSizes z = headerSizes(large);
+    const char* ids[] = {"##rating_box",   "##accuracy_box", "##streak_box",  "mode_6m",
+                         "mode_hu",        "depth_100",      "depth_50",      "depth_A",
+                         "##session_btn",  "##mistake_btn",  "##history_btn", "##analytics_btn",
+                         "##settings_btn", "##minus_tbl",    "##plus_tbl"};
+    std::vector<HoverSpan> spans;
+    for (float x = -4.0f; x < width; x += 4.0f) {
+        ctx.setMouse(ImVec2(x, z.barHeight / 2.0f), false);
+        ctx.newFrame();
+        HeaderContext c{ctx.gui, session, settings,      progress, stats,   1,
+                        windows, 0,       streakDisplay, blender,  requests};
+        header.draw(c, 1.0f / 60.0f);
+        ctx.endFrame();
+        ImGuiWindow* w = ImGui::FindWindowByName("##header");
+        std::string hovered;
+        for (const char* id : ids) {
+            if (GImGui->HoveredId != 0 && w->GetID(id) == GImGui->HoveredId) hovered = id;
+        }
+        if (hovered.empty() || x < 0.0f) continue;
+        if (!spans.empty() && spans.back().id == hovered) {
+            spans.back().to = x;
+        } else {
+            spans.push_back({hovered, x, x});
+        }
+    }
+    return spans;
+}
+
+TEST(HeaderLayout, RightGroupNeverStartsLeftOfTheLeftGroupAndIsClippedAtTheRight) {
+    struct Case {
+        float width;
+        bool large;
+        GameMode mode;
+        int streak;  // from 25 the streak box is the wide one
+    };
+    const Case cases[] = {
+        {1920, false, GameMode::SixMax, 3},  {1920, false, GameMode::SixMax, 30},
+        {1700, false, GameMode::SixMax, 3},  {1500, false, GameMode::SixMax, 30},
+        {1280, false, GameMode::SixMax, 30}, {1280, false, GameMode::HeadsUp, 3},
+        {1100, false, GameMode::HeadsUp, 3}, {3840, true, GameMode::SixMax, 30},
+        {2048, true, GameMode::SixMax, 30},  {1600, true, GameMode::SixMax, 3},
+    };
+    const std::vector<std::string> leftGroup = {"##rating_box", "##accuracy_box", "##streak_box",
+                                                "mode_6m",      "mode_hu",        "depth_100",
+                                                "depth_50",     "depth_A"};
+    const std::vector<std::string> rightGroup = {
+        "##session_btn",  "##mistake_btn", "##history_btn", "##analytics_btn",
+        "##settings_btn", "##minus_tbl",   "##plus_tbl"};
+    for (const Case& c : cases) {
+        std::ostringstream what;
+        what << c.width << " px, " << (c.large ? "large" : "normal") << ", "
+             << (c.mode == GameMode::SixMax ? "6-Max" : "Heads-Up") << ", streak " << c.streak;
+        const std::vector<HoverSpan> spans = hoverScan(c.width, c.large, c.mode, c.streak);
+        std::vector<std::string> order;
+        for (const HoverSpan& s : spans) order.push_back(s.id);
+        std::vector<std::string> expected;
+        for (const std::string& id : leftGroup) {
+            if (c.mode == GameMode::SixMax || id.rfind("depth", 0) != 0) expected.push_back(id);
+        }
+        const std::size_t leftCount = expected.size();
+        expected.insert(expected.end(), rightGroup.begin(), rightGroup.end());
+        // Every control is reached in its place, one span each; what does not fit at the right
+        // is cut off the end, never pushed over another control.
+        ASSERT_GE(order.size(), leftCount) << what.str();
+        expected.resize(std::min(expected.size(), order.size()));
+        EXPECT_EQ(order, expected) << what.str();
+        const HeaderSizes z = headerSizes(c.large);
+        const float rightWidth = 6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW;
+        const float leftEnd = spans[leftCount - 1].to;
+        if (order.size() > leftCount) {
+            const float rightStart = spans[leftCount].from;
+            EXPECT_GE(rightStart, leftEnd + 12.0f - 4.0f) << what.str();
+            if (leftEnd + 12.0f + rightWidth + 12.0f < c.width) {
+                // Room for both: the group keeps to the right edge.
+                EXPECT_NEAR(rightStart, c.width - rightWidth - 12.0f, 4.0f) << what.str();
+                EXPECT_EQ(order.size(), expected.size()) << what.str();
+            }
+        }
+        for (const HoverSpan& s : spans) EXPECT_LT(s.to, c.width) << what.str() << " " << s.id;
+    }
 }
 
 }  // namespace

@@ -226,10 +226,13 @@ constexpr WindowButton kWindowButtons[] = {
 };
 
 void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
+    // Right-aligned while the window has room; in a narrower window the group follows the left
+    // group instead of covering it, and what no longer fits is cut off at the window's edge.
     const float windowW = ImGui::GetWindowWidth();
-    ImGui::SameLine();
-    ImGui::SetCursorPosX(windowW -
-                         (6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW + 12.0f));
+    ImGui::SameLine(0.0f, 12.0f);
+    const float rightAligned =
+        windowW - (6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW + 12.0f);
+    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), rightAligned));
 
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
