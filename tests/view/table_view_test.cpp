@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "poker/cards.h"
 #include "poker/scenarios.h"
 #include "ui/draw_colour.h"
 #include "ui/table_view.h"
@@ -102,6 +107,18 @@ TEST(TableLayout, BigBlindFacingUtgOpen) {
     EXPECT_FLOAT_EQ(t.heroBlind, 1.0f);
 }
 
+// The user holds the button: it sits at the height of the user's position plate (24 px text
+// without fonts), right of the frames around the cards (the result frame reaches 6 s + 4 beyond
+// them, the hot frame 8 s), 4 s apart.
+void expectBesideTheUsersPlate(const TableViewContext& c, const TableLayout& t) {
+    const float s = c.s;
+    const float handRight = t.handLeft + 100.0f * s + c.cardWidth;
+    EXPECT_NEAR(t.dealer.x - 14.0f * s, handRight + std::max(6.0f * s + 4.0f, 8.0f * s) + 4.0f * s,
+                1e-3f);
+    EXPECT_NEAR(t.dealer.y, t.handTop + c.cardHeight + 6.0f * s + (12.0f * s + 24.0f) / 2.0f,
+                1e-3f);
+}
+
 TEST(TableLayout, SqueezeOpenerAndCallerOnTheButtonUser) {
     const TableViewContext c = contextFor(21);
     const TableLayout t = layoutTable(c);
@@ -112,9 +129,7 @@ TEST(TableLayout, SqueezeOpenerAndCallerOnTheButtonUser) {
                  {MP, j4, R::Neutral, 100, false, 0, 0},
                  {CO, j5, R::Caller, 96.5f, true, 3.5f, kBlue}});
     EXPECT_FLOAT_EQ(t.pot, 8.5f);
-    // The user holds the button: it sits just above the user's cards.
-    EXPECT_NEAR(t.dealer.x, c.centreX, 1e-3f);
-    EXPECT_NEAR(t.dealer.y, c.centreY + c.radiusY - 0.35f * c.cardHeight - 8.0f, 1e-3f);
+    expectBesideTheUsersPlate(c, t);
     EXPECT_FALSE(t.buttonSeatBet);
 }
 
@@ -164,7 +179,7 @@ TEST(TableLayout, HeadsUp) {
     const TableViewContext sb = contextFor(25, true);
     const TableLayout u = layoutTable(sb);
     expectSeats(25, u, {{BB, j3, R::Neutral, 99, true, 1.0f, kBlind}});
-    EXPECT_NEAR(u.dealer.x, sb.centreX + 60.0f, 1e-3f);
+    expectBesideTheUsersPlate(sb, u);  // heads-up the small blind holds the button
     EXPECT_FLOAT_EQ(u.heroStack, 99.5f);
 }
 
@@ -259,6 +274,142 @@ TEST(TableDraw, HotStreakRecoloursTheTable) {
     const ImDrawList* base = drawOnce(ctx, c, false, 0, true, &cold);
     EXPECT_GT(headless::verticesWithColour(base, IM_COL32(70, 40, 140, 255)), 0) << "base felt";
     EXPECT_GT(headless::verticesWithColour(base, IM_COL32(90, 40, 140, 255)), 0) << "user plate";
+}
+
+constexpr ImU32 kDealerFill = IM_COL32(245, 245, 240, 255);
+constexpr ImU32 kDealerRing = IM_COL32(0, 0, 0, 100);
+constexpr ImU32 kDealerText = IM_COL32(30, 30, 35, 255);
+constexpr ImU32 kCardText = IM_COL32(240, 240, 235, 255);
+constexpr ImU32 kPotText = IM_COL32(255, 255, 255, 230);
+
+bool sameRgb(ImU32 a, ImU32 b) {
+    return (a & 0x00FFFFFFu) == (b & 0x00FFFFFFu);
+}
+
+bool hasColour(const headless::DrawnTriangle& t, ImU32 col) {
+    return t.v[0].col == col || t.v[1].col == col || t.v[2].col == col;
+}
+
+// The first triangle in [from, to) that inks one of the points, as "colour at (x, y)"; empty when
+// none does.
+std::string inkOver(const std::vector<headless::DrawnTriangle>& tris, std::size_t from,
+                    std::size_t to, const std::vector<ImVec2>& points) {
+    for (std::size_t i = from; i < to && i < tris.size(); ++i) {
+        for (const ImVec2& p : points) {
+            if (headless::inkAt(tris[i], p) > 25.0f) {
+                char buf[96];
+                const ImU32 c = tris[i].v[0].col;
+                std::snprintf(buf, sizeof buf, "rgba(%u, %u, %u, %u) at (%.0f, %.0f)", c & 0xFF,
+                              c >> 8 & 0xFF, c >> 16 & 0xFF, c >> 24, p.x, p.y);
+                return buf;
+            }
+        }
+    }
+    return {};
+}
+
+// Cells a live table is drawn in: the free size under the toolbar line and the view scale.
+struct Cell {
+    float availW, availH, s;
+};
+constexpr Cell kCells[] = {
+    {700, 360, 1.0f},     // four tables in a 1600 x 900 window
+    {624, 450, 1.2825f},  // six tables at 1920 x 1080
+    {943, 450, 1.2825f},  // four tables at 1920 x 1080
+    {1900, 960, 2.35f},   // one table at 1920 x 1080
+};
+
+TableViewContext liveContext(int id, const Cell& cell) {
+    const ScenarioDef& sc = scenario(id);
+    const bool headsUp = isHeadsUpType(sc.type);
+    const LiveTableGeometry g = liveTableGeometry(cell.availW, cell.availH, 4, 60, cell.s, false);
+    TableViewContext c;
+    c.scenario = &sc;
+    c.s = cell.s;
+    placeTable(c, g);
+    c.headsUp = headsUp;
+    c.stackDepth = sc.stackDepth;
+    c.cards = handFromText("AsKhQdJc9s8h");
+    return c;
+}
+
+// Every spot, every cell, with the hot theme and without, the result frame at full strength:
+// the dealer button lies on the felt alone, nothing drawn after it covers it, and it covers
+// nothing drawn before it but the felt.
+TEST(TableDraw, DealerButtonIsSeenWholeAndCoversNothing) {
+    headless::Context ctx;
+    ThemeBlender hot;
+    hot.update(1.0f, true);
+    for (int id = 0; id < static_cast<int>(scenarioCount); ++id) {
+        for (const Cell& cell : kCells) {
+            for (const ThemeBlender* blender : {static_cast<const ThemeBlender*>(nullptr),
+                                                static_cast<const ThemeBlender*>(&hot)}) {
+                const TableViewContext c = liveContext(id, cell);
+                drawOnce(ctx, c, true, 1.5f, false, blender);  // glyphs baked, atlas settled
+                const ImDrawList* dl = drawOnce(ctx, c, true, 1.5f, false, blender);
+                const auto tris = headless::drawnTriangles(*dl);
+                std::size_t potStart = tris.size(), d0 = tris.size(), d1 = tris.size();
+                for (std::size_t i = 0; i < tris.size(); ++i) {
+                    if (potStart == tris.size() && hasColour(tris[i], kPotText)) potStart = i;
+                    if (d0 == tris.size() && hasColour(tris[i], kDealerFill)) d0 = i;
+                }
+                std::ostringstream what;
+                what << "scenario " << id << " \"" << scenario(id).name << "\" at s " << cell.s
+                     << (blender ? ", hot" : "");
+                ASSERT_LT(d0, tris.size()) << what.str() << ": no dealer button";
+                for (d1 = d0; d1 < tris.size(); ++d1) {
+                    const ImU32 col = tris[d1].v[0].col;
+                    if (!sameRgb(col, kDealerFill) && !sameRgb(col, kDealerRing) &&
+                        !sameRgb(col, kDealerText)) {
+                        break;
+                    }
+                }
+                // The disc as drawn: its fill's vertices, 2 px inside their outer edge.
+                ImVec2 mn, mx;
+                ASSERT_TRUE(headless::colourBounds(*dl, kDealerFill, mn, mx)) << what.str();
+                const ImVec2 centre((mn.x + mx.x) / 2.0f, (mn.y + mx.y) / 2.0f);
+                const float r = (mx.x - mn.x) / 2.0f - 2.0f;
+                EXPECT_NEAR(r, 14.0f * c.s - 2.0f, 1.5f) << what.str();
+                std::vector<ImVec2> disc;
+                for (float y = -r; y <= r; y += 2.0f) {
+                    for (float x = -r; x <= r; x += 2.0f) {
+                        if (x * x + y * y <= r * r) disc.emplace_back(centre.x + x, centre.y + y);
+                    }
+                }
+                EXPECT_EQ(inkOver(tris, d1, tris.size(), disc), "")
+                    << what.str() << ": drawn over the dealer button";
+                EXPECT_EQ(inkOver(tris, potStart, d0, disc), "")
+                    << what.str() << ": the dealer button covers it";
+            }
+        }
+    }
+}
+
+// Nothing drawn after the user's six cards (the blind, the position plate, the result frame)
+// lays ink on them.
+TEST(TableDraw, UsersCardsAreCoveredByNothing) {
+    headless::Context ctx;
+    for (int id = 0; id < static_cast<int>(scenarioCount); ++id) {
+        for (const Cell& cell : kCells) {
+            const TableViewContext c = liveContext(id, cell);
+            drawOnce(ctx, c, true, 1.5f, true);
+            const auto tris = headless::drawnTriangles(*drawOnce(ctx, c, true, 1.5f, true));
+            std::size_t lastCard = 0;
+            for (std::size_t i = 0; i < tris.size(); ++i) {
+                if (hasColour(tris[i], kCardText)) lastCard = i;
+            }
+            ASSERT_GT(lastCard, 0u) << "scenario " << id;
+            const TableLayout layout = layoutTable(c);
+            std::vector<ImVec2> hand;
+            const float right = layout.handLeft + 100.0f * c.s + c.cardWidth;
+            for (float y = layout.handTop + 1.5f; y < layout.handTop + c.cardHeight - 1.5f; y += 2)
+                for (float x = layout.handLeft + 1.5f; x < right - 1.5f; x += 2)
+                    hand.emplace_back(x, y);
+            EXPECT_EQ(inkOver(tris, lastCard + 1, tris.size(), hand), "")
+                << "scenario " << id << " \"" << scenario(id).name << "\" at s " << cell.s
+                << ": drawn over the user's cards";
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "ui/table_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "ui/draw_colour.h"
 #include "ui/theme_blender.h"
@@ -50,6 +52,109 @@ ui::SlotFont betFont(const TableViewContext& c) {
 
 void formatAmount(char* buf, int size, float v) {
     std::snprintf(buf, static_cast<std::size_t>(size), "%.1f", v);
+}
+
+constexpr float kDealerRadius = 14.0f;  // times s
+
+// Height of the text line of a position plate (font slot 18; its designed 24 px without fonts).
+float plateTextHeight(const TableViewContext& c) {
+    return c.fonts != nullptr ? ui::slotFont(*c.fonts, 18).size : 24.0f;
+}
+
+struct Box {
+    ImVec2 min, max;
+};
+
+// Whether a disc comes within `margin` of a box.
+bool discTouches(ImVec2 centre, float radius, const Box& b, float margin) {
+    const float dx = std::max({b.min.x - centre.x, 0.0f, centre.x - b.max.x});
+    const float dy = std::max({b.min.y - centre.y, 0.0f, centre.y - b.max.y});
+    return dx * dx + dy * dy < (radius + margin) * (radius + margin);
+}
+
+// The plate of an opponent's seat and the row of its card backs, as drawn.
+Box seatPlateBox(const TableViewContext& c, const SeatView& v) {
+    const float s = c.s;
+    const float h = 12.0f * s + plateTextHeight(c);
+    const float top = v.top ? v.point.y - (6.0f * s + h) : v.point.y + 8.0f * s;
+    return {ImVec2(v.point.x - 44.0f * s, top), ImVec2(v.point.x + 44.0f * s, top + h)};
+}
+
+Box cardBacksBox(const TableViewContext& c, const SeatView& v) {
+    const float s = c.s;
+    const float top = v.top ? v.point.y - 61.0f * s : v.point.y + 8.0f * s - 0.85f * 34.0f * s;
+    return {ImVec2(v.point.x - 42.0f * s, top), ImVec2(v.point.x + 42.0f * s, top + 34.0f * s)};
+}
+
+// A line of text in a font slot centred on a point (without fonts, an estimate at the slot's
+// designed size).
+Box textBox(const TableViewContext& c, int slot, ImVec2 centre, const char* text) {
+    ImVec2 size(0.6f * 28.0f * static_cast<float>(std::strlen(text)), 28.0f);
+    if (c.fonts != nullptr) size = ui::slotFont(*c.fonts, slot).measure(text);
+    return {ImVec2(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f),
+            ImVec2(centre.x + size.x / 2.0f, centre.y + size.y / 2.0f)};
+}
+
+// The dealer button of a user on the button: beside the user's position plate, right of the
+// frames around the cards, where nothing else is drawn. (Just above the cards it would lie under
+// them and under the result frame.)
+ImVec2 heroDealerPoint(const TableViewContext& c, float handTop) {
+    const float s = c.s;
+    // The result frame reaches 6 s + 4 beyond the cards, the hot hand frame 8 s.
+    const float frames = std::max(6.0f * s + 4.0f, 8.0f * s);
+    const float handHalf = (20.0f * s * 5.0f + c.cardWidth) / 2.0f;
+    const float plateH = 12.0f * s + plateTextHeight(c);
+    return ImVec2(c.centreX + handHalf + frames + 4.0f * s + kDealerRadius * s,
+                  handTop + c.cardHeight + 6.0f * s + plateH / 2.0f);
+}
+
+// At middle and small scales the seats' plates, card backs and bet labels, whose text keeps its
+// size, reach onto the felt where the dealer button sits in front of the button seat. The button
+// then takes the nearest place on the felt that is clear of all of them and of the pot; without
+// one within reach it stays where it was.
+void keepDealerClear(const TableViewContext& c, TableLayout& t) {
+    const float s = c.s;
+    std::array<Box, 17> boxes{};
+    std::size_t n = 0;
+    char buf[32];
+    const int betSlot = s > 1.8f ? 22 : 21;
+    for (int i = 0; i < t.seatCount; ++i) {
+        const SeatView& v = t.seats[static_cast<std::size_t>(i)];
+        boxes[n++] = seatPlateBox(c, v);
+        if (v.cardBacks) boxes[n++] = cardBacksBox(c, v);
+        if (v.hasBet) {
+            formatAmount(buf, sizeof buf, v.bet);
+            boxes[n++] = textBox(c, betSlot, v.betAt, buf);
+        }
+    }
+    if (t.buttonSeatBet) boxes[n++] = textBox(c, betSlot, t.buttonSeatBetAt, "3.5");
+    std::snprintf(buf, sizeof buf, "Pot: %.1f", t.pot);
+    boxes[n++] = textBox(c, s > 1.8f ? 23 : 21, t.potCentre, buf);
+
+    const float r = kDealerRadius * s;
+    auto clear = [&](ImVec2 p, float margin) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (discTouches(p, r, boxes[i], margin)) return false;
+        }
+        return true;
+    };
+    const ImVec2 designed = t.dealer;
+    if (clear(designed, 0.0f)) return;
+    const float step = 2.0f * s;
+    for (float d = step; d <= 3.0f * r; d += step) {
+        const int points = static_cast<int>(2.0f * kPi * d / step);
+        for (int i = 0; i < points; ++i) {
+            const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(points);
+            const ImVec2 p(designed.x + d * std::cos(a), designed.y + d * std::sin(a));
+            const float ex = (p.x - c.centreX) / c.radiusX;
+            const float ey = (p.y - c.centreY) / c.radiusY;
+            if (ex * ex + ey * ey > 0.85f * 0.85f) continue;  // no further out than designed
+            if (clear(p, 2.0f * s)) {
+                t.dealer = p;
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -129,10 +234,9 @@ TableLayout layoutTable(const TableViewContext& c) {
             v.bet = heroSB ? 1.0f : 0.5f;
             v.betColour = kBlindBet;
         }
-        out.dealerShown = true;
+        // Heads-up the small blind holds the button.
         out.dealer = heroSB
-                         ? ImVec2(c.centreX + 60.0f * s,
-                                  c.centreY + c.radiusY - 0.35f * c.cardHeight - 8.0f * s)
+                         ? heroDealerPoint(c, out.handTop)
                          : ImVec2(std::cos(-kPi / 2.0f) * 0.75f * c.radiusX + c.centreX + 50.0f * s,
                                   std::sin(-kPi / 2.0f) * 0.75f * c.radiusY + c.centreY);
         out.dealerShown = out.dealer.x > 0.0f;
@@ -186,7 +290,7 @@ TableLayout layoutTable(const TableViewContext& c) {
     }
 
     if (sc.hero == Position::BTN) {
-        out.dealer = ImVec2(c.centreX, c.centreY + c.radiusY - 0.35f * c.cardHeight - 8.0f * s);
+        out.dealer = heroDealerPoint(c, out.handTop);
     } else {
         out.dealer = ImVec2(std::cos(buttonAngle) * 0.85f * c.radiusX + c.centreX,
                             std::sin(buttonAngle) * 0.85f * c.radiusY + c.centreY);
@@ -205,6 +309,7 @@ TableLayout layoutTable(const TableViewContext& c) {
             ImVec2(std::cos(buttonAngle) * 0.7f * c.radiusX + c.centreX - 20.0f * s,
                    std::sin(buttonAngle) * 0.6f * c.radiusY + c.centreY + 8.0f * s);
     }
+    if (sc.hero != Position::BTN) keepDealerClear(c, out);
     return out;
 }
 
@@ -437,8 +542,11 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
         formatAmount(buf, sizeof buf, layout.heroBlind);
         const ui::SlotFont f = betFont(c);
         const ImVec2 sz = f.measure(buf);
-        dl->AddText(f.font, f.size, ImVec2(c.centreX - sz.x / 2.0f, layout.handTop - 20.0f * s),
-                    kBlindBet, buf);
+        // 20 s above the cards; at small scales, where the text keeps its size, its baseline
+        // stays 2 s above them instead of running into the cards.
+        const float ascent = f.font->GetFontBaked(f.size)->Ascent;
+        const float top = std::min(layout.handTop - 20.0f * s, layout.handTop - 2.0f * s - ascent);
+        dl->AddText(f.font, f.size, ImVec2(c.centreX - sz.x / 2.0f, top), kBlindBet, buf);
     }
 
     formatSeatLabel(buf, sizeof buf, positionName(c.scenario->hero), layout.heroStack);
