@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "poker/grading.h"
 #include "training/table_grid.h"
 #include "ui/slot_view.h"
 #include "ui/table_grid_view.h"
@@ -212,6 +214,96 @@ TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {
     for (bool down : {false, true, false}) drawControl(6, minus, down);
     EXPECT_TRUE(requests.contains({RequestKind::RemoveTable}));
     EXPECT_EQ(tableCountSignColour(false), IM_COL32(80, 70, 100, 255));
+}
+
+// Every line of the strip under each table (the action bar while a hand waits, the feedback after
+// an answer) ends inside the table's cell: 1 to 6 tables, the normal layout at 1920 x 1080 and the
+// large one at 3840 x 2160, manual advance on and off, the decision timer on, a wrong answer in
+// every spot type (so the feedback has its "Correct:" line, in mixed spots also the 3-bet line).
+TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
+    struct Spot {
+        int id;
+        float percentile;
+        Action wrong;
+    };
+    const Spot spots[] = {
+        {0, 30.0f, Action::Raise},  {15, 4.0f, Action::Fold},  {67, 20.0f, Action::Fold},
+        {7, 10.0f, Action::Fold},   {21, 10.0f, Action::Fold}, {6, 50.0f, Action::Raise},
+        {25, 90.0f, Action::Raise}, {26, 30.0f, Action::Fold}, {5, 45.0f, Action::Fold},
+    };
+    struct Layout {
+        ImVec2 window;
+        bool large;
+    };
+    const Layout layouts[] = {{ImVec2(1920, 1080), false}, {ImVec2(3840, 2160), true}};
+    auto rankTable = fixture::makeRankTable(fixture::uniformRows(200));
+    for (const Layout& layout : layouts) {
+        headless::Context ctx(layout.window, layout.large);
+        StatsRecord stats;
+        ProgressRecord progress;
+        ThemeBlender blender;
+        ViewRequests requests;
+        int focused = -1;
+        for (const Spot& spot : spots) {
+            stats.freqHands[static_cast<std::size_t>(spot.id)] = 40;
+            stats.freqThreeBets[static_cast<std::size_t>(spot.id)] = 5;
+            for (int n = 1; n <= 6; ++n) {
+                for (bool manual : {false, true}) {
+                    TableList tables;
+                    for (int i = 0; i < n; ++i) {
+                        auto slot = std::make_unique<TableSlot>(i, *rankTable, stats, progress,
+                                                                steadyNanoClock(), 5u + i);
+                        slot->setManualAdvance(manual);
+                        slot->setDecisionTimer(30.0f);
+                        const ScenarioDef& sc = scenario(spot.id);
+                        slot->table().setGameMode(isHeadsUpType(sc.type) ? GameMode::HeadsUp
+                                                                         : GameMode::SixMax);
+                        slot->table().setReplayQueue(
+                            {{spot.id, "AsKhQdJc9s8h",
+                              recommendedAction(sc, spot.percentile, false), spot.percentile}});
+                        slot->dealNext();
+                        tables.push_back(std::move(slot));
+                    }
+                    for (bool answered : {false, true}) {
+                        if (answered) {
+                            for (auto& slot : tables) slot->submitAnswer(spot.wrong);
+                        }
+                        for (int f = 0; f < 2; ++f) {
+                            ctx.newFrame();
+                            GridViewContext grid{tables,  n,        focused, false,
+                                                 ctx.gui, &blender, stats,   requests};
+                            drawTableGrid(grid);
+                            ctx.endFrame();
+                        }
+                        std::ostringstream what;
+                        what << layout.window.x << " x " << layout.window.y << ", " << n
+                             << " tables, manual advance " << (manual ? "on" : "off") << ", "
+                             << scenario(spot.id).name << " (" << spot.id << "), "
+                             << (answered ? "answered wrongly" : "waiting");
+                        int cells = 0;
+                        for (ImGuiWindow* w : GImGui->Windows) {
+                            const std::string name = w->Name;
+                            if (!w->Active || name.find("/Table ") == std::string::npos) continue;
+                            ++cells;
+                            const float bottom = w->InnerClipRect.Max.y;
+                            EXPECT_LE(w->DC.CursorMaxPos.y, bottom + 0.5f)
+                                << what.str() << ": the last line ends "
+                                << w->DC.CursorMaxPos.y - bottom << " px below the cell";
+                            // The cell's border reaches 1 px beyond it (anti-aliasing).
+                            float lowest = 0.0f;
+                            for (const ImDrawVert& v : w->DrawList->VtxBuffer)
+                                lowest = std::max(lowest, v.pos.y);
+                            EXPECT_LE(lowest, w->Rect().Max.y + 1.5f)
+                                << what.str() << ": drawn below the cell";
+                        }
+                        ASSERT_EQ(cells, n) << what.str();
+                        EXPECT_EQ(tables[0]->state(),
+                                  answered ? SlotState::Feedback : SlotState::Awaiting);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

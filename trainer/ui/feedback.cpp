@@ -128,6 +128,15 @@ void centredLine(float freeWidth, float size, ImU32 col, const char* text) {
 
 }  // namespace
 
+float stripSpacing(float available, std::span<const float> heights, float usual) {
+    if (heights.size() < 2) return usual;
+    float sum = 0.0f;
+    for (float h : heights) sum += h;
+    const auto gaps = static_cast<float>(heights.size() - 1);
+    if (sum + gaps * usual <= available) return usual;
+    return std::max(0.0f, (available - sum) / gaps);
+}
+
 void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats) {
     const GradeResult& r = slot.lastResult();
     const ScenarioDef& sc =
@@ -137,16 +146,42 @@ void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stat
     const bool manual = slot.manualAdvance();
 
     fonts.push(6);
-    ImGui::Dummy(ImVec2(0.0f, 4.0f * s));
-    const float w = ImGui::GetContentRegionAvail().x;
-    const float left = ImGui::GetCursorPosX();
-
-    // Headline row: ["Next" button, gap,] the word, centred together.
     const char* word = text.displayCorrect ? "CORRECT" : "WRONG";
     const ImU32 wordColour = text.displayCorrect ? kCorrectColour : kWrongColour;
     fonts.push(2);
     const ImVec2 wordSize = ImGui::CalcTextSize(word);
     FontSet::pop();
+    const float base = 14.0f * s;
+
+    // The strip's items top to bottom. Under a small table (three to six of them in the window)
+    // the cell leaves less room than they take at the usual spacing; the items then move closer
+    // together, as far as needed for the last line to show.
+    float heights[7];
+    std::size_t items = 0;
+    heights[items++] = 4.0f * s;
+    if (manual) {
+        fonts.push(10);
+        heights[items++] = ImGui::GetFontSize() + 2.0f * std::max(3.0f, 6.0f * s);  // "Next"
+        FontSet::pop();
+        heights[items++] = ImGui::GetFontSize();  // its hotkey line
+    } else {
+        heights[items++] = wordSize.y;
+    }
+    heights[items++] = base;         // hand
+    heights[items++] = 0.9f * base;  // zones
+    if (text.showCorrectLine) heights[items++] = base;
+    if (text.showFrequency) heights[items++] = 0.8f * base;
+    const float spacing =
+        stripSpacing(ImGui::GetContentRegionAvail().y, std::span<const float>(heights, items),
+                     ImGui::GetStyle().ItemSpacing.y);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
+                        ImVec2(ImGui::GetStyle().ItemSpacing.x, spacing));
+
+    ImGui::Dummy(ImVec2(0.0f, 4.0f * s));
+    const float w = ImGui::GetContentRegionAvail().x;
+    const float left = ImGui::GetCursorPosX();
+
+    // Headline row: ["Next" button, gap,] the word, centred together.
     if (manual) {
         const float bw = std::min(0.3f * w, 90.0f * s);
         const float gap = 12.0f * s;
@@ -191,7 +226,6 @@ void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stat
         ImGui::TextColored(ImVec4(0.50f, 0.50f, 0.55f, 1.0f), "%s", line);
     }
 
-    const float base = 14.0f * s;
     centredLine(w, base, kHandColour, text.hand);
     centredLine(w, 0.9f * base, kZoneColour, text.zones);
     if (text.showCorrectLine) centredLine(w, base, kWrongColour, text.correctLine);
@@ -212,6 +246,7 @@ void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stat
         dl->AddText(font, size, ImVec2(x, cursor.y), kZoneColour, ")");
         ImGui::Dummy(ImVec2(total, std::max({a.y, b.y, c.y})));
     }
+    ImGui::PopStyleVar();
     FontSet::pop();
 }
 

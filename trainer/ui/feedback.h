@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <optional>
+#include <span>
 
 #include "gui/font_set.h"
 #include "poker/grading.h"
@@ -35,6 +36,10 @@ bool displayCorrect(const ScenarioDef& scenario, const GradeResult& result);
 // the scenario in percent, empty when never answered.
 FeedbackText feedbackText(const ScenarioDef& scenario, const GradeResult& result,
                           std::optional<float> threeBetShare);
+
+// The spacing between items of the given heights stacked in `available` height: the usual one
+// when they fit with it, otherwise the largest that fits (0 at the least).
+float stripSpacing(float available, std::span<const float> heights, float usual);
 
 // Draws the feedback of the slot's last result. A click on "Next" deals the next hand.
 void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats);
