@@ -23,7 +23,6 @@
 #include "app/texture_loader.h"
 #include "app/theme.h"
 #include "app/window_icon.h"
-#include "persistence/session_files.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
 #include "ui/review/review_windows.h"
@@ -312,9 +311,9 @@ void TrainerApp::runAfterAnswerBookkeeping() {
         toastSeconds = decision.toastSeconds;
     }
     if (decision.saveAndCheckpoint) {
-        saveAllUserData(store, progress, settings, stats, history);
-        writeCheckpoint(store, sessionSummary(stats, session.activity, progress.mainRating,
-                                              std::chrono::steady_clock::now()));
+        saveWithCheckpoint(store, progress, settings, stats, history,
+                           sessionSummary(stats, session.activity, progress.mainRating,
+                                          std::chrono::steady_clock::now()));
     }
 }
 
@@ -322,13 +321,9 @@ void TrainerApp::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (userDataLoaded_) {
-        if (stats.sessionHands() > 0) {
-            appendSessionRow(
-                store, shutdownSessionSummary(stats, session.activity, progress.mainRating,
+        saveAtShutdown(store, progress, settings, stats, history,
+                       shutdownSessionSummary(stats, session.activity, progress.mainRating,
                                               std::chrono::steady_clock::now(), wallNowSeconds()));
-        }
-        saveAllUserData(store, progress, settings, stats, history);
-        removeCheckpoint(store);
     }
     if (loader.joinable()) loader.join();
     if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
