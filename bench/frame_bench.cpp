@@ -84,7 +84,6 @@ int run(int frames) {
     ThemeBlender blender;
     const TextureSet& textures = ctx.gui.textures;
     ViewRequests requests;
-    std::srand(1);
 
     HeaderContext header{ctx.gui, session, settings, progress, stats,   tableCount,
                          windows, 0,       streak,   blender,  requests};

@@ -12,18 +12,24 @@
 
 namespace {
 
+using rangedrill::SparkRandom;
 using rangedrill::StreakDisplay;
 using rangedrill::StreakSparks;
+using rangedrill::StreakTier;
 using rangedrill::ThemeBlender;
 using rangedrill::ThemePalette;
 
 TEST(StreakTiers, TierAndLitPipsByStreak) {
     struct Case {
-        int streak, tier, lit;
+        int streak;
+        StreakTier tier;
+        int lit;
     };
+    using enum StreakTier;
     const Case cases[] = {
-        {-3, 0, 0}, {0, 0, 0},  {9, 0, 9},  {10, 1, 5}, {14, 1, 9},  {15, 2, 5},  {19, 2, 9},
-        {20, 3, 5}, {24, 3, 9}, {25, 4, 0}, {26, 4, 1}, {50, 4, 25}, {51, 5, 25}, {400, 5, 25},
+        {-3, Iron, 0},    {0, Iron, 0},      {9, Iron, 9},     {10, Bronze, 5},   {14, Bronze, 9},
+        {15, Silver, 5},  {19, Silver, 9},   {20, Gold, 5},    {24, Gold, 9},     {25, Diamond, 0},
+        {26, Diamond, 1}, {50, Diamond, 25}, {51, Master, 25}, {400, Master, 25},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StreakDisplay::tierOf(c.streak), c.tier) << "streak " << c.streak;
@@ -45,8 +51,7 @@ TEST(AlphaClamp, OutOfRangeFormulasBecomeChannelValues) {
 }
 
 TEST(StreakSparks, CountIsCappedAt64AndFreedSlotsAreReused) {
-    std::srand(11);
-    StreakSparks sparks;
+    StreakSparks sparks(11);
     sparks.emit(ImVec2(100, 100), 50, rangedrill::ui::rgba(255, 0, 0));
     sparks.emit(ImVec2(100, 100), 50, rangedrill::ui::rgba(255, 0, 0));
     EXPECT_EQ(sparks.count(), StreakSparks::capacity);
@@ -60,8 +65,7 @@ TEST(StreakSparks, CountIsCappedAt64AndFreedSlotsAreReused) {
 }
 
 TEST(StreakSparks, RiseWithinTwentyDegreesOfUpThenFall) {
-    std::srand(5);
-    StreakSparks sparks;
+    StreakSparks sparks(5);
     sparks.emit(ImVec2(200, 300), 20, rangedrill::ui::rgba(0, 0, 255));
     for (int i = 0; i < sparks.count(); ++i) {
         const auto& s = sparks.spark(i);
@@ -85,6 +89,31 @@ TEST(StreakSparks, RiseWithinTwentyDegreesOfUpThenFall) {
     }
     EXPECT_LT(minY, 300.0f - 50.0f);
     EXPECT_TRUE(fellAfterTop);
+}
+
+TEST(StreakSparks, TheirGeneratorGivesThePublishedSequenceAndIsTheirsAlone) {
+    // The first values of the C library's generator after srand(1) on glibc, which the sparks
+    // drew from before they had a generator of their own: the same paths as ever.
+    const int expected[] = {1804289383, 846930886, 1681692777, 1714636915, 1957747793,
+                            424238335,  719885386, 1649760492, 596516649,  1189641421};
+    SparkRandom one(1);
+    for (int v : expected) EXPECT_EQ(one.next(), v);
+    SparkRandom zero(0);  // 0 seeds like 1
+    EXPECT_EQ(zero.next(), expected[0]);
+
+    // Equal seeds give equal sparks whatever else draws random numbers meanwhile.
+    StreakSparks a(7), b(7), c(8);
+    a.emit(ImVec2(0, 0), 5, rangedrill::ui::rgba(255, 0, 0));
+    for (int i = 0; i < 5; ++i) static_cast<void>(std::rand());
+    b.emit(ImVec2(0, 0), 5, rangedrill::ui::rgba(255, 0, 0));
+    c.emit(ImVec2(0, 0), 5, rangedrill::ui::rgba(255, 0, 0));
+    bool otherSeedDiffers = false;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(a.spark(i).vx, b.spark(i).vx) << "spark " << i;
+        EXPECT_EQ(a.spark(i).lifeTotal, b.spark(i).lifeTotal) << "spark " << i;
+        otherSeedDiffers |= a.spark(i).vx != c.spark(i).vx;
+    }
+    EXPECT_TRUE(otherSeedDiffers);
 }
 
 TEST(ThemeBlender, HotFromTwoHundredBlendsInAndOutOverFourTenths) {
@@ -212,7 +241,7 @@ TEST(StreakBox, BestBadgeOnlyWithABestStreakAndTierChangeFlashes) {
     EXPECT_NEAR(hi.y, 70.0f, 1.0f);
     EXPECT_TRUE(flashBounds(changed, IM_COL32(100, 255, 150, 255), lo, hi)) << "no outline";
     EXPECT_TRUE(display.transitionActive());
-    EXPECT_EQ(display.lastTier(), 1);
+    EXPECT_EQ(display.lastTier(), StreakTier::Bronze);
     EXPECT_NEAR(display.tierFlash(), 1.0f - 5.0f * 0.016f, 1e-5f);
     for (int i = 0; i < 20; ++i) paintOnce(ctx, display, 10, 0);
     EXPECT_FALSE(display.transitionActive());
@@ -223,8 +252,7 @@ TEST(StreakBox, BestBadgeOnlyWithABestStreakAndTierChangeFlashes) {
 
 TEST(StreakBox, MasterEmitsSparksThatNeverExceedTheCap) {
     headless::Context ctx;
-    StreakDisplay display;
-    std::srand(3);
+    StreakDisplay display(3);
     int maxSeen = 0;
     for (int i = 0; i < 600; ++i) {  // 600 frames of 5 ms: emission windows every 80 ms
         ctx.newFrame();

@@ -393,7 +393,6 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     StreakDisplay streak;
     ThemeBlender blender;
     ViewRequests requests;
-    std::srand(1);       // the sparks
     FramePacing pacing;  // a window's frames come no faster than the display's refresh
     for (int frame = 0; frame < st.frames; ++frame) {
         if (target == nullptr && !pacing.beginFrame(window)) {

@@ -125,8 +125,8 @@ void drawStreakBox(HeaderContext& c, const HeaderSizes& z, RatingSlot slot, floa
     const std::size_t i = slotIndex(slot);
     const int shown = c.streakPreview > 0 ? c.streakPreview : c.progress.currentStreak[i];
     const int best = c.progress.bestStreak[i];
-    const int tier = StreakDisplay::tierOf(shown);
-    const float w = tier >= 4 ? z.streakWideW : z.streakW;
+    const StreakTier tier = StreakDisplay::tierOf(shown);
+    const float w = tier >= StreakTier::Diamond ? z.streakWideW : z.streakW;
     const BoxItem box = boxItem("##streak_box", w, z.boxH);
     const bool hot = c.streakDisplay.paint(ImGui::GetWindowDrawList(), box.min, w, z.boxH, shown,
                                            best, dt, c.gui.largeLayout);
@@ -135,8 +135,8 @@ void drawStreakBox(HeaderContext& c, const HeaderSizes& z, RatingSlot slot, floa
     if (box.hovered) {
         const int bank = bankFor(c.session.gameMode);
         ImGui::BeginTooltip();
-        ImGui::TextColored(streakTooltipColour(tier), "%s - %d correct in a row",
-                           kStreakTiers[tier].name, shown);
+        ImGui::TextColored(tierStyle(tier).tooltipHeading, "%s - %d correct in a row",
+                           tierDef(tier).name, shown);
         ImGui::Separator();
         ImGui::Text("Best streak: %d hands", best);
         ImGui::Text("Session: %d/%d hands", static_cast<int>(c.stats.bankCorrect(bank)),

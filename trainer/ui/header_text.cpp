@@ -49,14 +49,6 @@ void formatSessionClock(char* buf, int size, float seconds) {
                   static_cast<int>(total % 60));
 }
 
-ImVec4 streakTooltipColour(int tier) {
-    constexpr ImVec4 colours[] = {
-        {0.4f, 0.4f, 0.45f, 1.0f}, {0.75f, 0.5f, 0.3f, 1.0f}, {0.75f, 0.8f, 0.85f, 1.0f},
-        {1.0f, 0.85f, 0.3f, 1.0f}, {0.7f, 0.9f, 1.0f, 1.0f},  {0.7f, 0.5f, 1.0f, 1.0f},
-    };
-    return colours[std::clamp(tier, 0, 5)];
-}
-
 ImU32 depthSegmentColour(int depth) {
     switch (depth) {
         case 1:

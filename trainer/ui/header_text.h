@@ -1,6 +1,6 @@
 #pragma once
 // The header bar's rules that do not need the GUI: the rating box's band, progress, colours and
-// text fallbacks, the accuracy colour, the session clock, the streak tooltip colours.
+// text fallbacks, the accuracy colour, the session clock.
 
 #include <imgui.h>
 
@@ -23,9 +23,6 @@ ImU32 accuracyColour(float accuracyPercent);
 
 // "%d:%02d" with whole minutes and seconds of floor(seconds) (3725 s reads 62:05).
 void formatSessionClock(char* buf, int size, float seconds);
-
-// Heading colour of the streak tooltip by streak tier 0..5.
-ImVec4 streakTooltipColour(int tier);
 
 // Selected colour of a depth segment: 100 green, 50 orange, A blue.
 ImU32 depthSegmentColour(int depth);

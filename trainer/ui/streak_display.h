@@ -5,11 +5,20 @@
 #include <imgui.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace rangedrill {
 
-struct StreakTier {
+enum class StreakTier : std::uint8_t { Iron, Bronze, Silver, Gold, Diamond, Master };
+inline constexpr int kStreakTierCount = 6;
+
+inline constexpr std::size_t tierIndex(StreakTier tier) {
+    return static_cast<std::size_t>(tier);
+}
+
+struct StreakTierDef {
     const char* name;
     int lowest;  // lowest streak of the tier
     float pulseSpeed;
@@ -17,12 +26,98 @@ struct StreakTier {
     int alwaysLit;  // pips lit as soon as the tier is reached
 };
 
-inline constexpr StreakTier kStreakTiers[] = {
+inline constexpr StreakTierDef kStreakTiers[] = {
     {"IRON", 0, 0.5f, 10, 0},  {"BRONZE", 10, 0.8f, 10, 5},  {"SILVER", 15, 1.0f, 10, 5},
     {"GOLD", 20, 2.0f, 10, 5}, {"DIAMOND", 25, 2.5f, 25, 0}, {"MASTER", 51, 3.0f, 25, 0},
 };
-inline constexpr int kStreakTierCount = 6;
 static_assert(std::size(kStreakTiers) == kStreakTierCount);
+
+// A colour that blends from `from` to `to` by the oscillator sin(osc * T) * 0.5 + 0.5 of the
+// animation clock T; osc 0 means the colour stands still at `from`.
+struct ColourBlend {
+    ImU32 from;
+    ImU32 to;
+    float osc;
+};
+
+// How each tier's box looks, beside the tier table. The top tiers animate their pips and add
+// glows, rings and sparks whose colours are the painter's own; their rows hold what they share
+// with the others.
+struct StreakTierStyle {
+    ImU32 pip;       // a lit pip (Iron to Gold; 0 where the pips are animated)
+    ImU32 leadFill;  // the leading pip blends from its fill to its glow by osc(4)
+    ImU32 leadGlow;
+    ImU32 leadRing;      // the leading pip's two outlines
+    ColourBlend count;   // the streak count (Master shows its title instead)
+    ColourBlend border;  // Diamond's oscillator also speeds up with the streak
+    float borderWidth;   // Diamond's grows with the streak from this
+    ImU32 badgeBorder;   // the best-streak badge, in the tier of the best streak
+    ImU32 badgeText;
+    ImVec4 tooltipHeading;  // the header's tooltip of the box
+};
+
+inline constexpr ImU32 streakRgb(int r, int g, int b) {
+    return IM_COL32(r, g, b, 255);
+}
+
+// clang-format off
+inline constexpr StreakTierStyle kStreakTierStyles[] = {
+    {streakRgb(120, 115, 130), streakRgb(150, 145, 160), streakRgb(180, 175, 190),
+     streakRgb(170, 165, 180),
+     {streakRgb(150, 145, 160), streakRgb(150, 145, 160), 0.0f},
+     {streakRgb(70, 60, 90), streakRgb(70, 60, 90), 0.0f}, 1.0f,
+     streakRgb(70, 60, 90), streakRgb(160, 160, 170), {0.4f, 0.4f, 0.45f, 1.0f}},
+    {streakRgb(180, 130, 80), streakRgb(210, 160, 100), streakRgb(240, 190, 130),
+     streakRgb(220, 170, 110),
+     {streakRgb(200, 150, 100), streakRgb(200, 150, 100), 0.0f},
+     {streakRgb(160, 120, 80), streakRgb(160, 120, 80), 0.0f}, 1.0f,
+     streakRgb(140, 100, 70), streakRgb(200, 160, 120), {0.75f, 0.5f, 0.3f, 1.0f}},
+    {streakRgb(170, 180, 195), streakRgb(200, 210, 225), streakRgb(230, 240, 255),
+     streakRgb(215, 225, 240),
+     {streakRgb(180, 190, 210), streakRgb(220, 230, 245), 1.5f},
+     {streakRgb(160, 170, 190), streakRgb(200, 210, 230), 1.5f}, 1.2f,
+     streakRgb(150, 160, 180), streakRgb(200, 210, 225), {0.75f, 0.8f, 0.85f, 1.0f}},
+    {streakRgb(255, 200, 80), streakRgb(255, 200, 90), streakRgb(255, 215, 110),
+     streakRgb(255, 190, 70),
+     {streakRgb(255, 200, 80), streakRgb(255, 230, 150), 2.0f},
+     {streakRgb(255, 200, 80), streakRgb(255, 200, 80), 0.0f}, 1.5f,
+     streakRgb(200, 160, 60), streakRgb(255, 220, 120), {1.0f, 0.85f, 0.3f, 1.0f}},
+    {0, 0, 0, 0,
+     {streakRgb(150, 210, 255), streakRgb(240, 250, 255), 3.0f},
+     {streakRgb(100, 180, 255), streakRgb(220, 250, 255), 3.0f}, 2.0f,
+     streakRgb(100, 160, 220), streakRgb(200, 235, 255), {0.7f, 0.9f, 1.0f, 1.0f}},
+    {0, 0, 0, 0,
+     {0, 0, 0.0f},
+     {streakRgb(160, 80, 220), streakRgb(220, 140, 255), 3.0f}, 2.5f,
+     streakRgb(140, 80, 200), streakRgb(220, 160, 255), {0.7f, 0.5f, 1.0f, 1.0f}},
+};
+// clang-format on
+static_assert(std::size(kStreakTierStyles) == kStreakTierCount);
+
+inline constexpr const StreakTierDef& tierDef(StreakTier tier) {
+    return kStreakTiers[tierIndex(tier)];
+}
+inline constexpr const StreakTierStyle& tierStyle(StreakTier tier) {
+    return kStreakTierStyles[tierIndex(tier)];
+}
+
+// The sparks' own generator, so that nothing else drawing random numbers changes their paths
+// and a seed reproduces them: the additive generator x[i] = x[i-3] + x[i-31] (mod 2^32) over a
+// state filled by the minimal standard generator from the seed, giving x[i] >> 1. Its outputs
+// are those of the C library's rand() after srand(seed) on glibc, the sparks' generator before
+// they had their own, so they keep the paths they always had.
+class SparkRandom {
+  public:
+    static constexpr int max = 0x7fffffff;
+
+    explicit SparkRandom(std::uint32_t seed = 1);
+    // The next value, 0..max.
+    int next();
+
+  private:
+    std::array<std::uint32_t, 31> ring_{};
+    std::size_t pos_ = 0;  // the slot of x[i-31], overwritten by x[i]
+};
 
 // At most 64 sparks in a fixed array; removal swaps the last one in, so nothing allocates.
 class StreakSparks {
@@ -36,8 +131,11 @@ class StreakSparks {
         ImU32 colour;
     };
 
-    // Emits up to n sparks at the point, stopping at the capacity. Draws rand() three times per
-    // spark: direction upward within +-20 degrees, speed 520..899 px/s, life 0.9..1.59 s.
+    explicit StreakSparks(std::uint32_t seed = 1) : random_(seed) {}
+
+    // Emits up to n sparks at the point, stopping at the capacity. Draws three values of the
+    // sparks' generator per spark: direction upward within +-20 degrees, speed 520..899 px/s,
+    // life 0.9..1.59 s.
     void emit(ImVec2 point, int n, ImU32 colour);
     // Ages every spark by dt seconds, removes the expired ones and moves the rest (drag and an
     // 800 px/s^2 downward pull).
@@ -50,12 +148,16 @@ class StreakSparks {
   private:
     std::array<Spark, capacity> sparks_{};
     int count_ = 0;
+    SparkRandom random_;
 };
 
 class StreakDisplay {
   public:
-    // Streak tier (0..5) of a count of correct answers in a row; negative counts are tier 0.
-    static int tierOf(int streak);
+    // sparkSeed seeds the sparks' generator.
+    explicit StreakDisplay(std::uint32_t sparkSeed = 1) : sparks_(sparkSeed) {}
+
+    // Streak tier of a count of correct answers in a row; negative counts are Iron.
+    static StreakTier tierOf(int streak);
     // Lit pips of the pip row for a shown streak: Iron 0..10, Bronze to Gold 5..10 from the
     // tier's lowest streak, Diamond S - 25 up to 25, Master all 25.
     static int litPips(int streak);
@@ -67,18 +169,17 @@ class StreakDisplay {
                bool largeLayout);
 
     float clock() const { return clock_; }
-    int lastTier() const { return lastTier_; }
+    StreakTier lastTier() const { return lastTier_; }
     bool transitionActive() const { return transitionActive_; }
     float transitionProgress() const { return transitionProgress_; }
     float tierFlash() const { return tierFlash_; }
     const StreakSparks& sparks() const { return sparks_; }
 
   private:
-    void advanceState(int tier, float dt);
-    void drawMasterTitle(ImDrawList* dl, ImVec2 boxMin, float boxW, float textBottom, int s) const;
+    void advanceState(StreakTier tier, float dt);
 
     float clock_ = 0.0f;
-    int lastTier_ = 0;
+    StreakTier lastTier_ = StreakTier::Iron;
     bool transitionActive_ = false;
     float transitionProgress_ = 1.0f;
     float tierFlash_ = 0.0f;
