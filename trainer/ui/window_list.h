@@ -19,7 +19,7 @@
 //       void drawContent(ViewRequests& requests) override;  // widgets; changes go to requests
 //   };
 //
-// and one line where the application installs its windows:
+// and one line where the application installs its windows (TrainerApp::installWindows):
 //
 //   windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, gui));
 //
