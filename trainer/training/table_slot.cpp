@@ -145,6 +145,13 @@ void TableSlot::update(float dtSeconds) {
     }
 }
 
+void TableSlot::setDecisionTimer(float seconds) {
+    if (seconds == decisionTimer_) return;
+    decisionTimer_ = seconds;
+    if (state_ == SlotState::Awaiting && table_.awaitingAnswer())
+        table_.pauseClock(table_.elapsedMs());
+}
+
 float TableSlot::timerRemainingShare() const {
     if (decisionTimer_ <= 0.0f || state_ != SlotState::Awaiting || !table_.awaitingAnswer()) {
         return 1.0f;

@@ -115,7 +115,9 @@ class TableSlot {
     void selectScenario(int id);           // id < 0: all scenarios; else only id; then deals
     void setSortCards(bool on) { table_.setSortCards(on); }
     bool sortCards() const { return table_.sortCards(); }
-    void setDecisionTimer(float seconds) { decisionTimer_ = seconds; }
+    // A changed setting restarts the decision clock of a hand awaiting an answer: the time it
+    // waited under the old setting (or with none) does not count against the new one.
+    void setDecisionTimer(float seconds);
     float decisionTimer() const { return decisionTimer_; }
     void setManualAdvance(bool on) { manualAdvance_ = on; }
     bool manualAdvance() const { return manualAdvance_; }

@@ -150,6 +150,20 @@ TEST_F(GridTest, GoingToTwoTablesSwitchesToTheMultiTableSettings) {
     EXPECT_EQ(answerCalls, 1);
 }
 
+TEST_F(GridTest, TheTimerTurnedOnByASecondTableGivesTheWaitingHandItsFullTime) {
+    auto grid = context();
+    buildTables(grid);
+    clock.advanceMs(45000);  // the hand on table 1 has waited longer than the new timer allows
+    ASSERT_TRUE(addTableFromControl(grid));
+    table(0).update(0.016f);
+    EXPECT_TRUE(table(0).isAwaiting()) << "folded at once by a timer that was just turned on";
+    EXPECT_EQ(answerCalls, 0);
+    clock.advanceMs(30001);
+    table(0).update(0.016f);
+    EXPECT_EQ(table(0).state(), SlotState::Feedback);
+    EXPECT_EQ(answerCalls, 1);
+}
+
 TEST_F(GridTest, TheNoticeStaysClosedWhenTheUserTurnedItOff) {
     settings.showMultiTableNotice = false;
     auto grid = context();

@@ -306,6 +306,36 @@ TEST_F(SlotTest, TheDecisionTimerFoldsAfterItsTimeOfUnpausedPlay) {
               isCorrect(*hand.scenario, hand.percentile, Action::Fold, hand.isAAA));
 }
 
+TEST_F(SlotTest, ANewTimerSettingCountsFromTheMomentItChanges) {
+    // The hand has waited `waitedMs` under the old setting when the new one arrives; the new
+    // deadline runs from then, unless the setting did not change at all.
+    struct Case {
+        float before, after;
+        int waitedMs;
+        int foldsAfterMs;  // further unpaused time until the timer answers
+    };
+    for (Case c : {Case{0, 30, 45000, 30250}, Case{30, 10, 8000, 10250}, Case{30, 30, 20000, 10250},
+                   Case{20, 0, 19000, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " s -> " << c.after << " s");
+        answers.clear();
+        slot.setDecisionTimer(c.before);
+        slot.dealNext();
+        runFrames(c.waitedMs);
+        ASSERT_TRUE(slot.isAwaiting());
+        slot.setDecisionTimer(c.after);
+        if (c.foldsAfterMs < 0) {
+            runFrames(60000);
+            EXPECT_TRUE(slot.isAwaiting()) << "no timer, no fold";
+            continue;
+        }
+        runFrames(c.foldsAfterMs - 250);
+        EXPECT_TRUE(slot.isAwaiting());
+        runFrames(250);
+        ASSERT_EQ(slot.state(), SlotState::Feedback);
+        EXPECT_EQ(answers.size(), 1u);
+    }
+}
+
 TEST_F(SlotTest, HoldingTheTableForThreeSecondsMovesTheDeadline) {
     slot.setDecisionTimer(10.0f);
     slot.dealNext();
