@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "progress/saturating.h"
 
 namespace rangedrill {
 
@@ -108,11 +111,13 @@ void ProgressRecord::updateStreak(RatingSlot slot, bool correct) {
 void ProgressRecord::rollDay(std::int64_t nowSeconds) {
     const std::int64_t today = dayNumber(nowSeconds);
     if (today == lastActiveDay) return;
-    if (today == lastActiveDay + 1) {
-        ++dayStreak;
+    const bool nextDay =
+        lastActiveDay < std::numeric_limits<std::int64_t>::max() && today == lastActiveDay + 1;
+    if (nextDay) {
+        saturatingIncrement(dayStreak);
     } else if (freezes > 0) {
         --freezes;
-        ++dayStreak;
+        saturatingIncrement(dayStreak);
     } else {
         dayStreak = 1;
     }

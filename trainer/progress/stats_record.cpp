@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "progress/saturating.h"
+
 namespace rangedrill {
 
 namespace {
@@ -32,20 +34,21 @@ void StatsRecord::record(int bank, int scenarioId, bool correct, Action action, 
         switch (action) {
             case Action::ThreeBet:
             case Action::Squeeze:
-                ++freqThreeBets[id];
+                saturatingIncrement(freqThreeBets[id]);
                 break;
             case Action::Call:
-                ++freqCalls[id];
+                saturatingIncrement(freqCalls[id]);
                 break;
             case Action::Fold:
-                ++freqFolds[id];
+                saturatingIncrement(freqFolds[id]);
                 break;
             case Action::Raise:
             case Action::Check:
                 break;
         }
-        ++freqHands[id];
-        if (correct) ++freqCorrect[id];
+        // The all-time counts come from the frequency file and may already be at their limit.
+        saturatingIncrement(freqHands[id]);
+        if (correct) saturatingIncrement(freqCorrect[id]);
     }
 
     BankSummary& totals = bankTotals[std::size_t(bank)];

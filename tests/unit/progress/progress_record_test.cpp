@@ -228,6 +228,8 @@ TEST(StreakTest, RunsPerSlotAndBestKept) {
 
 TEST(RollDayTest, FourPaths) {
     constexpr std::int64_t day = 20000;
+    constexpr std::int32_t maxInt32 = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t maxInt64 = std::numeric_limits<std::int64_t>::max();
     struct Case {
         const char* label;
         std::int64_t lastActiveDay;
@@ -243,6 +245,12 @@ TEST(RollDayTest, FourPaths) {
         {"a gap with a freeze is bridged", day, 4, 9, 1, (day + 2) * 86400, 5, 9, 0, 0},
         {"a gap without freezes restarts", day, 4, 9, 0, (day + 5) * 86400, 1, 9, 0, 0},
         {"first run ever", 0, 0, 0, 0, day * 86400, 1, 1, 0, 0},
+        // Values a file can bring in: the counters stop at their type's range.
+        {"a streak at its maximum stays there", day, maxInt32, maxInt32, 0, (day + 1) * 86400,
+         maxInt32, maxInt32, 0, 0},
+        {"bridged at its maximum", day, maxInt32, maxInt32, 3, (day + 3) * 86400, maxInt32,
+         maxInt32, 2, 0},
+        {"a last day at its maximum", maxInt64, 4, 9, 0, day * 86400, 1, 9, 0, 0},
     };
     for (const Case& c : cases) {
         ProgressRecord record;

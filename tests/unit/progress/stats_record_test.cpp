@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 namespace rangedrill {
@@ -48,6 +49,22 @@ TEST_F(StatsRecordTest, ActionsGoToTheirFrequencyCounters) {
         EXPECT_EQ(fresh.scenarioCounters[0][3].hands, 1u) << "action " << a;
         EXPECT_EQ(fresh.scenarioCounters[0][3].correct, c.correctCount) << "action " << a;
         EXPECT_EQ(fresh.freqHands[4], 0u) << "other scenarios stay untouched";
+    }
+}
+
+TEST_F(StatsRecordTest, AllTimeCountersAtTheirMaximumStayThere) {
+    // The frequency file can bring in any 32-bit count; one more answer must not wrap it to 0.
+    constexpr std::uint32_t max = std::numeric_limits<std::uint32_t>::max();
+    for (Action action : {Action::ThreeBet, Action::Call, Action::Fold}) {
+        StatsRecord full{start};
+        full.freqThreeBets[3] = full.freqCalls[3] = full.freqFolds[3] = max;
+        full.freqHands[3] = full.freqCorrect[3] = max;
+        full.record(sixMax, 3, true, action, 500.0f);
+        EXPECT_EQ(full.freqThreeBets[3], max) << int(action);
+        EXPECT_EQ(full.freqCalls[3], max) << int(action);
+        EXPECT_EQ(full.freqFolds[3], max) << int(action);
+        EXPECT_EQ(full.freqHands[3], max) << int(action);
+        EXPECT_EQ(full.freqCorrect[3], max) << int(action);
     }
 }
 
