@@ -43,7 +43,9 @@ std::optional<ProgressFileData> decodeProgress(std::string_view text) {
     int ratingCount = layout == ProgressLayout::V5            ? 4
                       : layout == ProgressLayout::Unversioned ? 0
                                                               : 3;
-    for (int i = 0; i < ratingCount; ++i) in.readFloat(data.ratings[static_cast<size_t>(i)]);
+    // A rating that is not a number is repaired below like one out of range.
+    for (int i = 0; i < ratingCount; ++i)
+        in.readFloatOrNonFinite(data.ratings[static_cast<size_t>(i)]);
     in.readInt32(data.dayStreak);
     in.readInt32(data.bestDayStreak);
     in.readInt32(data.freezes);

@@ -18,13 +18,13 @@ std::optional<SettingsFileData> decodeSettings(std::string_view text) {
     int32_t sortFlag = 0;
     int32_t noticeFlag = 1;
     if (first == "PLO6SET4") {
-        in.readFloat(data.decisionTimer);
+        in.readFloatOrNonFinite(data.decisionTimer);
         in.readInt32(sortFlag);
         in.readInt32(noticeFlag);
     } else {
         // "PLO6SET3", and before it a first line holding a number whose value was never used.
         if (first != "PLO6SET3" && !stringToInt(first)) return std::nullopt;
-        in.readFloat(data.decisionTimer);
+        in.readFloatOrNonFinite(data.decisionTimer);
         in.readInt32(sortFlag);
     }
     if (in.failed()) return std::nullopt;

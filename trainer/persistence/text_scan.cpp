@@ -82,9 +82,13 @@ bool TextScanner::readSigned(T& value) {
     return true;
 }
 
-bool TextScanner::readInt32(int32_t& value) { return readSigned(value); }
+bool TextScanner::readInt32(int32_t& value) {
+    return readSigned(value);
+}
 
-bool TextScanner::readInt64(int64_t& value) { return readSigned(value); }
+bool TextScanner::readInt64(int64_t& value) {
+    return readSigned(value);
+}
 
 bool TextScanner::readUInt32(uint32_t& value) {
     if (failed_) return false;
@@ -101,6 +105,14 @@ bool TextScanner::readUInt32(uint32_t& value) {
 }
 
 bool TextScanner::readFloat(float& value) {
+    return readFloatAt(value, false);
+}
+
+bool TextScanner::readFloatOrNonFinite(float& value) {
+    return readFloatAt(value, true);
+}
+
+bool TextScanner::readFloatAt(float& value, bool nonFinite) {
     if (failed_) return false;
     skipSpace();
     size_t p = pos_;
@@ -109,8 +121,9 @@ bool TextScanner::readFloat(float& value) {
         negative = text_[p] == '-';
         ++p;
     }
-    // A stream takes only digits, a point and an exponent: no "nan", no "inf".
-    if (p >= text_.size() || !(isDigit(text_[p]) || text_[p] == '.')) return fail();
+    // A stream takes only digits, a point and an exponent: no "nan", no "inf". from_chars knows
+    // both spellings, so without that check it reads them as the standard conversion does.
+    if (p >= text_.size() || (!nonFinite && !(isDigit(text_[p]) || text_[p] == '.'))) return fail();
     float magnitude = 0;
     auto [end, ec] = std::from_chars(text_.data() + p, text_.data() + text_.size(), magnitude,
                                      std::chars_format::general);

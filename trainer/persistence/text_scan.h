@@ -25,6 +25,10 @@ class TextScanner {
     bool readUInt32(uint32_t& value);
     // Decimal float (sign, digits, point, exponent); "nan", "inf" and out-of-range values fail.
     bool readFloat(float& value);
+    // As readFloat, but also takes the spellings of infinity and not-a-number that the standard
+    // conversion knows ("inf", "infinity", "nan", "nan(...)", any case, with a sign), for a
+    // field that the reader repairs when it is not a usable number.
+    bool readFloatOrNonFinite(float& value);
     // Any single non-whitespace character (a column separator).
     bool readChar(char& value);
 
@@ -35,6 +39,7 @@ class TextScanner {
   private:
     template <typename T>
     bool readSigned(T& value);
+    bool readFloatAt(float& value, bool nonFinite);
     void skipSpace();
     bool fail() {
         failed_ = true;
