@@ -118,7 +118,9 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
 
     if (!setUpGui()) return false;
 
-    loadAllUserData(store, progress, settings, stats, history);
+    // A user file that cannot be used has been set aside; the user hears of it once.
+    reportUserFileNotices(loadAllUserData(store, progress, settings, stats, history), std::cerr,
+                          imguiLogPath);
     progress.rollDay(wallNowSeconds());
     userDataLoaded_ = true;
     wireCallbacks();

@@ -1,11 +1,12 @@
 #include "persistence/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 
 namespace rangedrill {
 namespace {
@@ -69,21 +70,56 @@ bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view co
     }
 }
 
-bool readWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
+int openUserFile(const std::string& path, FileRead& result) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        result.outcome = error == ENOENT || error == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+        result.error = std::strerror(error);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.outcome = FileRead::Failed;
+        result.error = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+FileRead readUserFile(const std::string& path, std::string& out, size_t maxBytes) {
+    struct Closer {
+        int fd = -1;
+        ~Closer() {
+            if (fd >= 0) ::close(fd);
+        }
+    } file;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
+        FileRead result;
+        file.fd = openUserFile(path, result);
+        if (file.fd < 0) return result;
         out.clear();
         char buffer[65536];
-        while (out.size() < maxBytes && in) {
-            size_t want = std::min(sizeof(buffer), maxBytes - out.size());
-            in.read(buffer, static_cast<std::streamsize>(want));
-            out.append(buffer, static_cast<size_t>(in.gcount()));
+        while (out.size() < maxBytes) {
+            const size_t want = std::min(sizeof(buffer), maxBytes - out.size());
+            const ssize_t n = ::read(file.fd, buffer, want);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return FileRead{FileRead::Failed, std::strerror(errno)};
+            if (n == 0) break;
+            out.append(buffer, static_cast<size_t>(n));
         }
-        return !in.bad();
+        result.outcome = FileRead::Read;
+        return result;
     } catch (...) {
-        return false;
+        // Only memory can run out here (the text fits the short-string buffer); the file on
+        // disk is untouched.
+        return FileRead{FileRead::Failed, "out of memory"};
     }
+}
+
+bool readWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
+    return readUserFile(path, out, maxBytes).outcome == FileRead::Read;
 }
 
 void syncFolderOf(FileOps& ops, const std::string& path) {

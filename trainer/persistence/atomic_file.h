@@ -22,8 +22,23 @@ enum class RenameFallback {
 bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
                       RenameFallback fallback);
 
-// Reads the file into `out`, at most `maxBytes` of it; false when it cannot be opened or read.
-// Never throws.
+// What reading a user file found. Missing: nothing under that name (nor its folder). Failed:
+// something is there that cannot be read (no permission, not a regular file, a read error);
+// `error` then says why. A missing file holds no data; a failed one may, and the user owns it.
+struct FileRead {
+    enum Outcome { Read, Missing, Failed } outcome = Missing;
+    std::string error;
+};
+
+// Opens a regular file for reading (never blocking on a pipe or a device), or says why not.
+// Returns the descriptor, or -1 with `result` set to Missing or Failed.
+int openUserFile(const std::string& path, FileRead& result);
+
+// Reads the regular file at `path` into `out`, at most `maxBytes` of it. Never throws.
+FileRead readUserFile(const std::string& path, std::string& out,
+                      size_t maxBytes = std::numeric_limits<size_t>::max());
+
+// readUserFile for callers that only need to know whether the content is in `out`.
 bool readWholeFile(const std::string& path, std::string& out,
                    size_t maxBytes = std::numeric_limits<size_t>::max());
 

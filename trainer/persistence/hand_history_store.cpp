@@ -106,14 +106,15 @@ void HandHistoryStore::clearHistory() {
     ++revision;
 }
 
-bool HandHistoryStore::loadHistory() {
-    bool ok = loadHistoryFile(store.dataFolder(), records, store.fileOps());
+bool HandHistoryStore::loadHistory(const UnusableHistoryHandler& unusable) {
+    bool ok = loadHistoryFile(store.dataFolder(), records, store.fileOps(), unusable);
     viewsStale = true;
     ++revision;
     return ok;
 }
 
 bool HandHistoryStore::saveHistory() const {
+    if (store.isHeld(historyFileName)) return false;
     return saveHistoryFile(store.dataFolder(), records, store.fileOps());
 }
 

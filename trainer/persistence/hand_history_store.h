@@ -83,9 +83,11 @@ class HandHistoryStore {
     void clearHistory();
 
     // Replaces the records with history.dat of the store's folder (adopting the newest conflicted
-    // copy when the file is missing) and marks the views stale. False leaves the history empty.
-    bool loadHistory();
-    // Writes history.dat durably. False leaves the old file intact. Never throws.
+    // copy when the file is missing, or unusable and moved away by `unusable`) and marks the
+    // views stale. False leaves the history empty.
+    bool loadHistory(const UnusableHistoryHandler& unusable = {});
+    // Writes history.dat durably; never over a file the store holds back. False leaves the old
+    // file intact. Never throws.
     bool saveHistory() const;
 
     // Indices of the mistake records passing `criteria`, newest first.

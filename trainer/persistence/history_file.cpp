@@ -1,6 +1,11 @@
 #include "persistence/history_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -17,25 +22,53 @@ std::string_view HandRecord::hand() const {
     return std::string_view(handText, length);
 }
 
-std::optional<std::deque<HandRecord>> decodeHistory(std::string_view bytes) {
-    if (bytes.size() < historyHeaderSize) return std::nullopt;
+namespace {
+
+struct HistoryHeader {
     uint32_t magic = 0;
     int32_t version = 0;
-    uint32_t count = 0;
-    std::memcpy(&magic, bytes.data(), 4);
-    std::memcpy(&version, bytes.data() + 4, 4);
-    std::memcpy(&count, bytes.data() + 8, 4);  // a negative count reads as a huge one
-    if (magic != historyMagic || version != historyVersion) return std::nullopt;
+    uint32_t count = 0;  // a negative count reads as a huge one
+};
 
-    size_t available = (bytes.size() - historyHeaderSize) / sizeof(HandRecord);
-    size_t n = std::min({static_cast<size_t>(count), maxHistoryRecords, available});
-    std::deque<HandRecord> records(n);
-    const char* p = bytes.data() + historyHeaderSize;
+HistoryHeader headerOf(const char* bytes) {
+    HistoryHeader h;
+    std::memcpy(&h.magic, bytes, 4);
+    std::memcpy(&h.version, bytes + 4, 4);
+    std::memcpy(&h.count, bytes + 8, 4);
+    return h;
+}
+
+// Which records a file keeps: of the `available` complete records, at most the header's count,
+// and of those the newest 50000.
+struct RecordWindow {
+    size_t first = 0;
+    size_t count = 0;
+};
+
+RecordWindow keptRecords(uint32_t headerCount, size_t available) {
+    const size_t n = std::min(static_cast<size_t>(headerCount), available);
+    const size_t kept = std::min(n, maxHistoryRecords);
+    return RecordWindow{n - kept, kept};
+}
+
+std::deque<HandRecord> recordsFrom(const char* p, size_t count) {
+    std::deque<HandRecord> records(count);
     for (HandRecord& record : records) {
         std::memcpy(&record, p, sizeof(HandRecord));
         p += sizeof(HandRecord);
     }
     return records;
+}
+
+}  // namespace
+
+std::optional<std::deque<HandRecord>> decodeHistory(std::string_view bytes) {
+    if (bytes.size() < historyHeaderSize) return std::nullopt;
+    const HistoryHeader h = headerOf(bytes.data());
+    if (h.magic != historyMagic || h.version != historyVersion) return std::nullopt;
+    const size_t available = (bytes.size() - historyHeaderSize) / sizeof(HandRecord);
+    const RecordWindow w = keptRecords(h.count, available);
+    return recordsFrom(bytes.data() + historyHeaderSize + w.first * sizeof(HandRecord), w.count);
 }
 
 std::string encodeHistory(const std::deque<HandRecord>& records) {
@@ -91,27 +124,74 @@ std::optional<fs::path> newestConflictedCopy(const std::string& folder) {
 
 }  // namespace
 
-bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records, FileOps& ops) {
+FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& records) {
+    struct Closer {
+        int fd = -1;
+        ~Closer() {
+            if (fd >= 0) ::close(fd);
+        }
+    } file;
+    // Reads exactly `size` bytes at `offset`; false on an error or a file that ended sooner.
+    auto readAt = [&file](char* into, size_t size, off_t offset) {
+        while (size > 0) {
+            const ssize_t n = ::pread(file.fd, into, size, offset);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            into += n;
+            size -= static_cast<size_t>(n);
+            offset += n;
+        }
+        return true;
+    };
     try {
         records.clear();
-        std::string path = historyPath(folder);
-        std::string bytes;
-        constexpr size_t maxBytes = historyHeaderSize + maxHistoryRecords * sizeof(HandRecord);
-        bool opened = readWholeFile(path, bytes, maxBytes);
-        if (!opened && !folder.empty()) {
-            if (std::optional<fs::path> copy = newestConflictedCopy(folder)) {
-                // Adopted durably under the real name; the conflicted copy itself stays.
-                std::string copied;
-                if (readWholeFile(copy->string(), copied, maxBytes) &&
-                    writeFileDurably(ops, path, copied, RenameFallback::CopyOver)) {
-                    opened = readWholeFile(path, bytes, maxBytes);
-                }
-            }
+        FileRead result;
+        file.fd = openUserFile(path, result);
+        if (file.fd < 0) return result;
+        struct stat info {};
+        if (::fstat(file.fd, &info) != 0) return FileRead{FileRead::Failed, std::strerror(errno)};
+        const auto size = static_cast<size_t>(info.st_size);
+        char header[historyHeaderSize];
+        if (size < historyHeaderSize || !readAt(header, historyHeaderSize, 0))
+            return FileRead{FileRead::Failed, size == 0 ? "empty" : "shorter than its header"};
+        const HistoryHeader h = headerOf(header);
+        if (h.magic != historyMagic) return FileRead{FileRead::Failed, "not a hand history"};
+        if (h.version != historyVersion)
+            return FileRead{FileRead::Failed, "hand history version " + std::to_string(h.version) +
+                                                  ", this version reads " +
+                                                  std::to_string(historyVersion)};
+        const RecordWindow w =
+            keptRecords(h.count, (size - historyHeaderSize) / sizeof(HandRecord));
+        std::string bytes(w.count * sizeof(HandRecord), '\0');
+        const auto offset = static_cast<off_t>(historyHeaderSize + w.first * sizeof(HandRecord));
+        if (!readAt(bytes.data(), bytes.size(), offset))
+            return FileRead{FileRead::Failed, "could not be read to its end"};
+        records = recordsFrom(bytes.data(), w.count);
+        result.outcome = FileRead::Read;
+        return result;
+    } catch (...) {
+        records.clear();
+        return FileRead{FileRead::Failed, "out of memory"};
+    }
+}
+
+bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records, FileOps& ops,
+                     const UnusableHistoryHandler& unusable) {
+    try {
+        const std::string path = historyPath(folder);
+        const FileRead read = readHistoryFile(path, records);
+        if (read.outcome == FileRead::Read) return true;
+        // An unusable history.dat is never replaced unless it has been moved out of the way.
+        if (read.outcome == FileRead::Failed && !(unusable && unusable(read.error))) return false;
+        if (folder.empty()) return false;
+        std::optional<fs::path> copy = newestConflictedCopy(folder);
+        if (!copy || readHistoryFile(copy->string(), records).outcome != FileRead::Read) {
+            records.clear();
+            return false;
         }
-        if (!opened) return false;
-        std::optional<std::deque<HandRecord>> decoded = decodeHistory(bytes);
-        if (!decoded) return false;
-        records = std::move(*decoded);
+        // Adopted durably under the real name; the conflicted copy itself stays. Should the
+        // write fail, the records are loaded all the same and the next save writes them.
+        writeFileDurably(ops, path, encodeHistory(records), RenameFallback::CopyOver);
         return true;
     } catch (...) {
         records.clear();

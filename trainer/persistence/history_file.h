@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "persistence/atomic_file.h"
 #include "persistence/file_ops.h"
 
 namespace rangedrill {
@@ -43,18 +45,29 @@ inline constexpr int32_t historyVersion = 1;
 inline constexpr size_t historyHeaderSize = 12;
 
 // Empty on a short header, a wrong magic or a version other than 1. Otherwise the complete
-// records the bytes hold, at most the header's count and at most 50000 (a truncated file keeps
-// what it has).
+// records the bytes hold, at most the header's count; of more than 50000 the newest 50000 (the
+// store drops the oldest first). A truncated file keeps what it has.
 std::optional<std::deque<HandRecord>> decodeHistory(std::string_view bytes);
 std::string encodeHistory(const std::deque<HandRecord>& records);
 
 // `folder` + "/history.dat", or the bare name when the folder is empty.
 std::string historyPath(const std::string& folder);
 
-// Loads history.dat of `folder` into `records` (emptied first). A missing file is replaced by
-// the newest conflicted copy in the folder, which stays in place. False when nothing valid was
-// found. Never throws.
-bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records, FileOps& ops);
+// Reads the history file at `path` into `records` (emptied first) by the rules of
+// decodeHistory, reading only the records it keeps. Failed (with the reason) when the file is
+// there but is not a history this version reads. Never throws.
+FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& records);
+
+// Called with the reason when history.dat exists but cannot be used; returns true when the
+// file has been moved out of the way, so that a conflicted copy may take its place.
+using UnusableHistoryHandler = std::function<bool(const std::string& reason)>;
+
+// Loads history.dat of `folder` into `records` (emptied first). When it is missing, or unusable
+// and moved away by `unusable`, the newest conflicted copy in the folder is adopted if it reads
+// as a history: its records are loaded and written as history.dat; the copy stays in place.
+// False when nothing valid was found. Never throws.
+bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records, FileOps& ops,
+                     const UnusableHistoryHandler& unusable = {});
 // Creates the folder if needed and writes the file durably (temporary file, fsync, rename, folder
 // sync; no copy fallback). False leaves the old file intact. Never throws.
 bool saveHistoryFile(const std::string& folder, const std::deque<HandRecord>& records,

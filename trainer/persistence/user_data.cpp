@@ -1,5 +1,9 @@
 #include "persistence/user_data.h"
 
+#include <fstream>
+#include <ostream>
+
+#include "persistence/atomic_file.h"
 #include "persistence/freq_file.h"
 #include "persistence/progress_file.h"
 #include "persistence/session_files.h"
@@ -73,29 +77,73 @@ bool guarded(Step&& step) {
 
 }  // namespace
 
-void loadAllUserData(const UserDataStore& store, ProgressRecord& progress, SettingsRecord& settings,
-                     StatsRecord& stats, HandHistoryStore& history) {
+namespace {
+
+// Reads one text user file and applies what `decode` makes of it. A missing file changes
+// nothing; one that is there but cannot be read or decoded is set aside by the store before
+// any save can replace it, and its notice joins `notices`.
+template <typename Decode, typename Apply>
+void loadTextFile(UserDataStore& store, std::string_view name, Decode decode, Apply apply,
+                  std::vector<std::string>& notices) {
+    std::string text;
+    FileRead read = readUserFile(store.pathFor(name), text);
+    if (read.outcome == FileRead::Missing) return;
+    if (read.outcome == FileRead::Read) {
+        if (auto data = decode(text)) {
+            apply(*data);
+            return;
+        }
+        read.error = "not in a layout this version reads";
+    }
+    notices.push_back(store.setAside(name, read.error).notice);
+}
+
+}  // namespace
+
+std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& progress,
+                                         SettingsRecord& settings, StatsRecord& stats,
+                                         HandHistoryStore& history) {
+    std::vector<std::string> notices;
     guarded([&] { return recoverCheckpoint(store); });
     guarded([&] {
-        ProgressFileData data;
-        if (!readProgressFile(store, data)) return false;
-        applyProgress(data, progress);
+        loadTextFile(
+            store, progressFileName, decodeProgress,
+            [&](const ProgressFileData& data) { applyProgress(data, progress); }, notices);
         return true;
     });
     guarded([&] {
-        SettingsFileData data;
-        if (!readSettingsFile(store, data)) return false;
-        applySettingsFileData(data, settings);
+        loadTextFile(
+            store, settingsFileName, decodeSettings,
+            [&](const SettingsFileData& data) { applySettingsFileData(data, settings); }, notices);
         return true;
     });
     guarded([&] {
-        FrequencyTable table{};
-        if (!readFrequencyFile(store, table)) return false;
-        applyFrequencies(table, stats);
+        loadTextFile(
+            store, frequencyFileName, decodeFrequencies,
+            [&](const FrequencyTable& table) { applyFrequencies(table, stats); }, notices);
         return true;
     });
-    guarded([&] { return history.loadHistory(); });
+    guarded([&] {
+        return history.loadHistory([&](const std::string& reason) {
+            UserDataStore::SetAside aside = store.setAside(historyFileName, reason);
+            notices.push_back(std::move(aside.notice));
+            return aside.moved;
+        });
+    });
     history.viewsStale = true;
+    return notices;
+}
+
+void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream& err,
+                           const std::string& logFile) {
+    if (notices.empty()) return;
+    std::ofstream log;
+    if (!logFile.empty()) log.open(logFile, std::ios::binary | std::ios::app);
+    for (const std::string& line : notices) {
+        err << line << '\n';
+        if (log) log << line << '\n';
+    }
+    err.flush();
 }
 
 bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,

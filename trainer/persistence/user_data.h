@@ -1,6 +1,10 @@
 #pragma once
 // Loading and saving the whole set of user files, moving values between the files and the
 // application's records.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
 #include "persistence/hand_history_store.h"
 #include "persistence/settings_record.h"
 #include "persistence/user_data_store.h"
@@ -12,9 +16,18 @@ namespace rangedrill {
 // Start-up, once, after setDataFolder: recovers an interrupted session from the checkpoint into
 // sessions.csv, then reads progress.dat, settings.dat, freq_stats.dat and history.dat. Each record
 // takes a file's values only when that file was read completely; otherwise it keeps its
-// defaults. The history's views are marked stale. Never throws.
-void loadAllUserData(const UserDataStore& store, ProgressRecord& progress, SettingsRecord& settings,
-                     StatsRecord& stats, HandHistoryStore& history);
+// defaults. A file that is there but cannot be used is set aside (UserDataStore::setAside)
+// before any save could replace it; a missing history.dat, or one set aside, gives way to the
+// newest conflicted copy. The history's views are marked stale. Returns one line for each file
+// set aside or held, for the user. Never throws.
+std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& progress,
+                                         SettingsRecord& settings, StatsRecord& stats,
+                                         HandHistoryStore& history);
+
+// Writes each notice of loadAllUserData as one line to `err` (the trainer passes std::cerr) and
+// appends it to `logFile` (the GUI library's log file; skipped when empty or not writable).
+void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream& err,
+                           const std::string& logFile);
 
 // Writes progress.dat, settings.dat, freq_stats.dat and history.dat, each independently of the
 // others' results. Returns true when all four were written; callers may ignore it (a failed

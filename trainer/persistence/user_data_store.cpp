@@ -1,10 +1,13 @@
 #include "persistence/user_data_store.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 
 #include "persistence/atomic_file.h"
+#include "persistence/unusable_file.h"
 
 namespace rangedrill {
 
@@ -36,7 +39,32 @@ std::string UserDataStore::pathFor(std::string_view name) const {
 }
 
 bool UserDataStore::writeFileAtomically(const std::string& path, std::string_view content) const {
+    if (std::find(heldPaths_.begin(), heldPaths_.end(), path) != heldPaths_.end()) return false;
     return writeFileDurably(*ops_, path, content, RenameFallback::CopyOver);
+}
+
+UserDataStore::SetAside UserDataStore::setAside(std::string_view name, std::string_view reason) {
+    const std::string path = pathFor(name);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const KeptFile kept = keepUnusableFile(*ops_, path, now);
+    SetAside result;
+    result.moved = kept.kept;
+    result.notice =
+        "rangedrill: " + std::string(name) + " could not be used (" + std::string(reason) + "); ";
+    if (kept.kept) {
+        result.notice += "kept as \"" + kept.keptPath + "\", starting from the defaults";
+    } else {
+        heldPaths_.push_back(path);
+        result.notice += "it could not be set aside (" + kept.error +
+                         ") and is not written in this run, starting from the defaults";
+    }
+    return result;
+}
+
+bool UserDataStore::isHeld(std::string_view name) const {
+    return std::find(heldPaths_.begin(), heldPaths_.end(), pathFor(name)) != heldPaths_.end();
 }
 
 void UserDataStore::removeStatisticsFiles() const {

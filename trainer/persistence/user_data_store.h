@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/file_ops.h"
 
@@ -45,12 +46,25 @@ class UserDataStore {
     // settings.dat and the session checkpoint stay.
     void removeStatisticsFiles() const;
 
+    // The file `name` exists but cannot be used for `reason`: keeps it beside itself under its
+    // kept-copy name, so that the next save cannot overwrite it. When it cannot be moved, it is
+    // held instead: this store then writes nothing under that name for the rest of the run.
+    // Returns whether it was moved, and the one line that tells the user what happened.
+    struct SetAside {
+        bool moved = false;
+        std::string notice;
+    };
+    SetAside setAside(std::string_view name, std::string_view reason);
+    // True for a file that could not be moved out of the way; its writes fail.
+    bool isHeld(std::string_view name) const;
+
     FileOps& fileOps() const { return *ops_; }
 
   private:
     FileOps* ops_;
     std::string folder_;
     std::string folderError_;
+    std::vector<std::string> heldPaths_;
 };
 
 // When the folder could not be created, writes one line naming it and the reason to `err` (the

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "persistence/history_file.h"
 #include "persistence/session_files.h"
+#include "persistence/unusable_file.h"
+#include "recording_file_ops.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -116,6 +124,184 @@ TEST(UserData, MissingOrDamagedFilesLeaveTheirRecordsAtTheDefaults) {
     expectSameStoredValues(fresh, defaults);
 }
 
+// The names in `folder` that start with `prefix`, sorted.
+std::vector<std::string> namesStartingWith(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string historyBytes(int32_t version, uint32_t count, size_t records) {
+    std::string bytes(12 + 48 * records, '\0');
+    std::memcpy(bytes.data(), &historyMagic, 4);
+    std::memcpy(bytes.data() + 4, &version, 4);
+    std::memcpy(bytes.data() + 8, &count, 4);
+    for (size_t i = 0; i < records; ++i) {
+        HandRecord r;
+        r.time = static_cast<int64_t>(i + 1);
+        std::memcpy(r.handText, "AsKsQdJdTc9c", 12);
+        std::memcpy(bytes.data() + 12 + 48 * i, &r, 48);
+    }
+    return bytes;
+}
+
+TEST(UserData, AFileThatCannotBeUsedIsKeptBeforeTheFirstSaveReplacesIt) {
+    struct Case {
+        const char* name;
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"progress.dat", "a newer build's version line",
+         "PLO6v6\n1500\n2100\n900\n3000\n4\n9\n2\n20400\n12\n7\n3\n30\n1 1 \n"},
+        {"progress.dat", "one bad field",
+         "PLO6v5\n1500\n2100\n900\n3000\n4\n9\n2\n20400\n12\nseven\n3\n30\n1 1 \n"},
+        {"progress.dat", "empty", ""},
+        {"settings.dat", "a newer build's version line", "PLO6SET5\n30\n1\n1\n1 2 3 4 5 6 7\n"},
+        {"freq_stats.dat", "one bad field", "PLO6FRQ4 68\n1 2 3 x 5\n"},
+        {"history.dat", "a newer history version", historyBytes(2, 3, 3)},
+        {"history.dat", "a cut-off header", historyBytes(1, 3, 3).substr(0, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+        TempFolder dir;
+        UserDataStore store;
+        ASSERT_TRUE(store.setDataFolder(dir.path()));
+        testing::writeFile(store.pathFor(c.name), c.content);
+
+        Records loaded(store);
+        const std::vector<std::string> notices =
+            loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history);
+        expectSameStoredValues(loaded, Records(store));  // the defaults, as before
+
+        // Set aside before anything is saved: its bytes under the kept name, once.
+        const std::vector<std::string> kept =
+            namesStartingWith(dir.path(), std::string(c.name) + ".unreadable-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].size(),
+                  std::strlen(c.name) + std::strlen(".unreadable-20250101T000000Z"));
+        EXPECT_EQ(testing::readFile(dir.file(kept[0])), c.content);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find(c.name), std::string::npos) << notices[0];
+        EXPECT_NE(notices[0].find(dir.file(kept[0])), std::string::npos) << notices[0];
+
+        // The saves write the defaults under the real name and leave the kept copy alone.
+        ASSERT_TRUE(
+            saveAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history));
+        saveAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history);
+        EXPECT_NE(testing::readFile(store.pathFor(c.name)), c.content);
+        EXPECT_EQ(testing::readFile(dir.file(kept[0])), c.content);
+
+        // The next start finds readable files: nothing more is set aside or said.
+        Records again(store);
+        EXPECT_TRUE(
+            loadAllUserData(store, again.progress, again.settings, again.stats, again.history)
+                .empty());
+        EXPECT_EQ(namesStartingWith(dir.path(), std::string(c.name) + ".unreadable-"), kept);
+    }
+}
+
+TEST(UserData, MissingOrReadableFilesAreNeverSetAside) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    Records fresh(store);
+    EXPECT_TRUE(
+        loadAllUserData(store, fresh.progress, fresh.settings, fresh.stats, fresh.history).empty());
+    Records saved(store);
+    fillEverything(saved);
+    ASSERT_TRUE(saveAllUserData(store, saved.progress, saved.settings, saved.stats, saved.history));
+    Records loaded(store);
+    EXPECT_TRUE(
+        loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history)
+            .empty());
+    expectSameStoredValues(loaded, saved);
+    EXPECT_EQ(namesStartingWith(dir.path(), "").size(), 4u) << "only the four files";
+}
+
+TEST(UserData, OnlyTheNewestFewKeptCopiesOfAFileStay) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    for (const char* stamp : {"20200101T000000Z", "20210101T000000Z", "20220101T000000Z"})
+        testing::writeFile(dir.file(std::string("progress.dat.unreadable-") + stamp), stamp);
+    testing::writeFile(dir.file("settings.dat.unreadable-20200101T000000Z"), "other file");
+    testing::writeFile(store.pathFor("progress.dat"), "PLO6v9\n");
+    Records r(store);
+    loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
+    const std::vector<std::string> kept = namesStartingWith(dir.path(), "progress.dat.unreadable-");
+    ASSERT_EQ(kept.size(), keptCopiesPerFile);
+    EXPECT_EQ(kept[0], "progress.dat.unreadable-20210101T000000Z");  // the oldest went
+    EXPECT_EQ(kept[1], "progress.dat.unreadable-20220101T000000Z");
+    EXPECT_EQ(testing::readFile(dir.file(kept[2])), "PLO6v9\n");
+    EXPECT_TRUE(testing::exists(dir.file("settings.dat.unreadable-20200101T000000Z")));
+}
+
+TEST(UserData, AFileThatCannotBeSetAsideIsNeverWrittenInThatRun) {
+    TempFolder dir;
+    testing::RecordingFileOps ops;
+    ops.fault = testing::RecordingFileOps::Fault{testing::RecordingFileOps::Call::Rename, "",
+                                                 EBUSY};  // every rename is refused
+    UserDataStore store(ops);
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    const std::string progress = "PLO6v6\n1500\n";
+    const std::string history = historyBytes(2, 1, 1);
+    testing::writeFile(store.pathFor("progress.dat"), progress);
+    testing::writeFile(store.pathFor("history.dat"), history);
+    testing::writeFile(dir.file("history [conflicted copy].dat"), historyBytes(1, 2, 2));
+    Records r(store);
+    const std::vector<std::string> notices =
+        loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
+    ASSERT_EQ(notices.size(), 2u);
+    for (const std::string& notice : notices)
+        EXPECT_NE(notice.find("could not be set aside"), std::string::npos) << notice;
+    EXPECT_TRUE(r.history.records.empty()) << "a conflicted copy adopted over history.dat";
+    EXPECT_TRUE(store.isHeld("progress.dat"));
+    EXPECT_FALSE(store.isHeld("settings.dat"));
+
+    // The renames of the saves fail too, and their fallback writes in place: not over these.
+    saveAllUserData(store, r.progress, r.settings, r.stats, r.history);
+    EXPECT_EQ(testing::readFile(store.pathFor("progress.dat")), progress);
+    EXPECT_EQ(testing::readFile(store.pathFor("history.dat")), history);
+    EXPECT_TRUE(testing::exists(store.pathFor("settings.dat")));
+}
+
+TEST(UserData, AnEmptyHistoryGivesWayToAValidConflictedCopy) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    testing::writeFile(store.pathFor("history.dat"), "");
+    const std::string copy = historyBytes(1, 3, 3);
+    testing::writeFile(dir.file("history [conflicted copy 1].dat"), copy);
+    Records r(store);
+    const std::vector<std::string> notices =
+        loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
+    ASSERT_EQ(r.history.records.size(), 3u);
+    EXPECT_EQ(r.history.records.back().time, 3);
+    EXPECT_EQ(testing::readFile(store.pathFor("history.dat")), copy);
+    EXPECT_EQ(notices.size(), 1u);  // the empty file, set aside
+    EXPECT_EQ(namesStartingWith(dir.path(), "history.dat.unreadable-").size(), 1u);
+    EXPECT_TRUE(testing::exists(dir.file("history [conflicted copy 1].dat")));
+}
+
+TEST(UserData, NoticesGoToStderrAndTheLogFileOnce) {
+    TempFolder dir;
+    const std::string logFile = dir.file("imgui_log.txt");
+    testing::writeFile(logFile, "earlier log\n");
+    std::ostringstream err;
+    reportUserFileNotices({"first notice", "second notice"}, err, logFile);
+    EXPECT_EQ(err.str(), "first notice\nsecond notice\n");
+    EXPECT_EQ(testing::readFile(logFile), "earlier log\nfirst notice\nsecond notice\n");
+    std::ostringstream quiet;
+    reportUserFileNotices({}, quiet, logFile);
+    EXPECT_EQ(quiet.str(), "");
+    EXPECT_EQ(testing::readFile(logFile), "earlier log\nfirst notice\nsecond notice\n");
+}
+
 TEST(UserData, FlagsBeyondTheStoredListStayNotEarned) {
     TempFolder dir;
     UserDataStore store;
@@ -148,7 +334,7 @@ TEST(UserData, LoadingFirstTurnsALeftoverCheckpointIntoALogRow) {
 
 // A run of `hands` answers that saves at every tenth hand; `killed` ends it without the
 // shutdown save.
-void simulateRun(const UserDataStore& store, uint32_t hands, bool killed) {
+void simulateRun(UserDataStore& store, uint32_t hands, bool killed) {
     Records r(store);
     loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
     auto summaryAt = [](uint32_t n) {

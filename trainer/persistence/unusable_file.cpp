@@ -1,0 +1,73 @@
+#include "persistence/unusable_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "persistence/atomic_file.h"
+
+namespace rangedrill {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool pathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Removes the oldest kept copies of `path` beyond the allowed number, never `justKept` (a clock
+// set back could make it look older than the others). The time in the name sorts as text, so
+// the oldest come first.
+void pruneKeptCopies(FileOps& ops, const std::string& path, const std::string& justKept) {
+    const fs::path folder(parentFolderOf(path));
+    const std::string prefix = fs::path(path).filename().string() + keptCopyMarker;
+    const std::string keep = fs::path(justKept).filename().string();
+    std::vector<std::string> others;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && name != keep) others.push_back(name);
+    }
+    if (others.size() < keptCopiesPerFile) return;
+    std::sort(others.begin(), others.end());
+    for (std::size_t i = 0; i + keptCopiesPerFile <= others.size(); ++i)
+        ops.unlink((folder / others[i]).string().c_str());
+}
+
+}  // namespace
+
+std::string keptCopyPath(const std::string& path, std::int64_t nowSeconds) {
+    const std::time_t t = static_cast<std::time_t>(nowSeconds);
+    std::tm utc{};
+    char stamp[32] = "00000000T000000Z";
+    if (::gmtime_r(&t, &utc) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return path + keptCopyMarker + stamp;
+}
+
+KeptFile keepUnusableFile(FileOps& ops, const std::string& path, std::int64_t nowSeconds) {
+    KeptFile result;
+    try {
+        const std::string base = keptCopyPath(path, nowSeconds);
+        std::string target = base;
+        for (int n = 2; pathExists(target); ++n) target = base + "-" + std::to_string(n);
+        if (ops.rename(path.c_str(), target.c_str()) != 0) {
+            result.error = std::strerror(errno);
+            return result;
+        }
+        result.kept = true;
+        result.keptPath = target;
+        pruneKeptCopies(ops, path, target);
+        syncFolderOf(ops, path);
+    } catch (...) {
+        // Only memory can run out here; the file is where it was or already renamed.
+        if (!result.kept) result.error = "out of memory";
+    }
+    return result;
+}
+
+}  // namespace rangedrill
