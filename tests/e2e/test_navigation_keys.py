@@ -2,28 +2,14 @@
 the navigation cursor sits on an answer button, yet Space only acts as the Next key. The history
 then holds exactly the answers given (the click and one Raise/3B key), nothing folded unseen."""
 
-import struct
-
 import e2e
-from e2e import check, FOLD, PASSIVE, AGGRESSIVE
+from e2e import check, FOLD
 
 BUTTONS = (0, 660, 1920, 900)  # the answer buttons' band, below the hero's cards
-FOLD_HOVERED = (77, 92, 97)    # (0.30, 0.36, 0.38): the Fold grey lit by the pointer
-
-
-def shown(shot):
-    """Which answer-button colours show wide in the band."""
-    return {name: shot.count_colour(colour, BUTTONS, tolerance=4) > 2000
-            for name, colour in (("fold", FOLD), ("passive", PASSIVE),
-                                 ("aggressive", AGGRESSIVE))}
-
-
-def awaiting(s):
-    return any(shown(s.grab()).values())
 
 
 def fold_button(shot):
-    """Bounding box of the rows in which the Fold grey runs wide (dark spades share it)."""
+    """Centre of the rows in which the Fold grey runs wide (dark spades share it), or None."""
     rows = []
     x0, y0, x1, y1 = BUTTONS
     for y in range(y0, y1):
@@ -33,15 +19,8 @@ def fold_button(shot):
             rows.append((y, min(xs), max(xs)))
     if not rows:
         return None
-    return (min(r[1] for r in rows) + max(r[2] for r in rows)) // 2, (rows[0][0] + rows[-1][0]) // 2
-
-
-def actions_taken(path):
-    """The action byte of every record in history.dat, oldest first."""
-    with open(path, "rb") as f:
-        data = f.read()
-    _, _, count = struct.unpack_from("<4sii", data, 0)
-    return [data[12 + 48 * i + 24] for i in range(count)]
+    return ((min(r[1] for r in rows) + max(r[2] for r in rows)) // 2,
+            (rows[0][0] + rows[-1][0]) // 2)
 
 
 def test():
@@ -50,52 +29,44 @@ def test():
         trainer.wait_window()
         trainer.wait_loaded()
         trainer.focus()
-        s.xdotool("mousemove", "5", "1075")
+        trainer.move_mouse(5, 1075)
 
         # Answer with the Raise/3B key until a spot with a Fold button is dealt.
-        given = 0
         fold = None
         for _ in range(20):
-            check(e2e.wait_until(lambda: awaiting(s), timeout=15), "no answer buttons shown")
+            trainer.wait_frame(lambda f: f.awaiting > 0, what="a hand dealt")
+            trainer.settle()
             fold = fold_button(s.grab())
             if fold is not None:
                 break
-            trainer.keys("r")
-            check(e2e.wait_until(lambda: not awaiting(s), timeout=15), "R did not answer")
-            given += 1
-            trainer.keys("space")
+            e2e.answer_hands(trainer, 1)
         check(fold is not None, "no spot with a Fold button in 20 hands")
+        given = len(trainer.answers())
 
-        # Click only once the button shows that it knows the pointer is over it.
-        s.xdotool("mousemove", str(fold[0]), str(fold[1]))
-        check(e2e.wait_until(
-                  lambda: s.grab().count_colour(FOLD_HOVERED, BUTTONS, tolerance=4) > 2000,
-                  timeout=15),
-              "the Fold button does not light up under the pointer")
-        s.xdotool("click", "1")
-        check(e2e.wait_until(lambda: not awaiting(s), timeout=15), "clicking Fold did not answer")
+        trainer.click(*fold)
+        trainer.wait_frame(lambda f: f.answers == given + 1, what="the click on Fold answered")
         given += 1
-        s.xdotool("mousemove", "5", "1075")
+        trainer.move_mouse(5, 1075)
 
         # One arrow key shows the navigation cursor; Space then deals the next hand (Next) ...
         trainer.keys("Down", "space")
-        check(e2e.wait_until(lambda: awaiting(s), timeout=15), "Space did not deal the next hand")
+        trainer.wait_frame(lambda f: f.awaiting > 0, what="the hand Space dealt")
         # ... and two more presses with a hand waiting must do nothing at all.
         trainer.keys("space", "space")
         s.screenshot("after_spaces")
-        # The keys are handled in order: once R's answer shows, both presses have been seen.
         trainer.keys("r")
-        check(e2e.wait_until(lambda: not awaiting(s), timeout=15), "R did not answer")
+        trainer.wait_frame(lambda f: f.answers > given, what="the answer of the R key")
         given += 1
 
+        answers = [a["answer"] for a in trainer.answers()]
+        check(len(answers) == given, f"{len(answers)} answers taken, {given} given: {answers}")
+        check(answers[-2] == "Fold" and answers[-1] != "Fold",
+              f"the click and the R key are not the last two answers: {answers}")
         trainer.close_request()
         code = trainer.wait_exit()
         check(code == 0, f"exit code {code}:\n{trainer.stderr()}")
-        actions = actions_taken(s.data_path("history.dat"))
-        check(len(actions) == given,
-              f"{len(actions)} answers recorded, {given} given (actions {actions})")
-        check(actions[-2] == 0, f"the clicked answer is not a fold: {actions}")
-        check(actions[-1] != 0, f"the last answer (Raise/3B key) is a fold: {actions}")
+        records = e2e.history_records(s.data_path("history.dat"))
+        check(len(records) == given, f"{len(records)} history records, {given} answers given")
 
 
 if __name__ == "__main__":

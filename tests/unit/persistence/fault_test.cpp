@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "persistence/session_files.h"
 #include "persistence/user_data.h"
@@ -130,6 +131,44 @@ TEST(SaveFaults, AFolderReadOnlyForTheUserKeepsEveryFile) {
     EXPECT_EQ(code, 0) << "save number " << code << " claimed success (-1/99: it crashed or threw)";
     EXPECT_EQ(snapshot(store), before);
     EXPECT_FALSE(anyTemporaryFile(store.dataFolder()));
+}
+
+TEST(SaveFaults, AFileTheUserMayNotReadIsKeptNotOverwritten) {
+    TempFolder dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    const std::string progress =
+        "PLO6v5\n4321\n2345\n500\n500\n6\n31\n2\n20442\n3\n14\n15\n92\n1 0 1 \n";
+    testing::writeFile(store.pathFor("progress.dat"), progress);
+    std::filesystem::permissions(store.pathFor("progress.dat"), std::filesystem::perms::none);
+
+    int code = runInChild([&] {
+        // Permission bits do not stop root: drop to an unprivileged user first.
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+             ::setresuid(65534, 65534, 65534) != 0)) {
+            return skipExit;
+        }
+        if (::access(store.pathFor("progress.dat").c_str(), R_OK) == 0) return skipExit;
+        Records r(store);
+        std::vector<std::string> notices =
+            loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
+        if (notices.size() != 1 || notices[0].find("Permission denied") == std::string::npos)
+            return 10;
+        if (r.progress.mainRating != 500.0f) return 11;
+        return saveAllUserData(store, r.progress, r.settings, r.stats, r.history) ? 0 : 12;
+    });
+    if (code == skipExit) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    ASSERT_EQ(code, 0) << "10: not said, 11: values taken, 12: the save failed, -1/99: crashed";
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("progress.dat.unreadable-")) kept.push_back(entry.path().string());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(testing::readFile(kept[0]), progress);  // root reads it whatever its mode
+    EXPECT_EQ(testing::readFile(store.pathFor("progress.dat")).substr(0, 11), "PLO6v5\n500\n");
 }
 
 TEST(SaveFaults, AFullFileSystemKeepsEveryFile) {

@@ -149,6 +149,46 @@ TEST_F(HandHistory, The50001stHandDropsTheOldestAndTheFileHolds50000) {
     EXPECT_EQ(loaded.records, history.records);
 }
 
+TEST_F(HandHistory, OfMoreThan50000RecordsTheNewestAreKept) {
+    // The store drops the oldest first, so a longer file (a copy from elsewhere, a count the
+    // file once grew past) keeps its newest 50000, whether loaded or adopted as a conflicted
+    // copy. Only the records the header counts take part.
+    struct Case {
+        const char* what;
+        uint32_t count;
+        size_t present;
+        int64_t firstTime, lastTime;
+    };
+    const Case cases[] = {
+        {"50003 records", 50003, 50003, 1003, 1000 + 50002},
+        {"a count below the records present", 50001, 50005, 1001, 1000 + 50000},
+        {"a negative count", 0xFFFFFFFFu, 50002, 1002, 1000 + 50001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = header(historyMagic, 1, c.count) + recordBytes(c.present);
+        for (const char* name : {"history.dat", "history [conflicted copy].dat"}) {
+            SCOPED_TRACE(name);
+            std::filesystem::remove(dir.file("history.dat"));
+            testing::writeFile(dir.file(name), bytes);
+            HandHistoryStore history(store);
+            ASSERT_TRUE(history.loadHistory());
+            ASSERT_EQ(history.records.size(), 50000u);
+            EXPECT_EQ(history.records.front().time, c.firstTime);
+            EXPECT_EQ(history.records.back().time, c.lastTime);
+            ASSERT_TRUE(history.saveHistory());
+            HandHistoryStore reloaded(store);
+            ASSERT_TRUE(reloaded.loadHistory());
+            EXPECT_EQ(reloaded.records, history.records);
+            std::filesystem::remove(dir.file(name));
+        }
+        std::optional<std::deque<HandRecord>> decoded = decodeHistory(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->front().time, c.firstTime);
+        EXPECT_EQ(decoded->back().time, c.lastTime);
+    }
+}
+
 TEST_F(HandHistory, ABadFileLeavesTheStoreEmpty) {
     HandHistoryStore history(store);
     history.records.push_back(makeRecord(1, 1, false, 2));
