@@ -548,7 +548,7 @@ int runPictures(Command command, const std::string& assets, const fs::path& refe
     std::error_code ec;
     fs::create_directories(output, ec);
     if (command == Command::Renew) fs::create_directories(references, ec);
-    const TextureSet textures = loadTextureSet(TextureLoader::forCurrentContext(), assets);
+    const TextureSet textures = loadTextureSet(assets);
 
     int differing = 0;
     for (const GalleryState* st : states) {
@@ -628,7 +628,7 @@ int runPictures(Command command, const std::string& assets, const fs::path& refe
 int runShow(const std::string& assets, const GalleryState& st) {
     Gl gl;
     if (!openGl(gl, st.width, st.height, true)) return 1;
-    const TextureSet textures = loadTextureSet(TextureLoader::forCurrentContext(), assets);
+    const TextureSet textures = loadTextureSet(assets);
     return drawState(st, textures, nullptr, gl.window) ? 0 : 1;
 }
 

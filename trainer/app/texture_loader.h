@@ -1,10 +1,13 @@
 #pragma once
-// Decoding PNG assets with stb_image and uploading them as mipmapped GL textures.
+// Decoding PNG assets with stb_image into 8-bit RGBA with their whole mipmap chain (work that
+// needs no GL context, so it runs beside the window's creation), and uploading the decoded images
+// as mipmapped GL textures, one glTexImage2D per level, on the GL thread.
 
+#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/texture.h"
 
@@ -24,32 +27,53 @@ RgbaImage decodeRgba(const std::string& path);
 // The same for an image file already in memory.
 RgbaImage decodeRgba(const unsigned char* data, std::size_t size);
 
-// Uploads images to the current GL context. The mipmap entry point is looked up once, when the
-// loader is made, and remembered for every texture.
-class TextureLoader {
-  public:
-    using GenerateMipmapFn = void (*)(unsigned int target);
-
-    // Looks up "glGenerateMipmap" in the current context (a GL context must be current).
-    static TextureLoader forCurrentContext();
-    explicit TextureLoader(GenerateMipmapFn generateMipmap) : generateMipmap_(generateMipmap) {}
-
-    // The image at path as a texture; never fails: id 0 and sizes 0 when the file cannot be read
-    // or decoded. Linear-mipmap-linear minification when mipmaps can be generated, else linear.
-    Texture load(const std::string& path) const;
-
-    bool hasMipmaps() const { return generateMipmap_ != nullptr; }
-
-  private:
-    GenerateMipmapFn generateMipmap_ = nullptr;
+// One reduced level of a mipmap chain.
+struct MipLevel {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;  // RGBA, rows top to bottom
 };
+
+// The levels below a width x height RGBA image, each half the size of the one above (rounded
+// down, at least 1) down to 1 x 1. Each texel is the bilinear sample of the level above at the
+// texel's centre in 8-bit fixed point (the 2 x 2 average where a size halves exactly): texel for
+// texel what the software rasteriser's own mipmap generation gives. Empty for 1 x 1.
+std::vector<MipLevel> buildMipLevels(const unsigned char* rgba, int width, int height);
+
+// An image decoded with its mipmap chain, ready to upload.
+struct DecodedTexture {
+    RgbaImage image;  // level 0
+    std::vector<MipLevel> mips;
+
+    bool valid() const { return image.valid(); }
+};
+
+// The image file at path with its chain; invalid when it cannot be read or decoded.
+DecodedTexture decodeTexture(const std::string& path);
+
+// Every image of the asset folder, decoded: the large logo, the logo mark and the 52 card faces
+// indexed like CardFaces. Missing or broken files stay invalid.
+struct DecodedTextureSet {
+    DecodedTexture largeLogo;
+    DecodedTexture logoMark;
+    std::array<std::array<DecodedTexture, cardRankCount>, cardSuitCount> cards;
+};
+
+// Decodes the large logo, the logo mark, then the 52 card faces suit by suit in "shdc" order and
+// rank by rank within a suit ("cards/As.png" is the ace of spades). Needs no GL context; any
+// thread may call it.
+DecodedTextureSet decodeTextureSet(const std::string& assetFolder);
+
+// Uploads a decoded image to the current GL context, every level with its own glTexImage2D and
+// linear-mipmap-linear minification; id 0 and sizes 0 for an invalid image.
+Texture uploadTexture(const DecodedTexture& decoded);
+// Every image of the set, in the same places; invalid images give empty textures.
+TextureSet uploadTextureSet(const DecodedTextureSet& decoded);
 
 // An asset's path: the folder joined with the asset-relative name.
 std::string assetPath(const std::string& folder, const char* name);
 
-// Every image of the asset folder: the large logo, the logo mark, then the 52 card faces suit by
-// suit in "shdc" order and rank by rank within a suit ("cards/As.png" is the ace of spades).
-// Missing files leave their textures empty.
-TextureSet loadTextureSet(const TextureLoader& loader, const std::string& assetFolder);
+// Decodes and uploads every image of the asset folder on the calling (GL) thread.
+TextureSet loadTextureSet(const std::string& assetFolder);
 
 }  // namespace rangedrill
