@@ -31,16 +31,42 @@ class Fonts : public ::testing::Test {
     ImFontAtlas& atlas() { return *ImGui::GetIO().Fonts; }
 };
 
-TEST_F(Fonts, EverySlotIsItsOwnFontAtItsOwnSize) {
+TEST_F(Fonts, EverySlotIsItsFaceAtItsOwnSizeAndEachFaceIsParsedOnce) {
     FontSet fonts;
     fonts.load(atlas(), regularFile, boldFile, false);
-    EXPECT_EQ(atlas().Fonts.Size, fontSlotCount) << "one atlas font per slot, duplicates included";
+    ASSERT_EQ(atlas().Fonts.Size, 2) << "one atlas font per face";
+    ASSERT_EQ(atlas().Sources.Size, 2) << "each face file added once";
+    ImFont* bold = atlas().Fonts[0];
+    ImFont* regular = atlas().Fonts[1];
     for (int slot = 0; slot < fontSlotCount; ++slot) {
-        ASSERT_NE(fonts.font(slot), nullptr) << "slot " << slot;
-        EXPECT_FLOAT_EQ(fonts.size(slot), fontSlotSpecs[static_cast<std::size_t>(slot)].size);
-        EXPECT_FLOAT_EQ(fonts.font(slot)->LegacySize, fonts.size(slot));
+        const FontSlotSpec& spec = fontSlotSpecs[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(fonts.font(slot), spec.face == FontFace::Bold ? bold : regular)
+            << "slot " << slot;
+        EXPECT_FLOAT_EQ(fonts.size(slot), spec.size) << "slot " << slot;
     }
-    EXPECT_EQ(atlas().Fonts[0], fonts.font(0)) << "slot 0 is the default font";
+    EXPECT_FLOAT_EQ(bold->LegacySize, 32.0f) << "slot 0 is the default font at its size";
+    EXPECT_FLOAT_EQ(regular->LegacySize, 24.0f);
+}
+
+TEST_F(Fonts, EachSlotDrawsAtItsOwnSize) {
+    FontSet fonts;
+    fonts.load(atlas(), regularFile, boldFile, false);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(800, 600);
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasTextures;
+    ImGui::NewFrame();
+    EXPECT_EQ(ImGui::GetFont(), fonts.font(0));
+    EXPECT_FLOAT_EQ(ImGui::GetFontSize(), 32.0f) << "the default is slot 0 at its size";
+    float widths[3] = {};
+    int i = 0;
+    for (int slot : {1, 10, 14}) {  // Bold 60, Bold 24, Regular 20
+        FontScope scope(fonts, slot);
+        EXPECT_FLOAT_EQ(ImGui::GetFontSize(), fonts.size(slot)) << "slot " << slot;
+        widths[i++] = ImGui::CalcTextSize("Raise 3-Bet").x;
+    }
+    EXPECT_GT(widths[0], 2.0f * widths[1]) << "Bold 60 draws larger than Bold 24";
+    EXPECT_GT(widths[1], widths[2]) << "Bold 24 draws larger than Regular 20";
+    ImGui::EndFrame();
 }
 
 TEST_F(Fonts, LargeLayoutOnlyEnlargesSlotZero) {

@@ -33,12 +33,17 @@ void FontSet::load(ImFontAtlas& atlas, const std::string& regularPath, const std
                    bool largeLayout) {
     regularData_ = readFontFile(regularPath);
     boldData_ = readFontFile(boldPath);
+    // One atlas font per face, parsed once: the library draws a font at any size, so each slot
+    // is its face at its own size. Bold goes first with slot 0's size, so the default font is
+    // slot 0, or Regular 24 when the bold face is missing.
+    const float slot0 = largeLayout ? fontSlotSpecs[0].largeSize : fontSlotSpecs[0].size;
+    ImFont* bold = addFont(atlas, boldData_, slot0);
+    ImFont* regular = addFont(atlas, regularData_, fontSlotSpecs[6].size);
     for (int slot = 0; slot < fontSlotCount; ++slot) {
         const FontSlotSpec& spec = fontSlotSpecs[static_cast<std::size_t>(slot)];
         float px = largeLayout ? spec.largeSize : spec.size;
-        auto& data = spec.face == FontFace::Bold ? boldData_ : regularData_;
         auto index = static_cast<std::size_t>(slot);
-        fonts_[index] = addFont(atlas, data, px);
+        fonts_[index] = spec.face == FontFace::Bold ? bold : regular;
         sizes_[index] = fonts_[index] != nullptr ? px : 0.0f;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The trainer's 24 font slots. Each slot is its own atlas font at its own pixel size (sizes are
-// not multiplied by the content scale); views name the slot they draw with.
+// The trainer's 24 font slots. Each slot is one of the two faces at its own pixel size (sizes are
+// not multiplied by the content scale); views name the slot they draw with. The atlas holds one
+// font per face, each file read and parsed once.
 
 #include <array>
 #include <cstddef>
@@ -79,8 +80,7 @@ class FontSet {
     std::array<ImFont*, fontSlotCount> fonts_{};
     std::array<float, fontSlotCount> sizes_{};
     ImFont* defaultFont_ = nullptr;
-    // The face files are read once and shared by all slots of that face (the atlas does not own
-    // them), so 24 slots do not mean 24 copies of a font file in memory.
+    // The face files, read once (the atlas does not own them).
     std::vector<unsigned char> regularData_;
     std::vector<unsigned char> boldData_;
 };
