@@ -91,6 +91,9 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     dataFilePath = dataFile;
     assetFolder = assets;
     perUserFolder_ = perUserFolder;
+    // The loader first: it decodes the images and reads the data file while the window, the GL
+    // context and the fonts are made, which is most of the wait before the first loaded frame.
+    loader = std::thread(&TrainerApp::loaderMain, this);
 
     // The data folder; one that cannot be created leaves the defaults in place and the saves
     // failing quietly, and says so once on stderr.
@@ -112,7 +115,6 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     }
     gui.largeLayout =
         static_cast<float>(workAreaWidthUnderPointer(window)) > largeLayoutMinWorkAreaWidth;
-    setEmbeddedIcon();
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
@@ -128,8 +130,6 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     // The session log is read now, while the loader works, so that opening the review with a
     // long log does not stall a frame; afterwards it is read again only when the file changes.
     reviewState.graph.update(store, history);
-
-    loader = std::thread(&TrainerApp::loaderMain, this);
     return true;
 }
 
@@ -176,13 +176,6 @@ bool TrainerApp::setUpGui() {
     float styleScale = std::clamp(gui.contentScale, 1.0f, styleScaleMax);
     if (styleScale > 1.0f) ImGui::GetStyle().ScaleAllSizes(styleScale);
 
-    loadTextures();
-
-    RgbaImage icon = decodeRgba(assetPath(assetFolder, "Trainer logo big.png"));
-    if (icon.valid()) {
-        GLFWimage image{icon.width, icon.height, icon.pixels.get()};
-        glfwSetWindowIcon(window, 1, &image);
-    }
     return true;
 }
 
@@ -191,8 +184,19 @@ void TrainerApp::loadFonts() {
     gui.fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, gui.largeLayout);
 }
 
-void TrainerApp::loadTextures() {
-    gui.textures = loadTextureSet(TextureLoader::forCurrentContext(), assetFolder);
+void TrainerApp::uploadDecodedImages() {
+    if (imagesUploaded_ || !imagesDecoded_.load(std::memory_order_acquire)) return;
+    imagesUploaded_ = true;
+    gui.textures = uploadTextureSet(decodedImages_);
+    // The large logo is the window icon; the icon built into the program stands in without it.
+    const RgbaImage& logo = decodedImages_.largeLogo.image;
+    if (logo.valid()) {
+        GLFWimage image{logo.width, logo.height, logo.pixels.get()};
+        glfwSetWindowIcon(window, 1, &image);
+    } else {
+        setEmbeddedIcon();
+    }
+    decodedImages_ = DecodedTextureSet{};  // the GPU has its copy now
 }
 
 void TrainerApp::wireCallbacks() {
@@ -213,6 +217,10 @@ void TrainerApp::installWindows() {
 }
 
 void TrainerApp::loaderMain() {
+    // The images first (they need no GL context); the frame loop uploads them once published.
+    decodedImages_ = decodeTextureSet(assetFolder);
+    imagesDecoded_.store(true, std::memory_order_release);
+
     auto progressCallback = [this](float value) { loadProgress.store(value); };
     // load() turns every failure, exceptions included, into false with its error text; an
     // exception escaping this thread would end the program.
@@ -241,6 +249,7 @@ void TrainerApp::frame() {
     if (draw) glfwPollEvents();
     if (takeCloseSignal()) glfwSetWindowShouldClose(window, GLFW_TRUE);
     if (!draw) return;
+    uploadDecodedImages();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();

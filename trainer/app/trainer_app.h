@@ -9,6 +9,7 @@
 
 #include "app/frame_present.h"
 #include "app/startup_report.h"
+#include "app/texture_loader.h"
 #include "gui/gui_resources.h"
 #include "persistence/hand_history_store.h"
 #include "persistence/settings_record.h"
@@ -39,8 +40,9 @@ class TrainerApp {
     TrainerApp(const TrainerApp&) = delete;
     TrainerApp& operator=(const TrainerApp&) = delete;
 
-    // Opens the window and the GUI layer, loads the user data and starts the loader thread.
-    // perUserFolder ends in a separator. False when the window or the GUI layer cannot be made.
+    // Starts the loader thread (images, then the data file), opens the window and the GUI layer
+    // and loads the user data. perUserFolder ends in a separator. False when the window or the
+    // GUI layer cannot be made.
     bool init(const std::string& dataFile, const std::string& assets,
               const std::string& perUserFolder);
     // The frame loop until the window is closed (or a close is requested by a signal); 0.
@@ -112,7 +114,8 @@ class TrainerApp {
     void setEmbeddedIcon();
     bool setUpGui();
     void loadFonts();
-    void loadTextures();
+    // Once the loader has decoded the images: uploads them as textures and sets the window icon.
+    void uploadDecodedImages();
     void wireCallbacks();
     void installWindows();
     void frame();
@@ -122,6 +125,12 @@ class TrainerApp {
     void runAfterAnswerBookkeeping();
     void applyRequests();
     void loaderMain();
+
+    // Decoded by the loader thread before it reads the data file; handed over by the release
+    // store of imagesDecoded_, after which only the frame loop touches them.
+    DecodedTextureSet decodedImages_;
+    std::atomic<bool> imagesDecoded_{false};
+    bool imagesUploaded_ = false;
 
     std::string perUserFolder_;
     bool glfwReady_ = false;
