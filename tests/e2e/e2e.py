@@ -127,6 +127,42 @@ def data_file():
     return path
 
 
+def asset_folder():
+    """The repository's asset folder, which the trainer in the build folder finds by itself."""
+    return os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                          "assets"))
+
+
+class HeldAssets:
+    """An asset folder (the trainer's second argument) whose large logo is a named pipe. The
+    trainer's loader decodes the images before it reads the data file, so it waits in the logo's
+    open until release() writes the real image into the pipe: until then the data is certainly
+    not loaded, whatever the machine's speed, and the frame loop shows the loading screen."""
+
+    LOGO = "Trainer logo big.png"
+
+    def __init__(self, session):
+        source = asset_folder()
+        self.path = os.path.join(session.tmp, "held_assets")
+        os.makedirs(self.path)
+        for name in os.listdir(source):
+            if name != self.LOGO:
+                os.symlink(os.path.join(source, name), os.path.join(self.path, name))
+        self.logo = os.path.join(source, self.LOGO)
+        self.pipe = os.path.join(self.path, self.LOGO)
+        os.mkfifo(self.pipe)
+        self.released = False
+
+    def release(self):
+        """Lets the loader go on: the logo's bytes go through the pipe (the open waits for the
+        loader's own open, which is already waiting)."""
+        if self.released:
+            return
+        self.released = True
+        with open(self.logo, "rb") as image, open(self.pipe, "wb") as pipe:
+            pipe.write(image.read())
+
+
 # ---- User files --------------------------------------------------------------------------------
 
 def read_first_line(path):

@@ -1,5 +1,5 @@
-"""A fresh start shows the loading screen, then the loaded trainer; a close request from the
-window manager saves every user file."""
+"""A fresh start shows the loading screen while the data is not loaded, then the loaded trainer; a
+close request from the window manager saves every user file."""
 
 import os
 
@@ -9,22 +9,18 @@ from e2e import check
 
 def test():
     with e2e.Session("fresh_start") as s:
-        trainer = s.start(e2e.data_file())
+        # The loader waits at the held logo, so the first frames are the loading screen.
+        held = e2e.HeldAssets(s)
+        trainer = s.start(e2e.data_file(), held.path)
         trainer.wait_window()
-        # The loading screen: grab until its title shows (loading can be quick).
-        seen_loading = None
-        while "loaded-frame-ms=" not in trainer.stderr():
-            shot = s.grab()
-            if shot.count_colour(e2e.TITLE_PURPLE, (860, 470, 1060, 520)) > 100:
-                seen_loading = shot
-                break
-            check(trainer.alive(), "the trainer ended while loading")
-        if seen_loading is not None:
-            seen_loading.save(os.path.join(s.artifacts, "loading_screen.png"))
-        # Loading can finish between two grabs; the trainer's own report still says what its
-        # first frame showed.
         check("loading-screen=1" in trainer.wait_line("first-frame-ms="),
               "the first frame was not the loading screen")
+        loading = s.wait_screen(
+            lambda shot: shot if shot.count_colour(e2e.TITLE_PURPLE, (860, 470, 1060, 520)) > 100
+            else None,
+            what="the loading screen's title")
+        loading.save(os.path.join(s.artifacts, "loading_screen.png"))
+        held.release()
 
         trainer.wait_loaded()
         loaded = s.grab()

@@ -21,27 +21,25 @@ def large_failure_shown(shot, w, h):
 def test():
     with e2e.Session("large_layout", screen="3840x2160x24", dpi=192) as s:
         # The progress screen: the window keeps its 1920 x 1080 size, the screen is centred in it.
-        trainer = s.start(e2e.data_file(), label="loading")
+        # The loader waits at the held logo, so the first frames are the loading screen.
+        held = e2e.HeldAssets(s)
+        trainer = s.start(e2e.data_file(), held.path, label="loading")
         trainer.wait_window()
-        w, h = 1920, 1080
-        caught = None
-        deadline = time.monotonic() + 10
-        while caught is None and time.monotonic() < deadline \
-                and "loaded-frame-ms=" not in trainer.stderr():
-            shot = s.grab(w, h)
-            # Bar: 600 x 12 from (w/2 - 300, h/2 + 40); its background shows at the right end.
-            if shot.count_colour(e2e.BAR_BACKGROUND, (w // 2 + 200, h // 2 + 42, w // 2 + 298,
-                                                      h // 2 + 50), tolerance=3) > 500:
-                caught = shot
-            time.sleep(0.01)
-        if caught is not None:
-            caught.save(os.path.join(s.artifacts, "loading_screen_large.png"))
-            # No bar pixels beyond the doubled width or below the doubled height.
-            check(caught.count_colour(e2e.BAR_BACKGROUND, (w // 2 + 302, h // 2 + 40, w // 2 + 330,
-                                                           h // 2 + 52), tolerance=3) == 0,
-                  "the large bar is wider than 600 pixels")
         check("loading-screen=1" in trainer.wait_line("first-frame-ms="),
               "the first frame was not the loading screen")
+        w, h = 1920, 1080
+        # Bar: 600 x 12 from (w/2 - 300, h/2 + 40); its background shows at the right end.
+        caught = s.wait_screen(
+            lambda shot: shot if shot.count_colour(
+                e2e.BAR_BACKGROUND, (w // 2 + 200, h // 2 + 42, w // 2 + 298, h // 2 + 50),
+                tolerance=3) > 500 else None,
+            what="the large progress bar")
+        caught.save(os.path.join(s.artifacts, "loading_screen_large.png"))
+        # No bar pixels beyond the doubled width or below the doubled height.
+        check(caught.count_colour(e2e.BAR_BACKGROUND, (w // 2 + 302, h // 2 + 40, w // 2 + 330,
+                                                       h // 2 + 52), tolerance=3) == 0,
+              "the large bar is wider than 600 pixels")
+        held.release()
         trainer.wait_loaded()
         trainer.close_request()
         check(trainer.wait_exit() == 0, "the large-layout run did not close cleanly")
