@@ -1,0 +1,293 @@
+// The review windows in headless frames: the empty dashboard, the mistakes list drawing only the
+// rows in view, and the clicks that drive the history and the tables (a heat-map cell, a spot, a
+// severity button, a mode button, a row, "Practice Spot", "TRAIN"), plus the analytics window's
+// 3-bet table per mode and its reset confirmation.
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <string>
+#include <vector>
+
+#include "persistence/user_data_store.h"
+#include "ui/review/review_style.h"
+#include "ui/review/review_windows.h"
+#include "ui/window_frame.h"
+#include "unit/persistence/temp_folder.h"
+#include "view/headless_imgui.h"
+#include "view/review_history.h"
+
+namespace rangedrill {
+namespace {
+
+using testing::addRecords;
+
+struct Replayed {
+    std::vector<ReplayHandEntry> entries;
+    int32_t mode = -1;
+};
+
+class ReviewFixture : public ::testing::Test {
+  protected:
+    ReviewFixture() {
+        ctx.gui.largeLayout = false;
+        store.setDataFolder(folder.path());
+        history.onReplay = [this](const std::vector<ReplayHandEntry>& e, int32_t mode) {
+            replays.push_back({e, mode});
+        };
+        history.onModeChanged = [this](int32_t mode) { modeChanges.push_back(mode); };
+    }
+
+    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
+        ctx.setMouse(mouse, down);
+        ctx.newFrame();
+        WindowSpec spec = window.spec();
+        spec.name = "Mistake Review";
+        drawWindow(spec, [&] { window.drawContent(requests); });
+        ctx.endFrame();
+    }
+
+    void click(ImVec2 p) {
+        frame(p, false);
+        frame(p, true);
+        frame(p, false);
+    }
+
+    // Bounding box of an exact colour in the active windows whose name contains `part`.
+    bool findColour(const char* part, ImU32 col, ImVec2& mn, ImVec2& mx) {
+        bool found = false;
+        for (ImGuiWindow* w : GImGui->Windows) {
+            if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
+            found = headless::colourBounds(*w->DrawList, col, mn, mx, found);
+        }
+        return found;
+    }
+
+    ImVec2 centreOf(const char* part, ImU32 col) {
+        ImVec2 mn, mx;
+        EXPECT_TRUE(findColour(part, col, mn, mx)) << part;
+        return ImVec2((mn.x + mx.x) / 2.0f, (mn.y + mx.y) / 2.0f);
+    }
+
+    // A point `down` pixels below the top of the first shape of a colour (rows share colours).
+    ImVec2 topOf(const char* part, ImU32 col, float down) {
+        ImVec2 mn, mx;
+        EXPECT_TRUE(findColour(part, col, mn, mx)) << part;
+        return ImVec2((mn.x + mx.x) / 2.0f, mn.y + down);
+    }
+
+    int countColour(const char* part, ImU32 col) {
+        int n = 0;
+        for (ImGuiWindow* w : GImGui->Windows) {
+            if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
+            n += headless::verticesWithColour(w->DrawList, col);
+        }
+        return n;
+    }
+
+    headless::Context ctx;
+    testing::TempFolder folder;
+    UserDataStore store;
+    HandHistoryStore history{store};
+    ReviewViewState state;
+    MistakeReviewWindow window{history, state, store, ctx.gui};
+    ViewRequests requests;
+    std::vector<Replayed> replays;
+    std::vector<int32_t> modeChanges;
+};
+
+TEST_F(ReviewFixture, AnEmptyHistoryStillDrawsEveryPanel) {
+    frame();
+    frame();
+    ImGuiWindow* w = ImGui::FindWindowByName("Mistake Review");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FLOAT_EQ(w->Size.x, 1280.0f);
+    EXPECT_FLOAT_EQ(w->Size.y, 920.0f);
+    EXPECT_GT(countColour("##scroll", review::lightLavender), 0) << "\"No mistakes found\"";
+    EXPECT_GT(countColour("##scroll", review::mutedLavender), 0) << "the hint under it";
+    EXPECT_GT(countColour("##table_preview", ui::rgba(120, 115, 140)), 0)
+        << "\"Select a hand to preview\"";
+    EXPECT_GT(countColour("##session_graph", ui::rgba(150, 150, 150)), 0)
+        << "the empty-period text";
+    EXPECT_GT(countColour("##vheat", heatCellColour(0, false)), 0) << "empty cells still drawn";
+}
+
+TEST_F(ReviewFixture, OnlyTheRowsInViewAreDrawn) {
+    for (int i = 0; i < 5000; ++i) {
+        addRecords(history, {.scenarioId = i % 2 ? 7 : 0, .severity = 3, .time = 1700000000 + i});
+    }
+    frame();
+    frame();
+    ASSERT_EQ(history.filtered.size(), 5000u);
+    const int stripes = countColour("##scroll", severityColour(3));
+    // A stripe is a rounded quad of a few dozen vertices; the text lines share its colour.
+    EXPECT_GT(stripes, 0);
+    EXPECT_LT(stripes, 40 * 2000) << "far fewer than 5000 rows' worth of vertices";
+    ImVec2 mn, mx;
+    ASSERT_TRUE(findColour("##scroll", severityColour(3), mn, mx));
+    ImGuiWindow* list = nullptr;
+    for (ImGuiWindow* w : GImGui->Windows) {
+        if (std::string(w->Name).find("##scroll") != std::string::npos) list = w;
+    }
+    ASSERT_NE(list, nullptr);
+    EXPECT_LE(mx.y, list->Pos.y + list->Size.y + 62.0f) << "nothing drawn far below the view";
+    EXPECT_NEAR(list->ContentSize.y, 5000 * 62.0f, 62.0f) << "but the list scrolls all of them";
+}
+
+TEST_F(ReviewFixture, ClicksDriveTheFilterThePreviewAndTheTables) {
+    addRecords(history, {.scenarioId = 7, .correct = Action::Call, .severity = 3}, 12);  // BB
+    addRecords(history, {.scenarioId = 10, .correct = Action::Fold, .severity = 1}, 3);
+    addRecords(history, {.scenarioId = 0, .correct = Action::Raise, .severity = 2}, 2);
+    addRecords(history, {.scenarioId = 25, .correct = Action::Raise, .severity = 2}, 2);  // HU
+    frame();
+    frame();
+    ASSERT_EQ(history.filtered.size(), 17u);
+
+    // The heat-map cell with more than ten mistakes: BB, Flat.
+    click(centreOf("##vheat", heatCellColour(12, false)));
+    EXPECT_EQ(chosenHeatCell(history.filter), (HeatCell{5, HeatColumn::Flat}));
+    EXPECT_EQ(history.filtered.size(), 15u);
+
+    // The first spot under it is BB vs UTG (12), outlined when chosen.
+    frame();
+    click(topOf("##sublist", ui::rgba(40, 36, 55), 10.0f));
+    EXPECT_EQ(history.filter.scenarioId, 7);
+    EXPECT_EQ(history.filtered.size(), 12u);
+    frame();
+    EXPECT_GT(countColour("##sublist", ui::rgba(140, 120, 200)), 0) << "the chosen spot's outline";
+
+    // A row: selected, previewed.
+    click(topOf("##scroll", ui::rgba(35, 32, 50), 20.0f));
+    EXPECT_EQ(history.selectedRow, 0);
+    EXPECT_EQ(history.previewScenario, 7);
+    frame();
+    EXPECT_GT(countColour("##scroll", ui::rgba(140, 120, 200)), 0) << "the selected row's outline";
+
+    // "Practice Spot": one entry that deals the whole spot.
+    click(centreOf("##table_preview", ui::rgba(90, 55, 140)));
+    ASSERT_EQ(replays.size(), 1u);
+    ASSERT_EQ(replays[0].entries.size(), 1u);
+    EXPECT_EQ(replays[0].entries[0].scenarioId, 7);
+    EXPECT_TRUE(replays[0].entries[0].hand.empty());
+    EXPECT_EQ(replays[0].entries[0].correctAction, Action::Call);
+    EXPECT_EQ(replays[0].mode, 0);
+
+    // A severity button drills mistakes only, over the whole mode again.
+    click(centreOf("##training_options_panel", severityButtons[1].badge));
+    EXPECT_TRUE(history.drillMistakesOnly);
+    EXPECT_EQ(history.filter.minSeverity, 3);
+    EXPECT_EQ(history.filter.scenarioId, -1);
+    EXPECT_FALSE(chosenHeatCell(history.filter).has_value());
+    EXPECT_EQ(history.filtered.size(), 12u);
+
+    // "TRAIN": every filtered mistake, newest first.
+    const ImU32 trainGreen = ImGui::ColorConvertFloat4ToU32({0.16f, 0.63f, 0.31f, 1.0f});
+    frame();
+    click(centreOf("##training_options_panel", trainGreen));
+    ASSERT_EQ(replays.size(), 2u);
+    EXPECT_EQ(replays[1].entries.size(), 12u);
+    EXPECT_EQ(replays[1].entries[0].hand, "AsKhQdJcTs9h");
+
+    // A mode button: the tables are told, the filter starts over in that mode.
+    click(centreOf("##training_options_panel", modeButtons[2].badge));
+    EXPECT_EQ(history.trainingMode, 2);
+    EXPECT_EQ(modeChanges, (std::vector<int32_t>{2}));
+    EXPECT_EQ(history.filter.minSeverity, 0);
+    frame();
+    EXPECT_EQ(countColour("##vheat", heatCellColour(0, false)), 0) << "no heat map heads-up";
+}
+
+TEST_F(ReviewFixture, AClickOutsideClosesTheReview) {
+    ctx.setMouse(ImVec2(5, 5), false);
+    ctx.newFrame();
+    WindowSpec spec = window.spec();
+    spec.name = "Mistake Review";
+    drawWindow(spec, [&] { window.drawContent(requests); });
+    ctx.endFrame();
+    bool open = true;
+    for (bool down : {true, false}) {
+        ctx.setMouse(ImVec2(5, 5), down);
+        ctx.newFrame();
+        open = drawWindow(spec, [&] { window.drawContent(requests); }) && open;
+        ctx.endFrame();
+    }
+    EXPECT_FALSE(open);
+}
+
+class AnalyticsFixture : public ::testing::Test {
+  protected:
+    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
+        ctx.setMouse(mouse, down);
+        ctx.newFrame();
+        WindowSpec spec = window.spec();
+        spec.name = "Analytics";
+        drawWindow(spec, [&] { window.drawContent(requests); });
+        ctx.endFrame();
+    }
+    void click(ImVec2 p) {
+        frame(p, false);
+        frame(p, true);
+        frame(p, false);
+    }
+    int tablesDrawn() {
+        int n = 0;
+        for (int i = 0; i < GImGui->Tables.GetMapSize(); ++i) {
+            ImGuiTable* t = GImGui->Tables.TryGetMapData(i);
+            if (t != nullptr && t->LastFrameActive == GImGui->FrameCount) ++n;
+        }
+        return n;
+    }
+    bool buttonAt(ImVec4 colour, ImVec2& centre) {
+        ImVec2 mn, mx;
+        bool found = false;
+        for (ImGuiWindow* w : GImGui->Windows) {
+            if (!w->Active) continue;
+            found = headless::colourBounds(*w->DrawList, ImGui::ColorConvertFloat4ToU32(colour), mn,
+                                           mx, found);
+        }
+        centre = ImVec2((mn.x + mx.x) / 2.0f, (mn.y + mx.y) / 2.0f);
+        return found;
+    }
+
+    headless::Context ctx;
+    StatsRecord stats;
+    ProgressRecord progress;
+    AnalyticsView view;
+    AnalyticsWindow window{view, stats, progress, ctx.gui};
+    ViewRequests requests;
+};
+
+TEST_F(AnalyticsFixture, TheThreeBetTableOnlyForTheHundredBigBlindModes) {
+    ctx.gui.largeLayout = false;
+    const int expected[] = {2, 2, 1, 1};
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        view.selectedMode = mode;
+        frame();
+        frame();
+        EXPECT_EQ(tablesDrawn(), expected[mode]) << analyticsModes[mode].label;
+    }
+    ImGuiWindow* w = ImGui::FindWindowByName("Analytics");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FLOAT_EQ(w->Size.x, 880.0f);
+    EXPECT_FLOAT_EQ(w->Size.y, 640.0f);
+}
+
+TEST_F(AnalyticsFixture, ResetAsksFirstAndBecomesARequest) {
+    ctx.gui.largeLayout = false;
+    view.selectedMode = 3;  // the short heads-up table leaves the reset control in view
+    frame();
+    frame();
+    ImVec2 at;
+    ASSERT_TRUE(buttonAt({0.45f, 0.10f, 0.12f, 1.0f}, at)) << "\"Reset All Stats\"";
+    click(at);
+    EXPECT_TRUE(view.confirmingReset);
+    EXPECT_TRUE(requests.empty()) << "nothing happens before the confirmation";
+    frame();
+    ASSERT_TRUE(buttonAt({0.75f, 0.15f, 0.15f, 1.0f}, at)) << "\"Yes, Reset Everything\"";
+    click(at);
+    EXPECT_FALSE(view.confirmingReset);
+    EXPECT_TRUE(requests.contains({RequestKind::ResetStatistics, 0}));
+}
+
+}  // namespace
+}  // namespace rangedrill
