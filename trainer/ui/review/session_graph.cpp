@@ -171,7 +171,10 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     const int values[3] = {top, static_cast<int>(std::lround(top / 2.0)), 0};
     const char* percents[3] = {"100%", "50%", "0%"};
     for (int k = 0; k < 3; ++k) {
-        const float y = g.plotTop + g.plotH * static_cast<float>(k) / 2.0f - axisSize / 2.0f;
+        // The top labels hang from the plot's top line and the bottom ones stand on its bottom
+        // line, clear of the period boxes above and the slot numbers below.
+        const float lineY = g.plotTop + g.plotH * static_cast<float>(k) / 2.0f;
+        const float y = lineY - axisSize * static_cast<float>(k) / 2.0f;
         std::snprintf(text, sizeof text, "%d", values[k]);
         dl->AddText(font, axisSize, ImVec2(p.x + 2.0f, y), kRed, text);
         // At its inset from the right edge, or further left where the text would not fit.
@@ -199,7 +202,10 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     dl->AddCircleFilled(ImVec2(lx + g.legendLine / 2.0f, ly), 3.0f, kRed);
     dl->AddText(font, legendSize, ImVec2(lx + g.legendLine + 4.0f, ly - legendSize / 2.0f), kRed,
                 "Mistakes");
-    lx += g.legendGap;
+    // The second entry keeps its distance unless the first one's text would run into it.
+    const float firstEnd = lx + g.legendLine + 4.0f +
+                           font->CalcTextSizeA(legendSize, FLT_MAX, 0.0f, "Mistakes").x + 8.0f;
+    lx = std::max(lx + g.legendGap, firstEnd);
     dl->AddRectFilled(ImVec2(lx, ly - g.legendRectH / 2.0f),
                       ImVec2(lx + g.legendRectW, ly + g.legendRectH / 2.0f), kPurple);
     dl->AddText(font, legendSize, ImVec2(lx + g.legendRectW + 4.0f, ly - legendSize / 2.0f),
