@@ -123,35 +123,45 @@ def segments(flags):
     return runs
 
 
-def header_buttons(shot, top=0, bottom=60):
+def header_buttons(shot, top=0, bottom=60, widest=70):
     """Centres of the header's unlit square buttons right of the middle, left to right (the
     session button is among them only while no session runs; the four window buttons always
     come last: mistake review, hand history, analytics, settings)."""
-    mask = shot.mask(HEADER_BUTTON, (1200, top + 4, shot.width, bottom - 4), tolerance=3)
+    left = shot.width - 720 if shot.width <= 1920 else shot.width - 1200
+    mask = shot.mask(HEADER_BUTTON, (left, top + 4, shot.width, bottom - 4), tolerance=3)
     columns = mask.any(axis=0)
     rows = mask.any(axis=1)
     ys = [i for i, f in enumerate(rows) if f]
     check(ys, "no header buttons found")
     centre_y = top + 4 + (ys[0] + ys[-1]) // 2
     # Square buttons only: the table-count control right of them has the same fill but is wider.
-    found = [(1200 + (a + b) // 2, centre_y) for a, b in segments(columns) if 20 < b - a < 70]
+    found = [(left + (a + b) // 2, centre_y) for a, b in segments(columns) if 20 < b - a < widest]
     return found
 
 
 WINDOW_BUTTONS = {"review": -4, "history": -3, "analytics": -2, "settings": -1}
 
 
-def click_header_button(s, trainer, name):
+def click_header_button(s, trainer, name, bottom=60, widest=70):
     """Clicks the header's window button for the window `name` (while that window is closed)."""
-    buttons = header_buttons(s.grab())
+    buttons = header_buttons(s.grab(), bottom=bottom, widest=widest)
     check(len(buttons) >= 4, f"header buttons: {buttons}")
     trainer.click(*buttons[WINDOW_BUTTONS[name]])
 
 
-def dashboard_box(shot):
-    """(x0, y0, x1, y1) of the dashboard's background, or None when the review is closed."""
-    box = shot.bounding_box(DASHBOARD, (200, 100, 1720, 1040), tolerance=2)
-    if box is None or box[2] - box[0] < 1000 or box[3] - box[1] < 700:
+def dashboard_box(shot, area=None, min_width=1000):
+    """(x0, y0, x1, y1) of the dashboard's background, or None when the review is closed: the
+    columns and rows that the colour fills for hundreds of pixels (its margins around the
+    panels), so that stray pixels of a similar colour elsewhere do not count."""
+    area = area or (0, 100, shot.width, shot.height)
+    mask = shot.mask(DASHBOARD, area, tolerance=2)
+    cols = numpy.nonzero(mask.sum(axis=0) > 600)[0]
+    rows = numpy.nonzero(mask.sum(axis=1) > 900)[0]
+    if len(cols) == 0 or len(rows) == 0:
+        return None
+    box = [area[0] + int(cols.min()), area[1] + int(rows.min()),
+           area[0] + int(cols.max()), area[1] + int(rows.max())]
+    if box[2] - box[0] < min_width or box[3] - box[1] < 700:
         return None
     return box
 

@@ -25,14 +25,19 @@ const HandRecord* previewRecord(const HandHistoryStore& h) {
     return mistakeRowRecord(h, static_cast<std::size_t>(h.selectedRow));
 }
 
-void drawSmallTable(ReviewContext& c, const ScenarioDef& def, ImVec2 at, ImVec2 size) {
+// Draws the table from the top of the area; returns the bottom of what it drew.
+float drawSmallTable(ReviewContext& c, const ScenarioDef& def, ImVec2 at, ImVec2 size) {
     // The seat plates' text is drawn at its font's own size whatever the scale, and this font's
     // line is taller than the one the scale's 227 was measured with: lower the scale further
     // where the drawing would not fit the area.
+    // The large layout draws the table half as large again at the same scale (its t, 340.5, is
+    // 1.5 times 227).
+    const float k = c.largeLayout ? 1.5f : 1.0f;
     const float plateText = ui::slotFont(c.fonts, 18).measure("BB  99").y;
-    const float fitted = (size.y - plateText) / 217.4f;
-    const float u =
+    const float fitted = (size.y - plateText) / (217.4f * k);
+    const float scale =
         std::max(0.38f, std::min(previewTableScale(size.x, size.y, c.largeLayout), fitted));
+    const float u = scale * k;
     TableViewContext t;
     t.drawList = ImGui::GetWindowDrawList();
     t.fonts = &c.fonts;
@@ -51,7 +56,9 @@ void drawSmallTable(ReviewContext& c, const ScenarioDef& def, ImVec2 at, ImVec2 
     const float above = std::max(seatLift + 61.0f * u, seatLift + 18.0f * u + plateText);
     const float below = t.radiusY - 0.35f * t.cardHeight + t.cardHeight + 18.0f * u + plateText;
     t.centreX = at.x + size.x / 2.0f;
-    t.centreY = at.y + (size.y - above - below) / 2.0f + above;
+    // From the top of the area (the zone bar and the legend follow the table up where the
+    // scale's clamp leaves room below it); one that cannot fit loses as much at both ends.
+    t.centreY = at.y + above + std::min(0.0f, (size.y - above - below) / 2.0f);
     t.cardBackImage = c.textures.largeLogo.id;
     t.feltImage = c.textures.logoMark;
     t.cardFaces = &c.textures.cards;
@@ -60,6 +67,7 @@ void drawSmallTable(ReviewContext& c, const ScenarioDef& def, ImVec2 at, ImVec2 
     t.drawList->PushClipRect(at, ImVec2(at.x + size.x, at.y + size.y), true);
     drawTable(t, false, 0.0f, true);
     t.drawList->PopClipRect();
+    return std::min(at.y + size.y, t.centreY + below);
 }
 
 void drawZoneBar(const ScenarioDef& def, float percentile, ImVec2 a, ImVec2 b, float panelLeft,
@@ -140,13 +148,14 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
 
     // 2. The table over the upper part of the panel.
     const float tableH = std::floor(height * z.tableShare);
-    drawSmallTable(c, def, ImVec2(origin.x, origin.y + 4.0f), ImVec2(width, tableH - 4.0f));
+    const float tableBottom =
+        drawSmallTable(c, def, ImVec2(origin.x, origin.y + 4.0f), ImVec2(width, tableH - 4.0f));
 
     // 3. The zone bar with the hand's marker; room above it for the marker's value.
     const float barW = width - z.zoneBarInset;
     const float barLeft = origin.x + z.zoneBarInset / 2.0f;
     const float markerRoom = fontSize * 0.8f + 10.0f;
-    const ImVec2 barA(barLeft, origin.y + tableH + markerRoom);
+    const ImVec2 barA(barLeft, std::min(origin.y + tableH, tableBottom + 6.0f) + markerRoom);
     const ImVec2 barB(barLeft + barW, barA.y + z.zoneBarHeight);
     drawZoneBar(def, record->percentile, barA, barB, origin.x, origin.x + width);
 
