@@ -53,8 +53,7 @@ enum class SlotState : std::int32_t {
 struct ToolbarState {
     bool historyPopupOpen = false;
     bool filterPopupOpen = false;
-    bool swallowFilterClick = false;  // the filter button's own click must not close its pop-up
-    int graceFrames = 0;              // frames during which outside clicks keep the pop-up open
+    int graceFrames = 0;  // frames during which outside clicks keep the filter pop-up open
 };
 
 inline constexpr float kAdvanceSeconds = 1.5f;
