@@ -57,14 +57,15 @@ class Dispatcher : public ::testing::Test {
     }
 
     // One frame in which `keys` go down (released again before the next frame), with the
-    // dispatcher run; textInput simulates a focused text field.
-    void frame(std::initializer_list<ImGuiKey> keys, bool textInput = false) {
+    // dispatcher run; textInput simulates a focused text field, capture a hotkey row waiting
+    // for a key in the settings window.
+    void frame(std::initializer_list<ImGuiKey> keys, bool textInput = false, bool capture = false) {
         ImGuiIO& io = ImGui::GetIO();
         for (ImGuiKey k : keys) io.AddKeyEvent(k, true);
         ImGui::NewFrame();
         io.WantTextInput = textInput;
-        HotkeyContext context{settings_, showAnalytics_, toast_,  toastSeconds_,
-                              preview_,  tables_,        focused_};
+        HotkeyContext context{settings_, showAnalytics_, toast_,   toastSeconds_,
+                              preview_,  tables_,        focused_, capture};
         runHotkeyDispatcher(context);
         ImGui::EndFrame();
         for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
@@ -115,12 +116,14 @@ TEST_F(Dispatcher, StatsKeyTogglesAnalyticsAndDeveloperKeysDriveThePreview) {
     EXPECT_EQ(preview_, 0) << "F11 clamps at 0";
 }
 
-TEST_F(Dispatcher, TextFieldWithTheKeyboardBlocksEveryKey) {
+TEST_F(Dispatcher, ATextFieldOrAHotkeyCaptureTakesEveryKey) {
     addTables(1);
-    frame({ImGuiKey_T, ImGuiKey_F10, ImGuiKey_R}, /*textInput=*/true);
-    EXPECT_FALSE(showAnalytics_);
-    EXPECT_EQ(preview_, 0);
-    EXPECT_TRUE(tables_[0]->isAwaiting());
+    for (bool textInput : {true, false}) {
+        frame({ImGuiKey_T, ImGuiKey_F10, ImGuiKey_R, ImGuiKey_C}, textInput, !textInput);
+        EXPECT_FALSE(showAnalytics_) << textInput;
+        EXPECT_EQ(preview_, 0) << textInput;
+        EXPECT_TRUE(tables_[0]->isAwaiting()) << textInput;
+    }
 }
 
 TEST_F(Dispatcher, ActionKeysGoToTheFocusedTable) {

@@ -190,5 +190,46 @@ TEST_F(RequestFixture, TableRequestsAddAndRemoveTables) {
     EXPECT_EQ(tableCount, 2);
 }
 
+TEST_F(RequestFixture, AHistoryRowRestoresItsHandToBeAnsweredAndBadRowsDoNothing) {
+    buildTables(2);
+    for (int i = 0; i < 3; ++i) {
+        tables[1]->submitAnswer(Action::Fold);
+        tables[1]->dealNext();
+    }
+    tables[1]->submitAnswer(Action::Raise);  // showing the feedback
+    const Hand older = tables[1]->table().recentHand(2)->cards;
+    const Hand onTableZero = tables[0]->table().current().cards;
+    requests.restoreRecentHand(1, 2);
+    requests.restoreRecentHand(5, 0);   // no such table
+    requests.restoreRecentHand(0, 0);   // table 1 has answered nothing
+    requests.restoreRecentHand(1, 40);  // no such hand
+    requests.restoreRecentHand(-1, -1);
+    apply();
+    EXPECT_EQ(tables[1]->table().current().cards, older);
+    EXPECT_TRUE(tables[1]->isAwaiting());
+    EXPECT_TRUE(tables[1]->table().replaying());
+    EXPECT_EQ(tables[0]->table().current().cards, onTableZero);
+}
+
+TEST_F(RequestFixture, PushSettingsGivesEveryTableTheKeysAndWhenAskedTheRest) {
+    buildTables(2);
+    settings.hotkeys[0] = 552;  // Fold on G
+    settings.decisionTimer = 20.0f;
+    settings.sortCards = false;
+    requests.pushSettings(false);
+    apply();
+    for (const auto& slot : tables) {
+        EXPECT_EQ(slot->hotkeys().fold, 552);
+        EXPECT_EQ(slot->decisionTimer(), 0.0f) << "the timer did not change this frame";
+        EXPECT_TRUE(slot->sortCards());
+    }
+    requests.pushSettings(true);
+    apply();
+    for (const auto& slot : tables) {
+        EXPECT_EQ(slot->decisionTimer(), 20.0f);
+        EXPECT_FALSE(slot->sortCards());
+    }
+}
+
 }  // namespace
 }  // namespace rangedrill

@@ -146,6 +146,19 @@ TEST_F(FrameFixture, StyleOverridesStayWithTheWindow) {
     EXPECT_EQ(GImGui->ColorStack.Size, 0);
 }
 
+TEST_F(FrameFixture, TheSpecsFontDrawsTheTitleAndTheContent) {
+    WindowSpec spec = boxAt100();
+    spec.style.font = ctx.fonts.font(14);
+    spec.style.fontSize = 20.0f;
+    float contentFont = 0.0f;
+    ctx.newFrame();
+    drawWindow(spec, [&] { contentFont = ImGui::GetFontSize(); });
+    ctx.endFrame();
+    EXPECT_EQ(contentFont, 20.0f);
+    EXPECT_EQ(window("Box")->TitleBarHeight, 20.0f + 2.0f * ImGui::GetStyle().FramePadding.y);
+    EXPECT_EQ(GImGui->FontStack.Size, 0) << "nothing left pushed";
+}
+
 TEST_F(FrameFixture, OutsideClicksCloseOnlyWindowsThatAskForIt) {
     WindowSpec spec = boxAt100();
     spec.closeOnOutsideClick = true;

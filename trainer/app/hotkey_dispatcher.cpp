@@ -46,6 +46,7 @@ void runHotkeyDispatcher(HotkeyContext& context) {
     if (ImGui::GetIO().WantTextInput) return;
     const SettingsRecord& settings = context.settings;
     claimHotkeys(settings);
+    if (context.hotkeyCapture) return;
 
     if (hotkeyPressed(settings.hotkey(HotkeyRow::Stats), false)) {
         context.showAnalytics = !context.showAnalytics;

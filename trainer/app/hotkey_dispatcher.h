@@ -18,6 +18,8 @@ struct HotkeyContext {
     int& streakPreview;
     TableList& tables;
     int focusedTable;  // table under the mouse pointer this frame, -1 when none
+    // A hotkey row of the open settings window waits for a key: this frame's keys are its.
+    bool hotkeyCapture = false;
 };
 
 // F10's preview steps: 0 -> 10, 1..14 -> 15, 15..19 -> 20, 20..24 -> 25, 25..50 -> 51,
@@ -28,7 +30,8 @@ int nextStreakPreview(int preview);
 // GUI library's named keys are never pressed, so a damaged settings file cannot trip it.
 bool hotkeyPressed(int key, bool repeat);
 
-// One frame of the dispatcher. Nothing happens while a text field has the keyboard. The action
+// One frame of the dispatcher. Nothing happens while a text field has the keyboard or a hotkey
+// row captures a key (rebinding Fold to the Call key must not answer a hand). The action
 // keys go to the focused table, else the first table awaiting an answer; when no table waits,
 // Next alone goes to every table.
 void runHotkeyDispatcher(HotkeyContext& context);

@@ -25,7 +25,11 @@
 #include "app/window_icon.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
+#include "training/settings_rules.h"
+#include "ui/hand_history_window.h"
+#include "ui/popups.h"
 #include "ui/review/review_windows.h"
+#include "ui/settings_window.h"
 #include "ui/table_grid_view.h"
 
 namespace rangedrill {
@@ -123,6 +127,8 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     // A user file that cannot be used has been set aside; the user hears of it once.
     reportUserFileNotices(loadAllUserData(store, progress, settings, stats, history), std::cerr,
                           imguiLogPath);
+    // A damaged key line (equal keys, codes no key has, Escape) must not leave dead rows.
+    repairHotkeys(settings.hotkeys);
     progress.rollDay(wallNowSeconds());
     userDataLoaded_ = true;
     wireCallbacks();
@@ -209,11 +215,20 @@ void TrainerApp::wireCallbacks() {
     analytics.onDataReset = [this] { history.clearHistory(); };
 }
 
+// In the order of the window list.
 void TrainerApp::installWindows() {
     windows.install(WindowId::MistakeReview,
                     std::make_unique<MistakeReviewWindow>(history, reviewState, store, gui));
+    windows.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, gui));
     windows.install(WindowId::Analytics,
                     std::make_unique<AnalyticsWindow>(analytics, stats, progress, gui));
+    windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, gui));
+    windows.install(WindowId::RngPanel,
+                    std::make_unique<RngPanel>(session.gameMode, rngValue, rngValueValid, gui));
+    windows.install(WindowId::AchievementToast,
+                    std::make_unique<AchievementToast>(toastAchievement, toastSeconds, gui));
+    windows.install(WindowId::MultiTableNotice,
+                    std::make_unique<MultiTableNotice>(multiTableNotice, settings, gui));
 }
 
 void TrainerApp::loaderMain() {
@@ -293,10 +308,11 @@ void TrainerApp::drawLoadedFrame(float dt) {
                          gui,    &themeBlender, stats,        requests};
     drawTableGrid(grid);
 
-    HotkeyContext keys{settings,         windowsOpen.flag(WindowId::Analytics),
-                       toastAchievement, toastSeconds,
-                       streakPreview,    tables,
-                       focusedTable};
+    HotkeyContext keys{
+        settings,         windowsOpen.flag(WindowId::Analytics),
+        toastAchievement, toastSeconds,
+        streakPreview,    tables,
+        focusedTable,     windowsOpen.isOpen(WindowId::Settings) && settings.captureRow >= 0};
     runHotkeyDispatcher(keys);
 
     runAfterAnswerBookkeeping();

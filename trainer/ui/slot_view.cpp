@@ -4,6 +4,7 @@
 
 #include "ui/action_bar.h"
 #include "ui/feedback.h"
+#include "ui/table_toolbar.h"
 #include "ui/theme_blender.h"
 
 namespace rangedrill {
@@ -53,9 +54,8 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
                       ImGui::IsMouseDown(ImGuiMouseButton_Left);
     slot.update(ImGui::GetIO().DeltaTime);
 
-    // The per-table toolbar (replay, history, filter) takes this line; until its buttons exist the
-    // line stays reserved, so the timer bar and the table do not move when they arrive.
-    ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, ImGui::GetFrameHeight()));
+    // The toolbar (replay, history, filter) takes one line above the timer bar.
+    drawTableToolbar(slot, refs);
 
     const TrainingTable& table = slot.table();
     if (slot.decisionTimer() > 0.0f && slot.state() == SlotState::Awaiting &&

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "persistence/user_data.h"
+#include "training/settings_rules.h"
 
 namespace rangedrill {
 namespace {
@@ -86,6 +87,19 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
                 break;
             case RequestKind::RemoveTable:
                 removeTable(grid);
+                break;
+            case RequestKind::RestoreRecentHand:
+                if (request.value >= 0 &&
+                    static_cast<std::size_t>(request.value) < grid.tables.size() &&
+                    request.index >= 0) {
+                    TableSlot* slot = grid.tables[static_cast<std::size_t>(request.value)].get();
+                    if (slot != nullptr)
+                        slot->restoreRecent(static_cast<std::size_t>(request.index));
+                }
+                break;
+            case RequestKind::PushSettings:
+                if (request.value != 0) pushPlaySettings(grid.settings, grid.tables);
+                pushActionHotkeys(grid.settings, grid.tables);
                 break;
         }
     }

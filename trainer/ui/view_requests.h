@@ -40,11 +40,15 @@ enum class RequestKind : std::uint8_t {
     AddTableFromControl,  // the table-count control's plus
     AddTableFromCell,     // an add cell of the grid
     RemoveTable,          // the table-count control's minus
+    RestoreRecentHand,    // value: table index, index: its recent hand (0 = newest)
+    PushSettings,         // the settings' action keys to every table; value 1: also the timer,
+                          // sort cards and manual advance
 };
 
 struct ViewRequest {
     RequestKind kind;
     int value = 0;
+    int index = 0;
 
     bool operator==(const ViewRequest&) const = default;
 };
@@ -69,6 +73,14 @@ class ViewRequests {
     void addTableFromControl() { push(RequestKind::AddTableFromControl); }
     void addTableFromCell() { push(RequestKind::AddTableFromCell); }
     void removeTable() { push(RequestKind::RemoveTable); }
+    // The history window's row: that hand back on its table, awaiting its answer.
+    void restoreRecentHand(int table, int recent) {
+        push(RequestKind::RestoreRecentHand, table, recent);
+    }
+    // The settings window's values to every table (the keys always, the rest when changed).
+    void pushSettings(bool playSettingsChanged) {
+        push(RequestKind::PushSettings, playSettingsChanged ? 1 : 0);
+    }
 
     // The queue in request order.
     const std::vector<ViewRequest>& pending() const { return items_; }
@@ -84,7 +96,9 @@ class ViewRequests {
     const Replay& replayAt(int slot) const { return replays_[static_cast<std::size_t>(slot)]; }
 
   private:
-    void push(RequestKind kind, int value = 0) { items_.push_back({kind, value}); }
+    void push(RequestKind kind, int value = 0, int index = 0) {
+        items_.push_back({kind, value, index});
+    }
 
     std::vector<ViewRequest> items_;
     std::vector<Replay> replays_;

@@ -59,6 +59,7 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
         ImGui::PushStyleColor(ImGuiCol_Border, *style.border);
         ++colours;
     }
+    if (style.font != nullptr) ImGui::PushFont(style.font, style.fontSize);
     const bool visible = ImGui::Begin(spec.name, spec.closeButton ? &open : nullptr, flags);
     ImGui::PopStyleColor(colours);
     ImGui::PopStyleVar(vars);
@@ -83,6 +84,7 @@ bool endWindow(const WindowSpec& spec, bool open) {
         }
     }
     ImGui::End();
+    if (spec.style.font != nullptr) ImGui::PopFont();
     return open;
 }
 

@@ -44,6 +44,9 @@ struct WindowStyle {
     std::optional<ImVec4> background;
     std::optional<ImVec4> border;
     std::optional<float> rounding;
+    // The font of the window, its title included, at this pixel size; none keeps the current one.
+    ImFont* font = nullptr;
+    float fontSize = 0.0f;
 };
 
 struct WindowSpec {

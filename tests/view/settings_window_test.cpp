@@ -1,0 +1,162 @@
+// The settings window's content in headless frames with real key events: the capture scans the
+// keyboard (two keys in one frame bind the lower code, a held key swaps, Escape cancels, a click
+// is no key), "..." in the capture colours, the check boxes reaching every table in the same
+// frame, and "Save Settings".
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <memory>
+
+#include "persistence/hand_history_store.h"
+#include "persistence/user_data_store.h"
+#include "ui/draw_colour.h"
+#include "ui/settings_window.h"
+#include "ui/view_requests.h"
+#include "ui/window_list.h"
+#include "unit/training/training_fixture.h"
+#include "view/colour_clusters.h"
+#include "view/headless_imgui.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr int C = 548, D = 549;
+
+// The window in a window list over two tables, with the frame's requests applied after it as
+// the frame loop applies them.
+class SettingsFixture : public ::testing::Test {
+  protected:
+    SettingsFixture() : rankTable(fixture::makeRankTable(fixture::uniformRows(100))) {
+        for (int i = 0; i < 2; ++i) {
+            tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
+                                                         steadyNanoClock(), 90u + i));
+        }
+        settings.onSave = [this] { ++saves; };
+        windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
+        open.setOpen(WindowId::Settings, true);
+    }
+
+    // One frame of the window with `keys` going down in it (released before the next frame).
+    void frame(std::initializer_list<ImGuiKey> keys = {}, ImVec2 mouse = ImVec2(-1, -1),
+               bool down = false) {
+        ImGuiIO& io = ImGui::GetIO();
+        for (ImGuiKey k : keys) io.AddKeyEvent(k, true);
+        ctx.setMouse(mouse, down);
+        ctx.newFrame();
+        windows.drawAll(open, requests);
+        ctx.endFrame();
+        TableGridContext grid{tables, tableCount, settings,        notice,
+                              mode,   depth,      review,          *rankTable,
+                              stats,  progress,   AnswerCallback{}};
+        RequestTargets targets{grid, open, store, history};
+        applyViewRequests(requests, targets);
+        for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
+    }
+
+    void click(ImVec2 p) {
+        frame({}, p, false);
+        frame({}, p, true);
+        frame({}, p, false);
+    }
+
+    std::vector<ImRect> clusters(ImU32 col) { return headless::clustersIn("Settings", col); }
+
+    headless::Context ctx;
+    std::unique_ptr<HandRankTable> rankTable;
+    StatsRecord stats;
+    ProgressRecord progress;
+    TableList tables;
+    int tableCount = 2;
+    SettingsRecord settings;
+    int saves = 0;
+    bool notice = false, review = false;
+    GameMode mode = GameMode::SixMax;
+    StackDepth depth = StackDepth::Deep100;
+    UserDataStore store;  // no folder: nothing is written
+    HandHistoryStore history{store};
+    WindowOpenFlags open;
+    ViewRequests requests;
+    WindowList windows;
+};
+
+TEST_F(SettingsFixture, TheCaptureReadsTheKeyboardAndTheTablesFollowInTheSameFrame) {
+    settings.captureRow = 0;  // Fold waits for a key
+    frame();
+    frame();  // the window fits itself to its content in its first, hidden frame
+    const ImU32 waiting = ui::toU32(kSettingsPalette.capturing);
+    ASSERT_EQ(clusters(waiting).size(), 1u) << "the waiting row's button";
+
+    frame({ImGuiKey_G, ImGuiKey_D});
+    EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), D) << "the lower code of two";
+    EXPECT_EQ(settings.captureRow, -1);
+    for (const auto& t : tables) EXPECT_EQ(t->hotkeys().fold, D);
+    frame();
+    EXPECT_TRUE(clusters(waiting).empty()) << "the row shows its key again";
+
+    settings.captureRow = 0;
+    frame({ImGuiKey_C});  // held by Call: the two rows swap
+    EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), C);
+    EXPECT_EQ(settings.hotkey(HotkeyRow::Call), D);
+    for (const auto& t : tables) EXPECT_EQ(t->hotkeys().call, D);
+
+    settings.captureRow = 1;
+    frame({ImGuiKey_Escape});
+    EXPECT_EQ(settings.captureRow, -1);
+    EXPECT_EQ(settings.hotkey(HotkeyRow::Call), D);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(open.isOpen(WindowId::Settings));
+}
+
+TEST_F(SettingsFixture, AClickIsNoKeyAndAClickOnTheDotsCancels) {
+    settings.captureRow = 2;
+    frame();
+    click(ImVec2(30, 1000));  // outside the window
+    EXPECT_EQ(settings.captureRow, 2) << "the mouse is not scanned";
+    frame();
+    const auto dots = clusters(ui::toU32(kSettingsPalette.capturing));
+    ASSERT_EQ(dots.size(), 1u);
+    click(dots[0].GetCenter());
+    EXPECT_EQ(settings.captureRow, -1);
+    EXPECT_EQ(settings.hotkeys, defaultHotkeys());
+}
+
+TEST_F(SettingsFixture, CheckBoxesReachEveryTableAtOnceAndSaveIsReported) {
+    frame();
+    frame();
+    // Frames of the default style: the timer combo, then "Sort Cards", then "Manual Advance".
+    const auto frames = clusters(ui::toU32(ImGui::GetStyle().Colors[ImGuiCol_FrameBg]));
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_GT(frames[0].GetWidth(), 200.0f) << "the combo spans the window";
+    click(frames[1].GetCenter());
+    EXPECT_FALSE(settings.sortCards);
+    for (const auto& t : tables) EXPECT_FALSE(t->sortCards());
+    click(frames[2].GetCenter());
+    EXPECT_FALSE(settings.manualAdvance);
+    for (const auto& t : tables) EXPECT_FALSE(t->manualAdvance());
+
+    const auto save = clusters(ui::toU32(kSettingsPalette.save));
+    ASSERT_EQ(save.size(), 1u);
+    EXPECT_GT(save[0].GetWidth(), 200.0f) << "full width";
+    click(save[0].GetCenter());
+    EXPECT_EQ(saves, 1) << "Save Settings calls onSave";
+    EXPECT_FALSE(open.isOpen(WindowId::Settings)) << "and closes the window";
+}
+
+TEST(SettingsSizes, NormalAndLarge) {
+    const SettingsWindowSizes n = settingsWindowSizes(false);
+    const SettingsWindowSizes l = settingsWindowSizes(true);
+    EXPECT_FLOAT_EQ(n.width, 280.0f);
+    EXPECT_FLOAT_EQ(l.width, 490.0f);
+    EXPECT_FLOAT_EQ(n.buttonX, 120.0f);
+    EXPECT_FLOAT_EQ(l.buttonX, 210.0f);
+    EXPECT_FLOAT_EQ(n.buttonWidth, 65.0f);
+    EXPECT_FLOAT_EQ(l.buttonWidth, 130.0f);
+    EXPECT_FLOAT_EQ(n.labelDrop, 3.0f);
+    EXPECT_FLOAT_EQ(l.labelDrop, 6.0f);
+    EXPECT_EQ(n.fontSlot, 6);
+    EXPECT_EQ(l.fontSlot, 8);
+}
+
+}  // namespace
+}  // namespace rangedrill

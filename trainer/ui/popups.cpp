@@ -1,0 +1,206 @@
+#include "ui/popups.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "progress/achievements.h"
+#include "ui/draw_colour.h"
+#include "ui/popup_rules.h"
+#include "ui/view_fonts.h"
+#include "ui/view_requests.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr int kRngLabelSlot = 14;    // Regular 20
+constexpr int kRngNumberSlot = 2;    // Bold 28
+constexpr int kToastTitleSlot = 10;  // Bold 24
+constexpr int kToastNameSlot = 2;    // Bold 28
+constexpr int kToastTextSlot = 14;   // Regular 20
+constexpr float kToastPadding = 16.0f;
+
+ImVec4 faded(ImVec4 c, float alpha) {
+    c.w *= alpha;
+    return c;
+}
+
+// Centres the next item of width w in the available width.
+void centreNext(float w) {
+    const float indent = (ImGui::GetContentRegionAvail().x - w) / 2.0f;
+    if (indent > 0.0f) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + indent);
+}
+
+void centredText(const char* text) {
+    centreNext(ImGui::CalcTextSize(text).x);
+    ImGui::TextUnformatted(text);
+}
+
+}  // namespace
+
+ToastSizes toastSizes(bool large) {
+    if (large) return {560.0f, 90.0f * 1.75f, 64.0f};
+    return {320.0f, 90.0f, 54.0f};
+}
+
+bool RngPanel::shows() {
+    // In Heads-Up nothing happens: a stale number waits for the return to 6-Max.
+    if (gameMode_ != GameMode::SixMax) return false;
+    if (!valid_) {
+        value_ = std::rand() % static_cast<int>(kRngRange);
+        valid_ = true;
+    }
+    return true;
+}
+
+WindowSpec RngPanel::spec() const {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    WindowSpec spec;
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse |
+                 ImGuiWindowFlags_NoFocusOnAppearing;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(70.0f, 50.0f);
+    // Where it starts; the user may drag it, and the GUI layer keeps it there across runs.
+    spec.placeRule = PlaceRule::FirstUse;
+    spec.position = ImVec2(display.x - 78.0f, display.y - 58.0f);
+    spec.style.padding = ImVec2(8.0f, 6.0f);
+    spec.style.rounding = 6.0f;
+    spec.style.background = kPopupPalette.rngBackground;
+    return spec;
+}
+
+void RngPanel::drawContent(ViewRequests&) {
+    const PopupPalette& pal = kPopupPalette;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 wp = ImGui::GetWindowPos();
+    const float cx = wp.x + ImGui::GetWindowWidth() / 2.0f;
+    const ui::SlotFont label = ui::slotFont(gui_.fonts, kRngLabelSlot);
+    const ImVec2 ls = label.measure("RNG");
+    dl->AddText(label.font, label.size, ImVec2(cx - ls.x / 2.0f, wp.y + 4.0f), pal.rngLabel, "RNG");
+    char number[8];
+    std::snprintf(number, sizeof number, "%d", value_ % 1000);
+    const ui::SlotFont big = ui::slotFont(gui_.fonts, kRngNumberSlot);
+    const ImVec2 ns = big.measure(number);
+    dl->AddText(big.font, big.size, ImVec2(cx - ns.x / 2.0f, wp.y + 18.0f),
+                rngIsLow(static_cast<std::uint32_t>(value_)) ? pal.rngLow : pal.rngHigh, number);
+
+    if (ImGui::IsWindowHovered()) {
+        // A new number even when the click starts a drag.
+        if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+            value_ = std::rand() % static_cast<int>(kRngRange);
+        }
+        ImGui::SetTooltip("Auto-refreshes per hand\nClick to reroll, drag to move");
+    }
+}
+
+bool AchievementToast::shows() {
+    return advanceToast(achievementId_, timeLeft_, ImGui::GetIO().DeltaTime, phase_);
+}
+
+WindowSpec AchievementToast::spec() const {
+    const ToastSizes z = toastSizes(gui_.largeLayout);
+    const float alpha = phase_.alpha;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    WindowSpec spec;
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse |
+                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(z.width, z.height);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2((display.x - z.width) / 2.0f, toastTop(phase_.slide, z.height));
+    spec.style.rounding = 12.0f;
+    spec.style.padding = ImVec2(16.0f, 12.0f);
+    spec.style.background = faded(kPopupPalette.toastBackground, alpha);
+    spec.style.border = faded(kPopupPalette.toastBorder, alpha);
+    return spec;
+}
+
+void AchievementToast::drawContent(ViewRequests&) {
+    const PopupPalette& pal = kPopupPalette;
+    const ToastSizes z = toastSizes(gui_.largeLayout);
+    const float alpha = phase_.alpha;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 wp = ImGui::GetWindowPos();
+    const ImVec2 ws = ImGui::GetWindowSize();  // whole pixels: 157.5 shows as 157
+    dl->AddRect(wp, ImVec2(wp.x + ws.x, wp.y + ws.y),
+                ui::withAlpha(pal.toastOutline, static_cast<float>(toastByteAlpha(alpha, 150.0f))),
+                12.0f, 0, 3.0f);
+    const float f = z.medal;
+    const ImVec2 medal(wp.x + kToastPadding + f / 2.0f, wp.y + (ws.y - f) / 2.0f + f / 2.0f);
+    const auto medalAlpha = static_cast<float>(toastByteAlpha(alpha, 255.0f));
+    dl->AddCircleFilled(medal, 0.45f * f, ui::withAlpha(pal.medal, medalAlpha));
+    dl->AddCircleFilled(medal, 0.15f * f, ui::withAlpha(pal.medalCentre, medalAlpha));
+
+    const AchievementDef& def = achievement(achievementId_);
+    const float x = wp.x + kToastPadding + f + kToastPadding;
+    const ui::SlotFont title = ui::slotFont(gui_.fonts, kToastTitleSlot);
+    dl->AddText(title.font, title.size, ImVec2(x, wp.y + 12.0f),
+                ui::toU32(faded(pal.toastTitle, alpha)), "Achievement Unlocked!");
+    const ui::SlotFont name = ui::slotFont(gui_.fonts, kToastNameSlot);
+    dl->AddText(name.font, name.size, ImVec2(x, wp.y + 36.0f),
+                ui::toU32(faded(pal.toastName, alpha)), def.name);
+    const ui::SlotFont text = ui::slotFont(gui_.fonts, kToastTextSlot);
+    const float wrap = wp.x + ws.x - kToastPadding - x;
+    dl->AddText(text.font, text.size, ImVec2(x, wp.y + 62.0f),
+                ui::toU32(faded(pal.toastDescription, alpha)), def.description, nullptr, wrap);
+}
+
+WindowSpec MultiTableNotice::spec() const {
+    const int slot = noticeFontSlot(gui_.largeLayout, gui_.contentScale);
+    WindowSpec spec;
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
+                 ImGuiWindowFlags_NoNav;
+    spec.placeRule = PlaceRule::Centre;
+    spec.style.rounding = 12.0f;
+    spec.style.padding = ImVec2(32.0f, 28.0f);
+    spec.style.background = kPopupPalette.noticeBackground;
+    spec.style.border = kPopupPalette.noticeBorder;
+    spec.style.font = gui_.fonts.font(slot);
+    spec.style.fontSize = gui_.fonts.size(slot);
+    return spec;
+}
+
+void MultiTableNotice::drawContent(ViewRequests& requests) {
+    const PopupPalette& pal = kPopupPalette;
+    {
+        const char* title = "Multi-Table Mode";
+        centreNext(ImGui::CalcTextSize(title).x);
+        ImGui::TextColored(pal.noticeTitle, "%s", title);
+    }
+    ImGui::Dummy(ImVec2(0.0f, 12.0f));
+    centredText("Settings adjusted for multi-table play:");
+    ImGui::Dummy(ImVec2(0.0f, 16.0f));
+
+    static constexpr const char* kLines[] = {"Manual Advance: OFF", "Timer: 30 seconds",
+                                             "Filters: Synced across all tables"};
+    float widest = 0.0f;
+    for (const char* line : kLines) widest = std::max(widest, ImGui::CalcTextSize(line).x);
+    const float blockIndent = (ImGui::GetContentRegionAvail().x - (widest + 22.0f)) / 2.0f;
+    for (const char* line : kLines) {
+        if (blockIndent > 0.0f) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + blockIndent);
+        ImGui::BulletText("%s", line);
+    }
+    ImGui::Dummy(ImVec2(0.0f, 20.0f));
+
+    const char* boxLabel = "Don't show again";
+    centreNext(ImGui::CalcTextSize(boxLabel).x + 26.0f);
+    bool dontShow = !settings_.showMultiTableNotice;
+    if (ImGui::Checkbox(boxLabel, &dontShow)) {
+        settings_.showMultiTableNotice = !dontShow;
+        requests.saveAll();
+    }
+    ImGui::Dummy(ImVec2(0.0f, 20.0f));
+
+    const float okWidth = gui_.largeLayout ? 150.0f : 120.0f;
+    centreNext(okWidth);
+    ImGui::PushStyleColor(ImGuiCol_Button, pal.okButton);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, pal.okHovered);
+    if (ImGui::Button("OK", ImVec2(okWidth, 0.0f))) visible_ = false;
+    ImGui::PopStyleColor(2);
+}
+
+}  // namespace rangedrill

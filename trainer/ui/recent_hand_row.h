@@ -1,0 +1,45 @@
+#pragma once
+// One recent hand as the history lists draw it: a tinted row (green for a correct answer, red for
+// a wrong one) with a bar at its left edge, six card chips in the four-colour deck, and the row
+// text. The "Hand History" window and each table's history pop-up use it with their own sizes.
+
+#include <imgui.h>
+
+#include "gui/font_set.h"
+#include "training/training_table.h"
+
+namespace rangedrill {
+
+// Colours of the history rows; the tests read the same table.
+struct RecentRowPalette {
+    ImU32 correctTint = IM_COL32(30, 50, 35, 200);
+    ImU32 wrongTint = IM_COL32(50, 30, 35, 200);
+    ImU32 correctBar = IM_COL32(80, 200, 100, 255);
+    ImU32 wrongBar = IM_COL32(220, 80, 80, 255);
+    ImU32 correctText = IM_COL32(140, 220, 150, 255);
+    ImU32 wrongText = IM_COL32(220, 140, 140, 255);
+    ImU32 tableLabel = IM_COL32(120, 120, 140, 255);
+    ImU32 chipRank = IM_COL32(240, 240, 235, 255);
+    ImU32 suits[4] = {IM_COL32(60, 65, 75, 255), IM_COL32(190, 50, 55, 255),
+                      IM_COL32(65, 145, 190, 255), IM_COL32(55, 150, 85, 255)};
+};
+inline constexpr RecentRowPalette kRecentRowPalette{};
+
+// Sizes of one list's rows, in pixels.
+struct RecentRowLayout {
+    float height;     // row height
+    float chipsLeft;  // chips start this far from the row's left edge
+    float chipWidth;  // one chip
+    float chipHeight;
+    float chipGap;    // between chips
+    float textGap;    // from the last chip to the row text
+    float labelLeft;  // the table label ("T1"), when there is one
+    float textSize;   // pixel size of the row text and the label
+};
+
+// The row at the cursor, `width` wide, as a button `id`; `tableNumber` > 0 adds "T<n>".
+// Returns true when the row was clicked.
+bool drawRecentHandRow(const char* id, const DealtHand& hand, bool correct, float width,
+                       const RecentRowLayout& layout, const FontSet& fonts, int tableNumber);
+
+}  // namespace rangedrill

@@ -1,0 +1,127 @@
+#include "ui/settings_window.h"
+
+#include <array>
+#include <cfloat>
+#include <cstdio>
+
+#include "training/settings_rules.h"
+#include "ui/view_requests.h"
+
+namespace rangedrill {
+namespace {
+
+// The key numbers the settings file stores are the GUI library's; the rules name a few of them.
+static_assert(kKeyTab == ImGuiKey_Tab && kKeyEscape == ImGuiKey_Escape);
+static_assert(kKeyDigit0 == ImGuiKey_0 && kKeyLetterA == ImGuiKey_A && kKeyLetterZ == ImGuiKey_Z);
+static_assert(kKeyNamedFirst == ImGuiKey_NamedKey_BEGIN &&
+              kKeyNamedLast + 1 == ImGuiKey_NamedKey_END);
+static_assert(kKeyMouseFirst == ImGuiKey_MouseLeft && kKeyMouseLast == ImGuiKey_MouseWheelY);
+static_assert(hotkeyDefaults[0].keyCode == ImGuiKey_F &&
+              hotkeyDefaults[4].keyCode == ImGuiKey_Space &&
+              hotkeyDefaults[5].keyCode == ImGuiKey_T);
+
+constexpr float kLargeFactor = 1.75f;
+constexpr std::size_t kNamedKeyCount = kKeyNamedLast - kKeyNamedFirst + 1;
+
+// Every named key except the mouse that went down in this frame, key repeat counting, ascending.
+// Escape is among them, so the capture can see it.
+std::size_t pressedKeys(std::array<int, kNamedKeyCount>& out) {
+    std::size_t n = 0;
+    for (int code = kKeyNamedFirst; code <= kKeyNamedLast; ++code) {
+        if (code >= kKeyMouseFirst && code <= kKeyMouseLast) continue;
+        if (ImGui::IsKeyPressed(static_cast<ImGuiKey>(code), true)) out[n++] = code;
+    }
+    return n;
+}
+
+void hotkeyRows(SettingsRecord& settings, const SettingsWindowSizes& z) {
+    const SettingsPalette& pal = kSettingsPalette;
+    std::array<int, kNamedKeyCount> keys{};
+    // Only a waiting row reads the keyboard.
+    const std::size_t pressed = settings.captureRow >= 0 ? pressedKeys(keys) : 0;
+    const std::span<const int> pressedNow(keys.data(), pressed);
+    for (std::size_t i = 0; i < hotkeyCount; ++i) {
+        const int row = static_cast<int>(i);
+        const float y = ImGui::GetCursorPosY();
+        ImGui::SetCursorPosY(y + z.labelDrop);
+        ImGui::TextUnformatted(hotkeyDefaults[i].label.data());
+        ImGui::SameLine(z.buttonX);
+        ImGui::SetCursorPosY(y);
+
+        const bool capturing = settings.captureRow == row;
+        char text[32];
+        std::snprintf(text, sizeof text, "%s##hk%d",
+                      capturing ? "..." : hotkeyLabel(settings.hotkeys[i]), row);
+        if (capturing) {
+            ImGui::PushStyleColor(ImGuiCol_Button, pal.capturing);
+            ImGui::PushStyleColor(ImGuiCol_ButtonHovered, pal.capturingHovered);
+        }
+        const bool clicked = ImGui::Button(text, ImVec2(z.buttonWidth, 0.0f));
+        if (capturing) ImGui::PopStyleColor(2);
+        hotkeyRowFrame(settings, row, clicked, pressedNow);
+    }
+}
+
+}  // namespace
+
+SettingsWindowSizes settingsWindowSizes(bool large) {
+    const float k = large ? kLargeFactor : 1.0f;
+    return {280.0f * k, large ? 6.0f : 3.0f, 120.0f * k, large ? 130.0f : 65.0f, large ? 8 : 6};
+}
+
+WindowSpec SettingsWindow::spec() const {
+    const SettingsWindowSizes z = settingsWindowSizes(gui_.largeLayout);
+    WindowSpec spec;
+    spec.flags = ImGuiWindowFlags_NoResize;
+    spec.sizeRule = SizeRule::FixedWidth;
+    spec.size = ImVec2(z.width, 0.0f);
+    spec.closeButton = true;
+    spec.style.font = gui_.fonts.font(z.fontSlot);
+    spec.style.fontSize = gui_.fonts.size(z.fontSlot);
+    return spec;
+}
+
+void SettingsWindow::drawContent(ViewRequests& requests) {
+    SettingsRecord& settings = settings_;
+    const SettingsPalette& pal = kSettingsPalette;
+    const SettingsWindowSizes z = settingsWindowSizes(gui_.largeLayout);
+    bool playChanged = false;
+
+    ImGui::TextUnformatted("Decision Timer");
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    const int current = timerChoiceIndex(settings.decisionTimer);
+    if (ImGui::BeginCombo("##timer", kTimerItems[current])) {
+        for (std::size_t i = 0; i < std::size(kTimerItems); ++i) {
+            // Any choice stores its value, "Off" included: a timer the list cannot show (from
+            // the file) stays until the user picks one.
+            if (ImGui::Selectable(kTimerItems[i], static_cast<int>(i) == current)) {
+                settings.decisionTimer = decisionTimerChoices[i];
+                playChanged = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    playChanged |= ImGui::Checkbox("Sort Cards", &settings.sortCards);
+    playChanged |= ImGui::Checkbox("Manual Advance", &settings.manualAdvance);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Require click/Space to advance to next hand");
+
+    ImGui::Separator();
+    ImGui::TextColored(pal.hotkeysHeading, "HOTKEYS");
+    hotkeyRows(settings, z);
+
+    ImGui::Separator();
+    ImGui::PushStyleColor(ImGuiCol_Button, pal.save);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, pal.saveHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, pal.savePressed);
+    const bool save = ImGui::Button("Save Settings", ImVec2(-FLT_MIN, 0.0f));
+    ImGui::PopStyleColor(3);
+
+    // Rebound keys answer at once: the tables' copies follow the record while the window is open.
+    requests.pushSettings(playChanged);
+    if (save) {
+        if (settings.onSave) settings.onSave();
+        requests.closeWindow(WindowId::Settings);
+    }
+}
+
+}  // namespace rangedrill

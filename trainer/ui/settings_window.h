@@ -1,0 +1,55 @@
+#pragma once
+// The "Settings" window: the decision timer, "Sort Cards", "Manual Advance" and the six hotkeys
+// with in-place key capture, and "Save Settings". Every change reaches the tables in the frame it
+// is made; the rules are in training/settings_rules.
+
+#include <imgui.h>
+
+#include "gui/gui_resources.h"
+#include "persistence/settings_record.h"
+#include "ui/window_list.h"
+
+namespace rangedrill {
+
+// Sizes of the window in the normal or the large layout (k = 1.75).
+struct SettingsWindowSizes {
+    float width;        // 280 k, fixed; the height fits the content
+    float labelDrop;    // the row label sits this much lower than its button
+    float buttonX;      // hotkey buttons start here, from the content's left edge
+    float buttonWidth;  // 65, large 130
+    int fontSlot;       // Regular 24, large Regular 36
+};
+SettingsWindowSizes settingsWindowSizes(bool largeLayout);
+
+// Colours of the window; the tests read the same table.
+struct SettingsPalette {
+    ImVec4 hotkeysHeading{0.631f, 0.286f, 1.0f, 1.0f};
+    ImVec4 capturing{0.5f, 0.3f, 0.7f, 1.0f};
+    ImVec4 capturingHovered{0.6f, 0.4f, 0.8f, 1.0f};
+    ImVec4 save{0.3f, 0.5f, 0.3f, 1.0f};
+    ImVec4 saveHovered{0.4f, 0.6f, 0.4f, 1.0f};
+    ImVec4 savePressed{0.2f, 0.4f, 0.2f, 1.0f};
+};
+inline constexpr SettingsPalette kSettingsPalette{};
+
+// The texts of the timer combo, by timerChoiceIndex.
+inline constexpr const char* kTimerItems[] = {"Off", "30s", "20s", "15s", "10s"};
+static_assert(std::size(kTimerItems) == decisionTimerChoices.size());
+
+// The window, opened and closed by the header's settings button. It edits the record in place;
+// the tables get its values through the request queue in the same frame ("Save Settings" calls
+// the record's onSave, then closes the window).
+class SettingsWindow : public TrainerWindow {
+  public:
+    SettingsWindow(SettingsRecord& settings, const GuiResources& gui)
+        : settings_(settings), gui_(gui) {}
+
+    WindowSpec spec() const override;
+    void drawContent(ViewRequests& requests) override;
+
+  private:
+    SettingsRecord& settings_;
+    const GuiResources& gui_;
+};
+
+}  // namespace rangedrill

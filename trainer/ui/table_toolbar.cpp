@@ -1,0 +1,254 @@
+#include "ui/table_toolbar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "training/scenario_filter.h"
+#include "ui/draw_colour.h"
+#include "ui/icon_painter.h"
+
+namespace rangedrill {
+namespace {
+
+constexpr float kLargeFactor = 1.75f;
+constexpr float kPopupOffset = 2.0f;  // pop-ups open this far below the toolbar
+constexpr int kPopupFontSlot = 14;    // Regular 20, drawn at the pop-up's size
+
+constexpr ImGuiWindowFlags kPopupFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                         ImGuiWindowFlags_NoSavedSettings;
+
+// A left click in this frame that hit neither the current window (or its children) nor the
+// toolbar button that owns the pop-up.
+bool clickedOutside(bool ownerButtonHovered) {
+    if (!ImGui::IsMouseClicked(ImGuiMouseButton_Left) || ownerButtonHovered) return false;
+    return !ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows |
+                                   ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+}
+
+// An icon square of side `icon` centred in the button rectangle.
+ImVec2 iconCorner(ImVec2 min, ImVec2 size, float icon) {
+    return ImVec2(min.x + (size.x - icon) / 2.0f, min.y + (size.y - icon) / 2.0f);
+}
+
+struct ButtonHit {
+    bool clicked;
+    bool hovered;
+    ImVec2 min, max;
+};
+
+ButtonHit toolbarButton(const char* id, ImVec2 pos, ImVec2 size) {
+    ImGui::SetCursorScreenPos(pos);
+    const bool clicked = ImGui::Button(id, size);
+    return {clicked, ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled), pos,
+            ImVec2(pos.x + size.x, pos.y + size.y)};
+}
+
+void drawHistoryPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool dropHovered) {
+    const ToolbarPalette& pal = kToolbarPalette;
+    const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
+    const TrainingTable& table = slot.table();
+    const float maxHeight = std::max(z.historyRows.height * 3.0f,
+                                     ImGui::GetIO().DisplaySize.y - anchor.y - kPopupOffset);
+    ImGui::SetNextWindowPos(ImVec2(std::max(anchor.x, z.historyWidth), anchor.y + kPopupOffset),
+                            ImGuiCond_Always, ImVec2(1.0f, 0.0f));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(z.historyWidth, 0.0f),
+                                        ImVec2(z.historyWidth, maxHeight));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, pal.historyBackground);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 8.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
+    char name[32];
+    std::snprintf(name, sizeof name, "##history_popup_%d", slot.index());
+    ImGui::Begin(name, nullptr, kPopupFlags | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::PushFont(refs.fonts.font(kPopupFontSlot), z.historyRows.textSize);
+
+    ImGui::TextColored(pal.heading, "Hand History");
+    const std::size_t count = table.recentCount();
+    if (count == 0) ImGui::TextDisabled("No hands played yet.");
+    const float width = ImGui::GetContentRegionAvail().x;
+    for (std::size_t i = 0; i < count; ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        if (drawRecentHandRow("##recent", *table.recentHand(i), table.recentCorrect(i), width,
+                              z.historyRows, refs.fonts, 0)) {
+            slot.restoreRecent(i);
+            slot.toolbar.historyPopupOpen = false;
+        }
+        ImGui::PopID();
+    }
+    if (clickedOutside(dropHovered)) slot.toolbar.historyPopupOpen = false;
+
+    ImGui::PopFont();
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
+}
+
+const ImVec4& scoreColour(ScoreBand band) {
+    const ToolbarPalette& pal = kToolbarPalette;
+    switch (band) {
+        case ScoreBand::Good:
+            return pal.scoreGood;
+        case ScoreBand::Fair:
+            return pal.scoreFair;
+        case ScoreBand::Poor:
+            break;
+    }
+    return pal.scorePoor;
+}
+
+void scenarioCheckBoxes(TableSlot& slot, std::span<const std::uint8_t> ids) {
+    for (std::uint8_t id : ids) {
+        char label[48];
+        std::snprintf(label, sizeof label, "%s##scenario%u", scenarioCatalogue[id].name,
+                      static_cast<unsigned>(id));
+        bool ticked = slot.table().isSelected(id);
+        if (ImGui::Checkbox(label, &ticked)) filterClickScenario(slot, id);
+    }
+}
+
+void drawFilterPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool filterHovered) {
+    const ToolbarPalette& pal = kToolbarPalette;
+    const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
+    const TrainingTable& table = slot.table();
+    const ScenarioFilterLists& lists = scenarioFilterLists(table.gameMode(), table.stackDepth());
+    const float height = lists.headsUp ? z.filterHeightHeadsUp : z.filterHeightSixMax;
+    ImGui::SetNextWindowPos(ImVec2(std::max(anchor.x, z.filterWidth), anchor.y + kPopupOffset),
+                            ImGuiCond_Always, ImVec2(1.0f, 0.0f));
+    ImGui::SetNextWindowSize(ImVec2(z.filterWidth, height));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, pal.filterBackground);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 6.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 2.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing, ImVec2(5.0f, 4.0f));
+    char name[32];
+    std::snprintf(name, sizeof name, "##filter_%d", slot.index());
+    ImGui::Begin(name, nullptr, kPopupFlags);
+    ImGui::PushFont(refs.fonts.font(kPopupFontSlot), z.filterFontSize);
+
+    if (ImGui::Button("All")) filterSelectAll(slot);
+    ImGui::SameLine();
+    if (ImGui::Button("Clear")) filterSelectNone(slot);
+    const int bank = bankFor(table.gameMode());
+    const std::uint32_t hands = refs.stats.bankHands(bank);
+    const std::uint32_t correct = refs.stats.bankCorrect(bank);
+    ImGui::SameLine();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextColored(scoreColour(scoreBand(correct, hands)), "%u/%u", correct, hands);
+    const float closeWidth = ImGui::CalcTextSize("X").x + 2.0f * ImGui::GetStyle().FramePadding.x;
+    ImGui::SameLine(
+        std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - closeWidth));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, pal.close);
+    if (ImGui::Button("X")) slot.toolbar.filterPopupOpen = false;
+    ImGui::PopStyleColor(2);
+
+    ImGui::TextColored(pal.depthHeading, lists.heading);
+    if (lists.headsUp) {
+        scenarioCheckBoxes(slot, lists.facingOpen.view());
+    } else {
+        ImGui::TextColored(pal.heading, "RFI");
+        scenarioCheckBoxes(slot, lists.raiseFirstIn.view());
+        ImGui::TextColored(pal.heading, "Facing Open");
+        scenarioCheckBoxes(slot, lists.facingOpen.view());
+    }
+    filterPopupFrame(slot.toolbar, clickedOutside(filterHovered));
+
+    ImGui::PopFont();
+    ImGui::End();
+    ImGui::PopStyleVar(5);
+    ImGui::PopStyleColor();
+}
+
+}  // namespace
+
+ToolbarLayout toolbarLayout(float s, float lineHeight) {
+    return {20.0f * s, 10.0f * s, 4.0f * s, 20.0f * s, std::min(20.0f * s, lineHeight)};
+}
+
+ToolbarPopupSizes toolbarPopupSizes(bool large) {
+    const float k = large ? kLargeFactor : 1.0f;
+    return {340.0f * k,
+            RecentRowLayout{30.0f * k, 8.0f * k, 18.0f * k, 24.0f * k, 2.0f * k, 10.0f * k,
+                            8.0f * k, 17.0f * k},
+            165.0f * k,
+            100.0f * k,
+            280.0f * k,
+            16.0f * k};
+}
+
+void drawTableToolbar(TableSlot& slot, const SlotDrawRefs& refs) {
+    const ToolbarPalette& pal = kToolbarPalette;
+    ToolbarState& state = slot.toolbar;
+    const TrainingTable& table = slot.table();
+    const float s = slot.viewScale;
+    const ImVec2 line = ImGui::GetCursorScreenPos();
+    const float lineWidth = ImGui::GetContentRegionAvail().x;
+    const float lineHeight = ImGui::GetFrameHeight();
+    const ToolbarLayout g = toolbarLayout(s, lineHeight);
+    const float x0 = std::max(line.x, line.x + lineWidth - g.width());
+    const float y0 = line.y + (lineHeight - g.buttonHeight) / 2.0f;
+    const float icon = 0.8f * std::min(g.replayWidth, g.buttonHeight);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f * s);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.18f, 0.14f, 0.26f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.478f, 0.051f, 0.796f, 1.0f));
+
+    // Replay: inert and faded while the table has no recent hand.
+    const std::size_t recent = table.recentCount();
+    const bool canReplay = recent > 0;
+    ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, pal.disabledAlpha);
+    ImGui::BeginDisabled(!canReplay);
+    const ImVec2 replaySize(g.replayWidth, g.buttonHeight);
+    const ButtonHit replay = toolbarButton("##replay", ImVec2(x0, y0), replaySize);
+    if (replay.clicked && canReplay) slot.replayPrevious();
+    IconPainter::DrawRerollIcon(
+        dl, iconCorner(replay.min, replaySize, icon), icon,
+        canReplay ? pal.iconIdle : ui::withAlphaUnit(pal.iconIdle, pal.disabledAlpha));
+    ImGui::EndDisabled();
+    ImGui::PopStyleVar();
+    if (replay.hovered && canReplay) ImGui::SetTooltip("Replay previous hand");
+
+    // The drop-down with this table's recent hands.
+    const ImVec2 dropSize(g.dropWidth, g.buttonHeight);
+    const ButtonHit drop = toolbarButton("##replay_drop", ImVec2(replay.max.x, y0), dropSize);
+    if (drop.clicked) openHistoryPopup(state);
+    {
+        const float tw = 0.5f * g.dropWidth;
+        const float th = 0.3f * g.dropWidth;
+        const ImVec2 c((drop.min.x + drop.max.x) / 2.0f, (drop.min.y + drop.max.y) / 2.0f);
+        dl->AddTriangleFilled(
+            ImVec2(c.x - tw / 2.0f, c.y - th / 2.0f), ImVec2(c.x + tw / 2.0f, c.y - th / 2.0f),
+            ImVec2(c.x, c.y + th / 2.0f), state.historyPopupOpen ? pal.iconActive : pal.iconIdle);
+    }
+    if (drop.hovered) ImGui::SetTooltip("Hand history (%zu)", recent);
+
+    // The scenario filter.
+    const ImVec2 filterSize(g.filterWidth, g.buttonHeight);
+    const ButtonHit filter = toolbarButton("##filter", ImVec2(drop.max.x + g.gap, y0), filterSize);
+    if (filter.clicked) toggleFilterPopup(state);
+    const bool filterActive = hasIndividualSelection(table) || state.filterPopupOpen;
+    IconPainter::DrawFilterIcon(dl, iconCorner(filter.min, filterSize, icon), icon,
+                                filterActive ? pal.iconActive : pal.iconIdle);
+    if (filter.hovered) ImGui::SetTooltip("Select scenario");
+
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar(2);
+    ImGui::SetCursorScreenPos(line);
+    ImGui::Dummy(ImVec2(lineWidth, lineHeight));
+
+    // A pop-up opened by this frame's click comes to the front.
+    if (state.historyPopupOpen) {
+        if (drop.clicked) ImGui::SetNextWindowFocus();
+        drawHistoryPopup(slot, refs, ImVec2(filter.max.x, filter.max.y), drop.hovered);
+    }
+    if (state.filterPopupOpen) {
+        if (filter.clicked) ImGui::SetNextWindowFocus();
+        drawFilterPopup(slot, refs, filter.max, filter.hovered);
+    }
+}
+
+}  // namespace rangedrill
