@@ -20,6 +20,8 @@
 namespace rangedrill {
 namespace {
 
+constexpr ImVec4 kFrame{0.1f, 0.9f, 0.2f, 1.0f};
+
 TEST(ToastPhase, SlidesInAndFadesOutOverTheFirstAndLastSixTenths) {
     const struct {
         float timeLeft, slide, alpha;
@@ -45,6 +47,8 @@ class PopupFixture : public ::testing::Test {
                         std::make_unique<AchievementToast>(toastId, toastLeft, ctx.gui));
         windows.install(WindowId::MultiTableNotice,
                         std::make_unique<MultiTableNotice>(notice, settings, ctx.gui));
+        // The theme's frame colour is also its border colour: the check box gets its own.
+        ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = kFrame;
     }
 
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
@@ -186,7 +190,7 @@ TEST_F(PopupFixture, DontShowAgainSavesAtOnceAndStaysOpenUntilOk) {
     EXPECT_NEAR(w->Pos.x + w->Size.x / 2.0f, 960.0f, 1.0f) << "centred";
     EXPECT_NEAR(w->Pos.y + w->Size.y / 2.0f, 540.0f, 1.0f);
 
-    const ImU32 box = ui::toU32(ImGui::GetStyle().Colors[ImGuiCol_FrameBg]);
+    const ImU32 box = ui::toU32(kFrame);
     const auto boxes = headless::colourClusters(*w->DrawList, box);
     ASSERT_EQ(boxes.size(), 1u) << "the check box";
     click(boxes[0].GetCenter());

@@ -22,6 +22,7 @@ namespace rangedrill {
 namespace {
 
 constexpr int C = 548, D = 549;
+constexpr ImVec4 kFrame{0.1f, 0.9f, 0.2f, 1.0f};
 
 // The window in a window list over two tables, with the frame's requests applied after it as
 // the frame loop applies them.
@@ -35,6 +36,9 @@ class SettingsFixture : public ::testing::Test {
         settings.onSave = [this] { ++saves; };
         windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
         open.setOpen(WindowId::Settings, true);
+        // The theme shares its deep purple among frames, borders and separators; the tests find
+        // the check boxes and the combo by a frame colour of their own.
+        ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = kFrame;
     }
 
     // One frame of the window with `keys` going down in it (released before the next frame).
@@ -125,7 +129,7 @@ TEST_F(SettingsFixture, CheckBoxesReachEveryTableAtOnceAndSaveIsReported) {
     frame();
     frame();
     // Frames of the default style: the timer combo, then "Sort Cards", then "Manual Advance".
-    const auto frames = clusters(ui::toU32(ImGui::GetStyle().Colors[ImGuiCol_FrameBg]));
+    const auto frames = clusters(ui::toU32(kFrame));
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_GT(frames[0].GetWidth(), 200.0f) << "the combo spans the window";
     click(frames[1].GetCenter());

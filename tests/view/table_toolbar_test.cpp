@@ -24,6 +24,8 @@ namespace {
 
 const ImU32 kButton = ui::toU32(ImVec4(0.10f, 0.08f, 0.14f, 1.0f));  // toolbar buttons
 
+constexpr ImVec4 kFrame{0.1f, 0.9f, 0.2f, 1.0f};
+
 // Outside the grid (below its bottom margin): a click here hits no window.
 const ImVec2 kNowhere(2.0f, 1078.0f);
 
@@ -33,7 +35,11 @@ ImVec2 centre(const ImRect& r) {
 
 class ToolbarFixture : public ::testing::Test {
   protected:
-    void SetUp() override { rankTable = fixture::makeRankTable(fixture::uniformRows(300)); }
+    void SetUp() override {
+        rankTable = fixture::makeRankTable(fixture::uniformRows(300));
+        // The theme's frame colour is also its border colour: the check boxes get their own.
+        ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = kFrame;
+    }
 
     void build(int n) {
         tableCount = n;
@@ -208,8 +214,7 @@ TEST_F(ToolbarFixture, TheFilterPopUpSitsUnderItsButtonKeepsAGracePeriodAndSyncs
     EXPECT_FALSE(headless::clustersIn("##filter_1", ui::toU32(pal.scoreGood)).empty());
 
     // The first check box is "UTG" (RFI): every table now deals UTG only.
-    std::vector<ImRect> boxes =
-        headless::clustersIn("##filter_1", ui::toU32(ImGui::GetStyle().Colors[ImGuiCol_FrameBg]));
+    std::vector<ImRect> boxes = headless::clustersIn("##filter_1", ui::toU32(kFrame));
     ASSERT_GE(boxes.size(), 5u);
     click(centre(boxes[0]));
     for (const auto& t : tables) {
@@ -234,8 +239,7 @@ TEST_F(ToolbarFixture, AHeadsUpTableListsItsTwoSpotsInAShortPopUp) {
     ImGuiWindow* popup = headless::activeWindow("##filter_0");
     ASSERT_NE(popup, nullptr);
     EXPECT_FLOAT_EQ(popup->Size.y, 100.0f);
-    const auto boxes =
-        headless::clustersIn("##filter_0", ui::toU32(ImGui::GetStyle().Colors[ImGuiCol_FrameBg]));
+    const auto boxes = headless::clustersIn("##filter_0", ui::toU32(kFrame));
     EXPECT_EQ(boxes.size(), 2u);
     // The funnel's own click closes it.
     click(centre(toolbarButtons(0)[2]));
