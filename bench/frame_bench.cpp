@@ -3,11 +3,15 @@
 // feedback, and half of each, with the streak box at its busiest tier. Each case reports CPU
 // time per frame against an empty GUI frame measured in the same run, and the heap allocations
 // per frame: operator new calls (our code and the standard library) and the GUI library's own
-// allocations. A last case counts only what the table view and the streak box allocate.
+// allocations. A further case opens every window and pop-up a user can have over the tables at
+// once: the settings and hand-history windows (50 rows), the RNG panel, a running achievement
+// toast, the multi-table notice, and on every table its history or its filter pop-up. A last case
+// counts only what the table view and the streak box allocate.
 //
 // Usage: frame_bench [frames]   (default 3000 frames per case, after 200 warm-up frames)
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,17 +21,24 @@
 #include <vector>
 
 #include "frame_counting.h"
+#include "persistence/hand_history_store.h"
+#include "persistence/user_data_store.h"
 #include "poker/cards.h"
 #include "poker/hand_rank_table.h"
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"
 #include "training/table_grid.h"
+#include "ui/hand_history_window.h"
 #include "ui/header_bar.h"
+#include "ui/popups.h"
+#include "ui/settings_window.h"
 #include "ui/slot_view.h"
 #include "ui/streak_display.h"
 #include "ui/table_grid_view.h"
 #include "ui/table_view.h"
 #include "ui/theme_blender.h"
+#include "ui/view_requests.h"
+#include "ui/window_list.h"
 #include "view/headless_imgui.h"
 
 namespace rangedrill {
@@ -120,6 +131,63 @@ int run(int frames) {
     const double worst =
         std::max({awaiting.cpuUsPerFrame, feedback.cpuUsPerFrame, mixed.cpuUsPerFrame});
 
+    // Every window and pop-up open: twenty recent hands per table (the history window lists
+    // fifty), three tables with their history pop-up and three with their filter pop-up.
+    for (int i = 0; i < kMaxTables; ++i) {
+        TableSlot& slot = *tables[static_cast<std::size_t>(i)];
+        for (int h = 0; h < 22; ++h) {
+            if (slot.state() == SlotState::Feedback) slot.dealNext();
+            slot.submitAnswer(h % 3 == 0 ? Action::Raise : Action::Fold);
+        }
+        if (i % 2 == 0) slot.dealNext();  // half of them awaiting, half in feedback
+        if (i < 3) {
+            slot.toolbar.historyPopupOpen = true;
+        } else {
+            slot.toolbar.filterPopupOpen = true;
+        }
+    }
+    UserDataStore store;  // no folder: nothing is written
+    HandHistoryStore history(store);
+    bool notice = true;
+    std::uint8_t toastId = 0;
+    float toastLeft = 2.0f;
+    int rngValue = 0;
+    bool rngValid = false;
+    bool reviewOpen = false;
+    WindowList windowList;
+    windowList.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, ctx.gui));
+    windowList.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
+    windowList.install(WindowId::RngPanel,
+                       std::make_unique<RngPanel>(session.gameMode, rngValue, rngValid, ctx.gui));
+    windowList.install(WindowId::AchievementToast,
+                       std::make_unique<AchievementToast>(toastId, toastLeft, ctx.gui));
+    windowList.install(WindowId::MultiTableNotice,
+                       std::make_unique<MultiTableNotice>(notice, settings, ctx.gui));
+    windows.setOpen(WindowId::HandHistory, true);
+    windows.setOpen(WindowId::Settings, true);
+    TableGridContext gridOps{
+        tables,     tableCount, settings, notice,   session.gameMode, session.stackDepth,
+        reviewOpen, *rankTable, stats,    progress, AnswerCallback{}};
+    RequestTargets targets{gridOps, windows, store, history};
+    auto everythingOpen = [&] {
+        toastLeft = 2.0f;  // the toast keeps running, in place and fully shown
+        headerBar.draw(header, ImGui::GetIO().DeltaTime);
+        drawTableGrid(grid);
+        windowList.drawAll(windows, requests);
+        applyViewRequests(requests, targets);
+    };
+    const Result open = measure(ctx, warmUp, frames, everythingOpen);
+    print("header + 6 tables + every window", open, empty);
+    int drawn = 0;
+    for (const char* name : {"Hand History", "Settings", "##rng_panel", "##achievement_popup",
+                             "##multitable_warning", "##history_popup_0", "##history_popup_1",
+                             "##history_popup_2", "##filter_3", "##filter_4", "##filter_5"}) {
+        const ImGuiWindow* w = ImGui::FindWindowByName(name);
+        drawn += w != nullptr && w->Active ? 1 : 0;
+    }
+    std::printf("%-34s %9d of 11 windows and pop-ups drawn in its last frame\n", "", drawn);
+    const double worstOpen = std::max(worst, open.cpuUsPerFrame);
+
     // Only the table view (six tables) and the streak box, counting their own allocations.
     const SlotDrawRefs refs{ctx.fonts, textures, &blender, stats, false};
     auto viewsOnly = [&] {
@@ -143,7 +211,7 @@ int run(int frames) {
     std::printf("%-34s %9.3f new/frame inside the table view and the streak box\n", "",
                 views.scopedNewPerFrame);
     std::printf("target: under 1000 us/frame with six tables -> %s (worst case %.1f us)\n",
-                worst < 1000.0 ? "met" : "NOT met", worst);
+                worstOpen < 1000.0 ? "met" : "NOT met", worstOpen);
     return 0;
 }
 
