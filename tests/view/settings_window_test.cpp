@@ -90,6 +90,10 @@ TEST_F(SettingsFixture, TheCaptureReadsTheKeyboardAndTheTablesFollowInTheSameFra
     frame();  // the window fits itself to its content in its first, hidden frame
     const ImU32 waiting = ui::toU32(kSettingsPalette.capturing);
     ASSERT_EQ(clusters(waiting).size(), 1u) << "the waiting row's button";
+    const ImGuiWindow* w = headless::activeWindow("Settings");
+    EXPECT_NEAR(clusters(waiting)[0].Min.x, w->Pos.x + w->WindowPadding.x + 120.0f, 1.0f)
+        << "120 px from the content's left edge";
+    EXPECT_NEAR(clusters(waiting)[0].GetWidth(), 65.0f, 1.5f);  // less the fill's smoothing
 
     frame({ImGuiKey_G, ImGuiKey_D});
     EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), D) << "the lower code of two";

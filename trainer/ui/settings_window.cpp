@@ -45,7 +45,7 @@ void hotkeyRows(SettingsRecord& settings, const SettingsWindowSizes& z) {
         const float y = ImGui::GetCursorPosY();
         ImGui::SetCursorPosY(y + z.labelDrop);
         ImGui::TextUnformatted(hotkeyDefaults[i].label.data());
-        ImGui::SameLine(z.buttonX);
+        ImGui::SameLine(ImGui::GetCursorStartPos().x + z.buttonX);  // from the content's left
         ImGui::SetCursorPosY(y);
 
         const bool capturing = settings.captureRow == row;

@@ -1,0 +1,118 @@
+"""Where the trainer's controls are on a 1920 x 1080 screen in the normal layout, and finding
+drawn shapes by their colour: the header's window buttons, the grid's cells, each table's
+toolbar, and the separate shapes of one colour inside a box of a screenshot.
+
+The positions follow the trainer's own layout rules (the header's right group, the grid's cells,
+the toolbar at the right end of a table's first line); a test clicks there only after it has seen
+the control's colour there.
+"""
+
+import numpy
+
+SCREEN = (1920, 1080)
+
+# The header's right group: session button, clock, the four window buttons, the table count.
+HEADER_BUTTON = 48
+HEADER_GAP = 6
+CLOCK_WIDTH = 95
+CONTROL_WIDTH = 110
+WINDOW_BUTTONS = ("mistake", "history", "analytics", "settings")
+INACTIVE_ICON = (160, 155, 175)
+ACTIVE_ICON = (142, 44, 233)
+
+# The toolbar's icons: light grey, purple while a pop-up is open or a filter chosen.
+TOOLBAR_IDLE = (190, 186, 200)
+TOOLBAR_ACTIVE = (142, 44, 233)
+FRAME_HEIGHT = 44  # a line of the default font (32) with the theme's frame padding (6 + 6)
+
+
+def header_button(name):
+    """Centre of a window button of the header."""
+    left = SCREEN[0] - (6 * HEADER_GAP + 6 * HEADER_BUTTON + CLOCK_WIDTH + CONTROL_WIDTH + 12)
+    x = left + HEADER_BUTTON + 6 + CLOCK_WIDTH
+    x += (HEADER_GAP + HEADER_BUTTON) * WINDOW_BUTTONS.index(name) + HEADER_GAP
+    return x + HEADER_BUTTON // 2, 6 + HEADER_BUTTON // 2
+
+
+def grid_shape(tables):
+    return {1: (1, 1), 2: (2, 1), 3: (2, 2), 4: (2, 2), 5: (3, 2), 6: (3, 2)}[tables]
+
+
+def cell(tables, index):
+    """(x, y, width, height) of table `index`'s cell in the grid of `tables` tables."""
+    columns, rows = grid_shape(tables)
+    avail_w, avail_h = SCREEN[0] - 8, SCREEN[1] - 50
+    cw = (avail_w - 4 * (columns - 1)) / columns
+    ch = (avail_h - 4 * (rows - 1)) / rows
+    return (4 + (cw + 4) * (index % columns), 46 + (ch + 4) * (index // columns), cw, ch)
+
+
+def toolbar(tables, index):
+    """Centres of table `index`'s replay, drop-down and filter buttons, and the toolbar's box."""
+    x, y, w, h = cell(tables, index)
+    s = min(max(min(w / 400, h / 400), 0.65), 2.35)
+    left, top = x + 4 * s, y + 4 * s
+    line_width = w - 8 * s
+    height = min(20 * s, FRAME_HEIGHT)
+    x0 = left + line_width - 54 * s
+    cy = top + (FRAME_HEIGHT - height) / 2 + height / 2
+    centres = {"replay": (x0 + 10 * s, cy), "drop": (x0 + 25 * s, cy),
+               "filter": (x0 + 44 * s, cy)}
+    box = (int(x0), int(top), int(x0 + 54 * s) + 1, int(top + FRAME_HEIGHT) + 1)
+    return {k: (int(round(v[0])), int(round(v[1]))) for k, v in centres.items()}, box
+
+
+def shapes(shot, colour, box, tolerance=3, min_pixels=4):
+    """The separate shapes (8-connected pixel groups) of a colour inside box, as bounding boxes
+    (x0, y0, x1, y1) inclusive, sorted top to bottom and then left to right."""
+    mask = shot.mask(colour, box, tolerance)
+    if mask.size == 0:
+        return []
+    bx, by = max(0, box[0]), max(0, box[1])
+    # Runs of set pixels per row, joined with the runs of the row above that touch them.
+    parent = []
+    runs = []  # (row, start, end, label)
+
+    def find(a):
+        while parent[a] != a:
+            parent[a] = parent[parent[a]]
+            a = parent[a]
+        return a
+
+    previous = []
+    for y in range(mask.shape[0]):
+        row = mask[y]
+        if not row.any():
+            previous = []
+            continue
+        edges = numpy.flatnonzero(numpy.diff(numpy.concatenate(([0], row.view(numpy.int8), [0]))))
+        current = []
+        for start, end in zip(edges[0::2], edges[1::2]):
+            label = len(parent)
+            parent.append(label)
+            for ps, pe, pl in previous:
+                if ps <= end and pe >= start:
+                    a, b = find(label), find(pl)
+                    if a != b:
+                        parent[b] = a
+            current.append((start, end - 1, label))
+            runs.append((y, start, end - 1, label))
+        previous = [(s, e + 1, l) for s, e, l in current]
+    groups = {}
+    for y, start, end, label in runs:
+        root = find(label)
+        g = groups.setdefault(root, [start, y, end, y, 0])
+        g[0], g[1] = min(g[0], start), min(g[1], y)
+        g[2], g[3] = max(g[2], end), max(g[3], y)
+        g[4] += end - start + 1
+    found = [(g[0] + bx, g[1] + by, g[2] + bx, g[3] + by) for g in groups.values()
+             if g[4] >= min_pixels]
+    return sorted(found, key=lambda b: (b[1], b[0]))
+
+
+def centre(box):
+    return (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+
+
+def size(box):
+    return box[2] - box[0] + 1, box[3] - box[1] + 1
