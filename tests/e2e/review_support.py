@@ -50,9 +50,11 @@ def mode_of(scenario):
     return {0: 0, 1: 1, 2: 3}[depth]
 
 
-def write_data_folder(folder, now, seed=7):
+def write_data_folder(folder, now, seed=7, damaged=False):
     """history.dat and sessions.csv for fourteen sessions over the last forty days; returns the
-    number of records."""
+    number of records. `damaged` adds what a damaged or hand-edited folder may hold: records
+    with a scenario id outside the catalogue or a hand that is not six cards (early in the
+    history), and log rows that are torn, not numbers, far in the future or before 1970."""
     os.makedirs(folder, exist_ok=True)
     rng = random.Random(seed)
     ids = list(SCENARIOS)
@@ -72,12 +74,25 @@ def write_data_folder(folder, now, seed=7):
             hand = "".join(rng.sample(cards, 6)).encode()
             records.append(RECORD.pack(start + 30 * k, scenario, hand, taken, correct,
                                        0 if wrong else 1, severity, rng.uniform(0, 100), 0))
+    if damaged:
+        first = starts[0]
+        for k, (scenario, hand) in enumerate([(99, b"AsKhQdJcTs9h"), (-4, b"AsKhQdJcTs9h"),
+                                              (7, b"ZzKhQdJcTs9h"), (8, b"AsKh")]):
+            records.insert(k, RECORD.pack(first - 100 + k, scenario, hand, FOLD, CALL, 0, 3,
+                                          12.5, 0))
     with open(os.path.join(folder, "history.dat"), "wb") as f:
         f.write(b"HIS6" + struct.pack("<ii", 1, len(records)) + b"".join(records))
     with open(os.path.join(folder, "sessions.csv"), "w") as f:
         f.write("timestamp,duration,hands,correct,accuracy,elo_start,elo_end,avg_ms\n")
         for start in starts:
             f.write(f"{start},1800,180,120,66.6667,500,512.5,1450\n")
+        if damaged:
+            f.write("17000000,1800,180\n")
+            f.write("abc,1800,180,120,66.6667,500,512.5,1450\n")
+            f.write(f"{now},sixty,180,120,66.6667,500,512.5,1450\n")
+            f.write("99999999999999,1800,180,120,66.6667,500,512.5,1450\n")
+            f.write("-86400,1800,180,120,66.6667,500,512.5,1450\n")
+            f.write(f"{now - 3600},1800,180,120")  # torn, without its line end
     return len(records)
 
 

@@ -1,5 +1,5 @@
 """The mistake review dashboard in the real trainer with a crafted history (a few thousand answers
-over fourteen sessions and every mode): opened by the header's review button, a heat-map cell,
+over fourteen sessions and every mode, plus damaged records and log rows): opened by the header's review button, a heat-map cell,
 a spot, a row (the preview table), "Practice Spot" (the tables then deal that spot), the
 severity filter and "TRAIN" (the tables then replay the filtered mistakes, newest first), the
 graph's points and its week view. Each state is screenshot and checked for the colours that
@@ -24,7 +24,8 @@ def bars(shot, x0, x1, bottom):
 def test():
     with e2e.Session("review_dashboard") as s:
         now = int(time.time())
-        total = rs.write_data_folder(s.data_folder, now)
+        total = rs.write_data_folder(s.data_folder, now, damaged=True)
+        log_before = open(s.data_path("sessions.csv"), "rb").read()
         trainer = s.start(e2e.data_file())
         trainer.wait_window()
         trainer.wait_loaded()
@@ -122,6 +123,9 @@ def test():
         rs.out_of_the_way(trainer)
         s.wait_screen(lambda sh: bars(sh, gx0, gx1, bottom) == 5, what="five bars for the week")
         s.screenshot("graph_week")
+
+        check(open(s.data_path("sessions.csv"), "rb").read() == log_before,
+              "drawing the review changed sessions.csv")
 
         # "TRAIN": the tables replay the filtered blunders, newest first.
         train = rs.button_centre(s.grab(), rs.TRAIN_GREEN, dash.options, 100)
