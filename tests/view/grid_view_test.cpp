@@ -52,12 +52,7 @@ class GridFixture : public ::testing::Test {
 
     // Bounding box of the vertices of an exact colour in the window whose name contains `part`.
     bool findColour(const char* part, ImU32 col, ImVec2& mn, ImVec2& mx) {
-        bool found = false;
-        for (ImGuiWindow* w : GImGui->Windows) {
-            if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
-            found = headless::colourBounds(*w->DrawList, col, mn, mx, found);
-        }
-        return found;
+        return headless::windowColourBounds(part, col, mn, mx);
     }
 
     headless::Context ctx;

@@ -180,6 +180,17 @@ inline float inkAt(const DrawnTriangle& t, ImVec2 p) {
     return alpha;
 }
 
+// Bounding box of an exact colour over the active windows whose name contains `part` (child
+// windows carry their parent's name in theirs); false when none has it.
+inline bool windowColourBounds(const char* part, ImU32 col, ImVec2& mn, ImVec2& mx) {
+    bool found = false;
+    for (ImGuiWindow* w : GImGui->Windows) {
+        if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
+        found = colourBounds(*w->DrawList, col, mn, mx, found);
+    }
+    return found;
+}
+
 // Counts the vertices of a draw list whose colour equals col (exact RGBA).
 inline int verticesWithColour(const ImDrawList* dl, ImU32 col) {
     int n = 0;

@@ -22,45 +22,54 @@ namespace {
 
 using testing::addRecords;
 
-struct Replayed {
-    std::vector<ReplayHandEntry> entries;
-    int32_t mode = -1;
-};
-
-class ReviewFixture : public ::testing::Test {
+// Frames of one window of the window list, framed as the list frames it.
+class WindowFixture : public ::testing::Test {
   protected:
-    ReviewFixture() {
-        ctx.gui.largeLayout = false;
-        store.setDataFolder(folder.path());
-        history.onReplay = [this](const std::vector<ReplayHandEntry>& e, int32_t mode) {
-            replays.push_back({e, mode});
-        };
-        history.onModeChanged = [this](int32_t mode) { modeChanges.push_back(mode); };
-    }
+    explicit WindowFixture(const char* name) : name_(name) { ctx.gui.largeLayout = false; }
+    virtual TrainerWindow& window() = 0;
 
-    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
+    // One frame; false when the window asked to close in it.
+    bool frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
         ctx.setMouse(mouse, down);
         ctx.newFrame();
-        WindowSpec spec = window.spec();
-        spec.name = "Mistake Review";
-        drawWindow(spec, [&] { window.drawContent(requests); });
+        WindowSpec spec = window().spec();
+        spec.name = name_;
+        const bool open = drawWindow(spec, [&] { window().drawContent(requests); });
         ctx.endFrame();
+        return open;
     }
-
     void click(ImVec2 p) {
         frame(p, false);
         frame(p, true);
         frame(p, false);
     }
 
+    headless::Context ctx;
+    ViewRequests requests;
+
+  private:
+    const char* name_;
+};
+
+struct Replayed {
+    std::vector<ReplayHandEntry> entries;
+    int32_t mode = -1;
+};
+
+class ReviewFixture : public WindowFixture {
+  protected:
+    ReviewFixture() : WindowFixture("Mistake Review") {
+        store.setDataFolder(folder.path());
+        history.onReplay = [this](const std::vector<ReplayHandEntry>& e, int32_t mode) {
+            replays.push_back({e, mode});
+        };
+        history.onModeChanged = [this](int32_t mode) { modeChanges.push_back(mode); };
+    }
+    TrainerWindow& window() override { return review; }
+
     // Bounding box of an exact colour in the active windows whose name contains `part`.
     bool findColour(const char* part, ImU32 col, ImVec2& mn, ImVec2& mx) {
-        bool found = false;
-        for (ImGuiWindow* w : GImGui->Windows) {
-            if (std::string(w->Name).find(part) == std::string::npos || !w->Active) continue;
-            found = headless::colourBounds(*w->DrawList, col, mn, mx, found);
-        }
-        return found;
+        return headless::windowColourBounds(part, col, mn, mx);
     }
 
     ImVec2 centreOf(const char* part, ImU32 col) {
@@ -85,13 +94,11 @@ class ReviewFixture : public ::testing::Test {
         return n;
     }
 
-    headless::Context ctx;
     testing::TempFolder folder;
     UserDataStore store;
     HandHistoryStore history{store};
     ReviewViewState state;
-    MistakeReviewWindow window{history, state, store, ctx.gui};
-    ViewRequests requests;
+    MistakeReviewWindow review{history, state, store, ctx.gui};
     std::vector<Replayed> replays;
     std::vector<int32_t> modeChanges;
 };
@@ -99,7 +106,7 @@ class ReviewFixture : public ::testing::Test {
 TEST_F(ReviewFixture, AnEmptyHistoryStillDrawsEveryPanel) {
     frame();
     frame();
-    ImGuiWindow* w = ImGui::FindWindowByName("Mistake Review");
+    ImGuiWindow* w = ImGui::FindWindowByName("Mistake Review");  // the window list's name
     ASSERT_NE(w, nullptr);
     EXPECT_FLOAT_EQ(w->Size.x, 1280.0f);
     EXPECT_FLOAT_EQ(w->Size.y, 920.0f);
@@ -198,37 +205,17 @@ TEST_F(ReviewFixture, ClicksDriveTheFilterThePreviewAndTheTables) {
 }
 
 TEST_F(ReviewFixture, AClickOutsideClosesTheReview) {
-    ctx.setMouse(ImVec2(5, 5), false);
-    ctx.newFrame();
-    WindowSpec spec = window.spec();
-    spec.name = "Mistake Review";
-    drawWindow(spec, [&] { window.drawContent(requests); });
-    ctx.endFrame();
-    bool open = true;
-    for (bool down : {true, false}) {
-        ctx.setMouse(ImVec2(5, 5), down);
-        ctx.newFrame();
-        open = drawWindow(spec, [&] { window.drawContent(requests); }) && open;
-        ctx.endFrame();
-    }
-    EXPECT_FALSE(open);
+    EXPECT_TRUE(frame(ImVec2(5, 5), false));
+    const bool pressed = frame(ImVec2(5, 5), true);
+    const bool released = frame(ImVec2(5, 5), false);
+    EXPECT_FALSE(pressed && released);
 }
 
-class AnalyticsFixture : public ::testing::Test {
+class AnalyticsFixture : public WindowFixture {
   protected:
-    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
-        ctx.setMouse(mouse, down);
-        ctx.newFrame();
-        WindowSpec spec = window.spec();
-        spec.name = "Analytics";
-        drawWindow(spec, [&] { window.drawContent(requests); });
-        ctx.endFrame();
-    }
-    void click(ImVec2 p) {
-        frame(p, false);
-        frame(p, true);
-        frame(p, false);
-    }
+    AnalyticsFixture() : WindowFixture("Analytics") {}
+    TrainerWindow& window() override { return analytics; }
+
     int tablesDrawn() {
         int n = 0;
         for (int i = 0; i < GImGui->Tables.GetMapSize(); ++i) {
@@ -249,16 +236,13 @@ class AnalyticsFixture : public ::testing::Test {
         return found;
     }
 
-    headless::Context ctx;
     StatsRecord stats;
     ProgressRecord progress;
     AnalyticsView view;
-    AnalyticsWindow window{view, stats, progress, ctx.gui};
-    ViewRequests requests;
+    AnalyticsWindow analytics{view, stats, progress, ctx.gui};
 };
 
 TEST_F(AnalyticsFixture, TheThreeBetTableOnlyForTheHundredBigBlindModes) {
-    ctx.gui.largeLayout = false;
     const int expected[] = {2, 2, 1, 1};
     for (int32_t mode = 0; mode < 4; ++mode) {
         view.selectedMode = mode;
@@ -273,7 +257,6 @@ TEST_F(AnalyticsFixture, TheThreeBetTableOnlyForTheHundredBigBlindModes) {
 }
 
 TEST_F(AnalyticsFixture, ResetAsksFirstAndBecomesARequest) {
-    ctx.gui.largeLayout = false;
     view.selectedMode = 3;  // the short heads-up table leaves the reset control in view
     frame();
     frame();

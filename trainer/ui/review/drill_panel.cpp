@@ -46,17 +46,6 @@ void sectionLabel(const char* text) {
     ImGui::Dummy(ImVec2(1.0f, size));
 }
 
-// A child region with no padding and no scrolling, for panels that place their content.
-bool beginPanelChild(const char* id, ImVec2 size) {
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    const bool open =
-        ImGui::BeginChild(id, size, ImGuiChildFlags_None,
-                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                              ImGuiWindowFlags_NoBackground);
-    ImGui::PopStyleVar();
-    return open;
-}
-
 bool sixMax(int32_t mode) {
     return mode != static_cast<int32_t>(TrainingMode::HeadsUp);
 }
@@ -65,8 +54,9 @@ bool sixMax(int32_t mode) {
 
 void drawDrillPanel(ReviewContext& c, float width, float height) {
     const review::ReviewSizes z = review::reviewSizes(c.largeLayout);
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    if (beginPanelChild("##heatmap_spots", ImVec2(width, height))) {
+    const review::PanelChild panel("##heatmap_spots", ImVec2(width, height));
+    const ImVec2 origin = panel.origin();
+    if (panel.open()) {
         review::panelRect(ImGui::GetWindowDrawList(), origin,
                           ImVec2(origin.x + width, origin.y + height), kPanelFill, panelBorder,
                           6.0f);
@@ -86,7 +76,6 @@ void drawDrillPanel(ReviewContext& c, float width, float height) {
         ImGui::SetCursorPos(ImVec2(x, 4.0f));
         drawSpotList(c, std::max(1.0f, width - x - 4.0f), inner);
     }
-    ImGui::EndChild();
 }
 
 void drawTrainingOptions(ReviewContext& c, float width, float height) {
@@ -212,14 +201,12 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
 
 void drawMistakeHeatMap(ReviewContext& c, float width, float height) {
     HandHistoryStore& h = c.history;
-    if (!beginPanelChild("##vheat", ImVec2(width, height))) {
-        ImGui::EndChild();
-        return;
-    }
+    const review::PanelChild panel("##vheat", ImVec2(width, height));
+    if (!panel.open()) return;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     ImFont* font = ImGui::GetFont();
     const float fontSize = ImGui::GetFontSize();
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const ImVec2 origin = panel.origin();
     float labelColumn = 0.0f;
     for (const char* label : heatRowLabels) {
         labelColumn = std::max(labelColumn, ImGui::CalcTextSize(label).x);
@@ -263,20 +250,17 @@ void drawMistakeHeatMap(ReviewContext& c, float width, float height) {
             if (clicked) clickHeatCell(h, cell);
         }
     }
-    ImGui::EndChild();
 }
 
 void drawSpotList(ReviewContext& c, float width, float height) {
     const review::ReviewSizes z = review::reviewSizes(c.largeLayout);
     HandHistoryStore& h = c.history;
-    if (!beginPanelChild("##subscenario_panel", ImVec2(width, height))) {
-        ImGui::EndChild();
-        return;
-    }
+    const review::PanelChild panel("##subscenario_panel", ImVec2(width, height));
+    if (!panel.open()) return;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     ImFont* font = ImGui::GetFont();
     const float fontSize = ImGui::GetFontSize();
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const ImVec2 origin = panel.origin();
     const bool headsUp = !sixMax(h.trainingMode);
     const std::optional<HeatCell> cell = chosenHeatCell(h.filter);
 
@@ -288,7 +272,6 @@ void drawSpotList(ReviewContext& c, float width, float height) {
         dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 2.0f), lightLavender, "Select spot");
         dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 4.0f + fontSize), mutedLavender,
                     "Click heatmap");
-        ImGui::EndChild();
         return;
     } else {
         const float r = fontSize * 0.22f;
@@ -307,7 +290,8 @@ void drawSpotList(ReviewContext& c, float width, float height) {
     const SpotListFit fit = fitSpotList(list.size, fitting);
 
     ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + headingH));
-    if (beginPanelChild("##sublist", ImVec2(width, height - headingH))) {
+    const review::PanelChild sublist("##sublist", ImVec2(width, height - headingH));
+    if (sublist.open()) {
         ImDrawList* ldl = ImGui::GetWindowDrawList();
         const ImVec2 top = ImGui::GetCursorScreenPos();
         const float rowW = width;
@@ -378,8 +362,6 @@ void drawSpotList(ReviewContext& c, float width, float height) {
                                  rowAt(fit.shown + 1) + 2.0f, mutedLavender, more);
         }
     }
-    ImGui::EndChild();
-    ImGui::EndChild();
 }
 
 }  // namespace rangedrill

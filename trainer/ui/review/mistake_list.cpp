@@ -6,6 +6,7 @@
 
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
+#include "ui/table_view.h"
 #include "ui/view_fonts.h"
 
 namespace rangedrill {
@@ -17,20 +18,6 @@ using ui::rgba;
 
 constexpr ImU32 kListFill = rgba(28, 25, 42);
 constexpr ImU32 kListBorder = rgba(60, 55, 85);
-
-ImU32 suitColour(Suit suit) {
-    switch (suit) {
-        case Suit::Spades:
-            return rgba(60, 65, 75);
-        case Suit::Hearts:
-            return rgba(190, 50, 55);
-        case Suit::Diamonds:
-            return rgba(65, 145, 190);
-        case Suit::Clubs:
-            return rgba(55, 150, 85);
-    }
-    return rgba(60, 60, 70);
-}
 
 // One small card: its image when the face is loaded, else a suit-coloured card with its rank.
 void drawSmallCard(ImDrawList* dl, const TextureSet& textures, Card card, ImVec2 a, ImVec2 size,
@@ -129,14 +116,9 @@ void drawRow(ReviewContext& c, int row, int listIndex, float width) {
 void drawMistakeList(ReviewContext& c, float width, float height) {
     const review::ReviewSizes z = review::reviewSizes(c.largeLayout);
     HandHistoryStore& h = c.history;
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    const bool open =
-        ImGui::BeginChild("##list", ImVec2(width, height), ImGuiChildFlags_None,
-                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                              ImGuiWindowFlags_NoBackground);
-    ImGui::PopStyleVar();
-    if (open) {
+    const review::PanelChild panel("##list", ImVec2(width, height));
+    const ImVec2 origin = panel.origin();
+    if (panel.open()) {
         ImDrawList* dl = ImGui::GetWindowDrawList();
         review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), kListFill,
                           kListBorder, 8.0f);
@@ -177,7 +159,6 @@ void drawMistakeList(ReviewContext& c, float width, float height) {
         ImGui::EndChild();
         ImGui::PopStyleVar();
     }
-    ImGui::EndChild();
 }
 
 }  // namespace rangedrill

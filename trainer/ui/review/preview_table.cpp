@@ -119,17 +119,9 @@ void drawZoneBar(const ScenarioDef& def, float percentile, ImVec2 a, ImVec2 b, f
 void drawPreviewTable(ReviewContext& c, float width, float height) {
     const review::ReviewSizes z = review::reviewSizes(c.largeLayout);
     HandHistoryStore& h = c.history;
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    const bool open =
-        ImGui::BeginChild("##table_preview", ImVec2(width, height), ImGuiChildFlags_None,
-                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                              ImGuiWindowFlags_NoBackground);
-    ImGui::PopStyleVar();
-    if (!open) {
-        ImGui::EndChild();
-        return;
-    }
+    const review::PanelChild panel("##table_preview", ImVec2(width, height));
+    if (!panel.open()) return;
+    const ImVec2 origin = panel.origin();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), kPanelFill,
                       kPanelBorder, 8.0f);
@@ -141,7 +133,6 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
         const ImVec2 t = ImGui::CalcTextSize(text);
         dl->AddText(ImVec2(origin.x + (width - t.x) / 2.0f, origin.y + (height - t.y) / 2.0f),
                     rgba(120, 115, 140), text);
-        ImGui::EndChild();
         return;
     }
     const ScenarioDef& def = scenario(h.previewScenario);
@@ -207,7 +198,6 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
                              line.text);
         y += legendSize + 3.0f;
     }
-    ImGui::EndChild();
 }
 
 }  // namespace rangedrill

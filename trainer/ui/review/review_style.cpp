@@ -9,6 +9,14 @@
 namespace rangedrill {
 namespace review {
 
+PanelChild::PanelChild(const char* id, ImVec2 size) : origin_(ImGui::GetCursorScreenPos()) {
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    open_ = ImGui::BeginChild(id, size, ImGuiChildFlags_None,
+                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                                  ImGuiWindowFlags_NoBackground);
+    ImGui::PopStyleVar();
+}
+
 void drawBadge(ImDrawList* dl, ImFont* font, float fontSize, float right, float centreY, int count,
                ImU32 colour, bool large) {
     const ReviewSizes z = reviewSizes(large);

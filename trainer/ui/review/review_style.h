@@ -40,6 +40,24 @@ inline constexpr ImU32 lightLavender = ui::rgba(235, 232, 245);
 inline constexpr ImU32 mutedLavender = ui::rgba(140, 135, 165);
 inline constexpr ImU32 panelBorder = ui::rgba(60, 50, 90);
 
+// A child region of the dashboard at the cursor, without padding, scrolling or a background of
+// its own (the panels paint theirs); it ends with the scope. open() is false while it is not
+// visible, and origin() is its top left corner on the screen.
+class PanelChild {
+  public:
+    PanelChild(const char* id, ImVec2 size);
+    ~PanelChild() { ImGui::EndChild(); }
+    PanelChild(const PanelChild&) = delete;
+    PanelChild& operator=(const PanelChild&) = delete;
+
+    bool open() const { return open_; }
+    ImVec2 origin() const { return origin_; }
+
+  private:
+    ImVec2 origin_;
+    bool open_;
+};
+
 // A rounded filled rectangle with a 1-pixel border.
 inline void panelRect(ImDrawList* dl, ImVec2 a, ImVec2 b, ImU32 fill, ImU32 border,
                       float rounding) {

@@ -73,17 +73,9 @@ void drawPeriodSelector(HandHistoryStore& h, ImDrawList* dl, const GraphGeometry
 
 void drawSessionGraph(ReviewContext& c, float width, float height) {
     HandHistoryStore& h = c.history;
-    const ImVec2 p = ImGui::GetCursorScreenPos();
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    const bool open =
-        ImGui::BeginChild("##session_graph", ImVec2(width, height), ImGuiChildFlags_None,
-                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                              ImGuiWindowFlags_NoBackground);
-    ImGui::PopStyleVar();
-    if (!open) {
-        ImGui::EndChild();
-        return;
-    }
+    const review::PanelChild panel("##session_graph", ImVec2(width, height));
+    if (!panel.open()) return;
+    const ImVec2 p = panel.origin();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 size(width, height);
     const GraphGeometry g = geometryFor(p, size, c.largeLayout);
@@ -108,7 +100,6 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
         const ImVec2 t = ImGui::CalcTextSize(text);
         dl->AddText(ImVec2(p.x + (width - t.x) / 2.0f, p.y + (height - t.y) / 2.0f),
                     rgba(150, 150, 150), text);
-        ImGui::EndChild();
         return;
     }
 
@@ -230,7 +221,6 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
                         "%b %d, %Y at %H:%M");
         ImGui::SetTooltip("%s", when);
     }
-    ImGui::EndChild();
 }
 
 }  // namespace rangedrill
