@@ -44,10 +44,15 @@ FELT = (70, 40, 140)
 
 
 def mode_of(scenario):
-    kind, _, depth = SCENARIOS[scenario]
-    if kind in (4, 5):
+    """The training mode of any catalogue id (the tables deal spots beyond the crafted ones):
+    ids 0-24 and 67 are 100bb, 25-26 heads-up, 27-46 50bb, 47-66 100bb with antes."""
+    if scenario in (25, 26):
         return 2
-    return {0: 0, 1: 1, 2: 3}[depth]
+    if 27 <= scenario <= 46:
+        return 1
+    if 47 <= scenario <= 66:
+        return 3
+    return 0
 
 
 def write_data_folder(folder, now, seed=7, damaged=False):
@@ -114,7 +119,7 @@ def full_records(path):
 
 def mistakes(records, mode, keep=lambda r: True):
     """The filtered view: mistakes of the mode passing `keep`, newest first."""
-    chosen = [r for r in records if not r["right"] and r["scenario"] in SCENARIOS
+    chosen = [r for r in records if not r["right"] and 0 <= r["scenario"] <= 67
               and mode_of(r["scenario"]) == mode and keep(r)]
     return list(reversed(chosen))
 
