@@ -47,6 +47,16 @@ def measure(trainer, xvfb, seconds):
     return cpu / wall, server / wall, frames / wall
 
 
+def wait_quiet(trainer, quiet=0.5):
+    """Until no frame has come for `quiet` seconds (the frame in flight when the window was
+    minimized is done)."""
+    last, since = trainer.latest().n, time.monotonic()
+    while time.monotonic() - since < quiet:
+        time.sleep(0.05)
+        if trainer.latest().n != last:
+            last, since = trainer.latest().n, time.monotonic()
+
+
 def one_run(index, data, scene, paced, seconds, threads):
     label = f"{scene}_{'paced' if paced else 'unpaced'}"
     if paced:
@@ -69,7 +79,7 @@ def one_run(index, data, scene, paced, seconds, threads):
         minimized = None
         if paced:
             trainer.set_minimized(True)
-            trainer.settle(1)
+            wait_quiet(trainer)
             minimized = measure(trainer, s.xvfb, seconds)
             trainer.set_minimized(False)
         trainer.close_request()
