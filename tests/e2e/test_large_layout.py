@@ -1,9 +1,9 @@
 """On a 3840-pixel-wide screen with content scale 2 (Xft.dpi 192) the loading screen uses the
 large layout: doubled offsets and sizes, the larger font slots. Screenshots of the loading and of
-the failure screen in that layout are kept."""
+the failure screen in that layout are kept. Every check waits for what the trainer reports and
+shows."""
 
 import os
-import time
 
 import e2e
 from e2e import check
@@ -48,13 +48,11 @@ def test():
         failing = s.start(os.path.join(s.tmp, "missing.enc"), label="failure")
         failing.wait_window()
         s.xdotool("windowsize", "--sync", str(failing.window.id), "3840", "2160")
-        deadline = time.monotonic() + 10
-        shown, counts = False, None
-        while not shown and time.monotonic() < deadline:
-            time.sleep(0.2)
-            shown, counts = large_failure_shown(s.grab(), 3840, 2160)
+        failing.wait_frame(lambda f: f.window == (3840, 2160), what="the window at 3840 x 2160")
+        failing.settle()
+        s.wait_screen(lambda shot: large_failure_shown(shot, 3840, 2160)[0],
+                      what="the large failure screen")
         s.screenshot("failure_screen_large")
-        check(shown, f"large failure screen not found (red, grey, title pixels: {counts})")
         failing.close_request()
         check(failing.wait_exit() == 0, "the failure run did not close cleanly")
 

@@ -43,14 +43,8 @@ def load_png(path):
 
 def largest_blob(shot, colour, box, tolerance=3):
     """(pixel count, bounding box) of the largest 4-connected area of a colour inside box."""
-    x0, y0, x1, y1 = box
-    pixels = set()
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            r, g, b = shot.pixel(x, y)
-            if (abs(r - colour[0]) <= tolerance and abs(g - colour[1]) <= tolerance
-                    and abs(b - colour[2]) <= tolerance):
-                pixels.add((x, y))
+    mask = shot.mask(colour, box, tolerance)
+    pixels = {(box[0] + int(x), box[1] + int(y)) for y, x in zip(*mask.nonzero())}
     best = (0, None)
     while pixels:
         stack = [pixels.pop()]
