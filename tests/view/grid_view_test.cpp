@@ -186,6 +186,26 @@ TEST_F(GridFixture, FeedbackLinesInTheirOrderAndColours) {
     EXPECT_LT(red0.y, hand0.y) << "the headline above the hand line";
 }
 
+// The decision timer's bar runs across the top of the table while a hand waits and is gone with
+// the feedback.
+TEST_F(GridFixture, TimerBarOnlyWhileAHandWaits) {
+    makeTables(1);
+    tables[0]->setDecisionTimer(30.0f);
+    tables[0]->table().setReplayQueue({{15, "AsAhKsKhQdJd", Action::Call, 4.0f}});
+    tables[0]->dealNext();
+    frame();
+    ImVec2 mn, mx;
+    ASSERT_TRUE(findColour("Table 1", timerBarColour(1.0f), mn, mx)) << "the bar while waiting";
+    EXPECT_GT(mx.x - mn.x, 1800.0f) << "nearly all the time is left: nearly the full width";
+    // Wrong: nothing else in the cell is green or amber (red is the feedback's own colour).
+    ASSERT_TRUE(tables[0]->submitAnswer(Action::Fold));
+    frame();
+    for (float share : {1.0f, 0.3f}) {
+        EXPECT_FALSE(findColour("Table 1", timerBarColour(share), mn, mx))
+            << "a timer bar of share " << share << " with the feedback";
+    }
+}
+
 TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {
     makeTables(1);
     auto drawControl = [&](int count, ImVec2 mouse, bool down) {
