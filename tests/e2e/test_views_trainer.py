@@ -3,11 +3,13 @@ buttons, an answer given by clicking its button (the history grows), the feedbac
 and after a wrong answer, heads-up through the mode toggle, the header of a 1280-pixel-wide
 window (the right group starts after the left one), the streak tiers through F10, F11 and F12
 (each tier's box and pips, the hot theme from 200, gone again at 196), and three, four and six
-tables through the table-count control (a felt and answer buttons in every cell, the add cell).
+tables through the table-count control (the multi-table notice closed with OK; a felt and answer
+buttons in every cell, the add cell).
 Every step waits for what the trainer reports and shows; screenshots go to the artefacts
 folder."""
 
 import e2e
+import on_screen
 from e2e import check, FOLD, PASSIVE, AGGRESSIVE, CORRECT, WRONG, OPENER_PLATE, COUNT_SIGN
 
 SELECTED = (142, 44, 233)  # selected mode segment
@@ -20,6 +22,8 @@ UNLIT_PIP = (50, 45, 65)
 HEADER = (0, 0, 1920, 60)
 TABLES = (0, 60, 1920, 1080)
 OUT_OF_THE_WAY = (5, 1075)  # hovering pauses nothing, but tooltips would cover the header
+NOTICE_OK = (102, 77, 153)  # the multi-table notice's OK button
+NOTICE_AREA = (560, 240, 1360, 840)
 
 # Streak tiers through F10: the preview steps 10, 15, 20, 25, 51. Tiers below Diamond keep the
 # 200-pixel box with ten pips of their colour; Diamond and Master widen it by 100 pixels (the
@@ -214,6 +218,16 @@ def test():
             trainer.move_mouse(*OUT_OF_THE_WAY)
             trainer.wait_frame(lambda f, n=count: f.tables == n and f.awaiting == n,
                                what=f"{count} tables dealt")
+            if count == 2:
+                # The second table brings the multi-table notice; OK closes it.
+                ok = s.wait_screen(
+                    lambda shot: on_screen.shapes(shot, NOTICE_OK, NOTICE_AREA, 2, 1000) or None,
+                    what="the multi-table notice")
+                trainer.click(*on_screen.centre(ok[0]))
+                trainer.move_mouse(*OUT_OF_THE_WAY)
+                s.wait_screen(
+                    lambda shot: not on_screen.shapes(shot, NOTICE_OK, NOTICE_AREA, 2, 1000),
+                    what="the notice closed")
             if count in (3, 4, 6):
                 s.wait_screen(lambda shot, n=count: grid_shown(shot, n),
                               what=f"{count} tables, each with its felt and answer buttons")
