@@ -1,4 +1,5 @@
-"""Where the trainer's controls are on a 1920 x 1080 screen in the normal layout, and finding
+"""Where the trainer's controls are in a full-screen window (1920 x 1080 in the normal layout,
+3840 x 2160 at content scale 2 in the large one), and finding
 drawn shapes by their colour: the header's window buttons, the grid's cells, each table's
 toolbar, and the separate shapes of one colour inside a box of a screenshot.
 
@@ -10,12 +11,11 @@ the control's colour there.
 import numpy
 
 SCREEN = (1920, 1080)
+LARGE_SCREEN = (3840, 2160)
 
 # The header's right group: session button, clock, the four window buttons, the table count.
-HEADER_BUTTON = 48
-HEADER_GAP = 6
-CLOCK_WIDTH = 95
-CONTROL_WIDTH = 110
+# (button, gap, clock width, control width, bar height) in the normal and the large layout.
+HEADER_SIZES = {False: (48, 6, 95, 110, 60), True: (58, 7, 115, 130, 70)}
 WINDOW_BUTTONS = ("mistake", "history", "analytics", "settings")
 INACTIVE_ICON = (160, 155, 175)
 ACTIVE_ICON = (142, 44, 233)
@@ -23,42 +23,48 @@ ACTIVE_ICON = (142, 44, 233)
 # The toolbar's icons: light grey, purple while a pop-up is open or a filter chosen.
 TOOLBAR_IDLE = (190, 186, 200)
 TOOLBAR_ACTIVE = (142, 44, 233)
-FRAME_HEIGHT = 44  # a line of the default font (32) with the theme's frame padding (6 + 6)
+# A line of the default font with the theme's frame padding: Bold 32 and 6 + 6, or in the large
+# layout Bold 36 and the padding doubled with the content scale.
+FRAME_HEIGHT = {False: 44, True: 60}
 
 
-def header_button(name):
+def header_button(name, large=False):
     """Centre of a window button of the header."""
-    left = SCREEN[0] - (6 * HEADER_GAP + 6 * HEADER_BUTTON + CLOCK_WIDTH + CONTROL_WIDTH + 12)
-    x = left + HEADER_BUTTON + 6 + CLOCK_WIDTH
-    x += (HEADER_GAP + HEADER_BUTTON) * WINDOW_BUTTONS.index(name) + HEADER_GAP
-    return x + HEADER_BUTTON // 2, 6 + HEADER_BUTTON // 2
+    button, gap, clock, control, bar = HEADER_SIZES[large]
+    width = (LARGE_SCREEN if large else SCREEN)[0]
+    left = width - (6 * gap + 6 * button + clock + control + 12)
+    x = left + button + 6 + clock
+    x += (gap + button) * WINDOW_BUTTONS.index(name) + gap
+    return x + button // 2, 6 + button // 2
 
 
 def grid_shape(tables):
     return {1: (1, 1), 2: (2, 1), 3: (2, 2), 4: (2, 2), 5: (3, 2), 6: (3, 2)}[tables]
 
 
-def cell(tables, index):
+def cell(tables, index, large=False):
     """(x, y, width, height) of table `index`'s cell in the grid of `tables` tables."""
     columns, rows = grid_shape(tables)
-    avail_w, avail_h = SCREEN[0] - 8, SCREEN[1] - 50
+    screen = LARGE_SCREEN if large else SCREEN
+    avail_w, avail_h = screen[0] - 8, screen[1] - 50
     cw = (avail_w - 4 * (columns - 1)) / columns
     ch = (avail_h - 4 * (rows - 1)) / rows
     return (4 + (cw + 4) * (index % columns), 46 + (ch + 4) * (index // columns), cw, ch)
 
 
-def toolbar(tables, index):
+def toolbar(tables, index, large=False):
     """Centres of table `index`'s replay, drop-down and filter buttons, and the toolbar's box."""
-    x, y, w, h = cell(tables, index)
+    x, y, w, h = cell(tables, index, large)
     s = min(max(min(w / 400, h / 400), 0.65), 2.35)
+    line = FRAME_HEIGHT[large]
     left, top = x + 4 * s, y + 4 * s
     line_width = w - 8 * s
-    height = min(20 * s, FRAME_HEIGHT)
+    height = min(20 * s, line)
     x0 = left + line_width - 54 * s
-    cy = top + (FRAME_HEIGHT - height) / 2 + height / 2
+    cy = top + (line - height) / 2 + height / 2
     centres = {"replay": (x0 + 10 * s, cy), "drop": (x0 + 25 * s, cy),
                "filter": (x0 + 44 * s, cy)}
-    box = (int(x0), int(top), int(x0 + 54 * s) + 1, int(top + FRAME_HEIGHT) + 1)
+    box = (int(x0), int(top), int(x0 + 54 * s) + 1, int(top + line) + 1)
     return {k: (int(round(v[0])), int(round(v[1]))) for k, v in centres.items()}, box
 
 
