@@ -116,6 +116,28 @@ def shapes(shot, colour, box, tolerance=3, min_pixels=4):
     return sorted(found, key=lambda b: (b[1], b[0]))
 
 
+# The left bars of the history rows: green for a correct answer, red for a wrong one.
+BAR_CORRECT = (80, 200, 100)
+BAR_WRONG = (220, 80, 80)
+
+
+def row_bars(shot, area, min_height=20):
+    """The history rows' left bars (3 px wide, a row high) inside area, top to bottom."""
+    found = []
+    for colour in (BAR_CORRECT, BAR_WRONG):
+        found += [b for b in shapes(shot, colour, area, 2, min_height)
+                  if size(b)[0] <= 4 and size(b)[1] >= min_height]
+    return sorted(found, key=lambda b: b[1])
+
+
+def rows_shown(area, count, min_height=20):
+    """A probe for Session.wait_screen: the row bars inside area once there are `count`."""
+    def probe(shot):
+        found = row_bars(shot, area, min_height)
+        return found if len(found) == count else None
+    return probe
+
+
 def centre(box):
     return (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
 

@@ -7,20 +7,9 @@ import e2e
 import on_screen
 from e2e import check
 
-BAR_CORRECT = (80, 200, 100)
-BAR_WRONG = (220, 80, 80)
 WINDOW_AREA = (700, 250, 1220, 830)
 HERO_CARDS = (780, 480, 1140, 640)  # the user's six cards on the one table at 1920 x 1080
 POPUP_AREA = (1400, 100, 1915, 400)
-
-
-def bars(shot, area):
-    """The rows' left bars (3 px wide, a row high), top to bottom, in either colour."""
-    found = []
-    for colour in (BAR_CORRECT, BAR_WRONG):
-        found += [b for b in on_screen.shapes(shot, colour, area, 2, 20)
-                  if on_screen.size(b)[0] <= 4 and on_screen.size(b)[1] >= 20]
-    return sorted(found, key=lambda b: b[1])
 
 
 def cards(s):
@@ -59,8 +48,8 @@ def test():
         # The window: 400 x 500 in the middle of the screen, one row per recent hand.
         trainer.click(*on_screen.header_button("history"))
         trainer.move_mouse(5, 1075)
-        rows = s.wait_screen(lambda shot: len(bars(shot, WINDOW_AREA)) == 2 and
-                             bars(shot, WINDOW_AREA), what="the history window with two rows")
+        rows = s.wait_screen(on_screen.rows_shown(WINDOW_AREA, 2),
+                             what="the history window with two rows")
         s.screenshot("history_window")
         left = rows[0][0]
         check(abs(left - (960 - 200 + 16)) <= 2, f"rows start at x {left}, not 16 px inside a "
@@ -68,19 +57,21 @@ def test():
         check(abs(on_screen.size(rows[0])[1] - 34) <= 2, f"a row is {on_screen.size(rows[0])}")
         trainer.click(left + 150, on_screen.centre(rows[1])[1])  # the older hand
         trainer.move_mouse(5, 1075)
-        s.wait_screen(lambda shot: not bars(shot, WINDOW_AREA), what="the window closed")
+        s.wait_screen(lambda shot: not on_screen.row_bars(shot, WINDOW_AREA),
+                      what="the window closed")
         answered.append(answer(trainer))
 
         # The table's own pop-up: its first row is the newest hand.
         trainer.click(*buttons["drop"])
         trainer.move_mouse(5, 1075)
-        rows = s.wait_screen(lambda shot: len(bars(shot, POPUP_AREA)) == 2 and
-                             bars(shot, POPUP_AREA), what="the history pop-up with two rows")
+        rows = s.wait_screen(on_screen.rows_shown(POPUP_AREA, 2),
+                             what="the history pop-up with two rows")
         s.screenshot("history_popup")
         check(abs(on_screen.size(rows[0])[1] - 30) <= 2, f"a pop-up row is {rows[0]}")
         trainer.click(rows[0][0] + 150, on_screen.centre(rows[0])[1])
         trainer.move_mouse(5, 1075)
-        s.wait_screen(lambda shot: not bars(shot, POPUP_AREA), what="the pop-up closed")
+        s.wait_screen(lambda shot: not on_screen.row_bars(shot, POPUP_AREA),
+                      what="the pop-up closed")
         answered.append(answer(trainer))
 
         trainer.close_request()

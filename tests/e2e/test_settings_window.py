@@ -67,7 +67,8 @@ def test():
         left = save[0][0]
         for b in buttons:
             check(abs(b[0] - (left + 120)) <= 2 and abs(on_screen.size(b)[0] - 65) <= 2,
-                  f"a hotkey button at {b}: expected 65 wide, 120 px into the content from {save[0]}")
+                  f"a hotkey button at {b}: expected 65 wide, 120 px into the content, "
+                  f"which starts with Save Settings at {save[0]}")
 
         # Fold (the first row) waits for a key, in the capture colours.
         trainer.click(*on_screen.centre(buttons[0]))

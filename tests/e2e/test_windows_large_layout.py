@@ -11,20 +11,11 @@ from e2e import check
 HOTKEY_BUTTON = (61, 46, 90)
 SAVE_GREEN = (77, 128, 77)
 SETTINGS_AREA = (0, 50, 1400, 1600)
-BAR_CORRECT, BAR_WRONG = (80, 200, 100), (220, 80, 80)
 WINDOW_AREA = (1400, 500, 2440, 1660)
 POPUP_AREA = (3000, 100, 3840, 700)
 POPUP_BG = (20, 15, 31)          # the filter pop-up: float (0.08, 0.06, 0.12)
 HISTORY_POPUP_BG = (25, 20, 36)  # the history pop-up: float (0.10, 0.08, 0.14)
 NOWHERE = (5, 2150)
-
-
-def bars(shot, area):
-    found = []
-    for colour in (BAR_CORRECT, BAR_WRONG):
-        found += [b for b in on_screen.shapes(shot, colour, area, 2, 30)
-                  if on_screen.size(b)[0] <= 4 and on_screen.size(b)[1] >= 30]
-    return sorted(found, key=lambda b: b[1])
 
 
 def test():
@@ -34,7 +25,8 @@ def test():
         trainer.wait_loaded()
         trainer.focus()
         s.xdotool("windowsize", "--sync", str(trainer.window.id), "3840", "2160")
-        trainer.wait_frame(lambda f: f.window == (3840, 2160), what="the window on the whole screen")
+        trainer.wait_frame(lambda f: f.window == (3840, 2160),
+                           what="the window on the whole screen")
         trainer.settle()
         e2e.answer_hands(trainer, 2)
 
@@ -56,19 +48,20 @@ def test():
 
         trainer.click(*on_screen.header_button("history", large=True))
         trainer.move_mouse(*NOWHERE)
-        rows = s.wait_screen(lambda shot: len(bars(shot, WINDOW_AREA)) == 2 and
-                             bars(shot, WINDOW_AREA), what="the large history window")
+        rows = s.wait_screen(on_screen.rows_shown(WINDOW_AREA, 2, 30),
+                             what="the large history window")
         s.screenshot("large_history_window")
         check(abs(rows[0][0] - (1920 - 350 + 16)) <= 2, f"rows start at {rows[0]}")
         check(abs(on_screen.size(rows[0])[1] - 51) <= 2, f"a row is {rows[0]}")
         trainer.click(*NOWHERE)  # outside: closes it
-        s.wait_screen(lambda shot: not bars(shot, WINDOW_AREA), what="the window closed")
+        s.wait_screen(lambda shot: not on_screen.row_bars(shot, WINDOW_AREA, 30),
+                      what="the window closed")
 
         tool, bar = on_screen.toolbar(1, 0, large=True)
         trainer.click(*tool["drop"])
         trainer.move_mouse(*NOWHERE)
-        rows = s.wait_screen(lambda shot: len(bars(shot, POPUP_AREA)) == 2 and
-                             bars(shot, POPUP_AREA), what="the large history pop-up")
+        rows = s.wait_screen(on_screen.rows_shown(POPUP_AREA, 2, 30),
+                             what="the large history pop-up")
         s.screenshot("large_history_popup")
         check(abs(on_screen.size(rows[0])[1] - 52.5) <= 2, f"a pop-up row is {rows[0]}")
         popup = max(on_screen.shapes(s.grab(), HISTORY_POPUP_BG, POPUP_AREA, 2, 20000),

@@ -4,6 +4,7 @@
 
 #include "poker/cards.h"
 #include "training/recent_hands.h"
+#include "ui/card_colours.h"
 #include "ui/draw_colour.h"
 #include "ui/view_fonts.h"
 
@@ -45,14 +46,13 @@ bool drawRecentHandRow(const char* id, const DealtHand& hand, bool correct, floa
     const float chipTop = p.y + (g.height - g.chipHeight) / 2.0f;
     float x = p.x + g.chipsLeft;
     for (const Card& card : hand.cards) {
-        const auto suit = static_cast<std::size_t>(card.suit);
-        const ImU32 fill = suit < 4 ? pal.suits[suit] : pal.suits[0];
+        const ImU32 fill = ui::suitColour(card.suit);
         const ImVec2 c0(x, chipTop);
         const ImVec2 c1(x + g.chipWidth, chipTop + g.chipHeight);
         dl->AddRectFilled(c0, c1, fill, kChipRounding);
         const char rank[2] = {rankToChar(card.rank), '\0'};
         ui::textCentredAt(dl, chipFont, ImVec2((c0.x + c1.x) / 2.0f, (c0.y + c1.y) / 2.0f),
-                          pal.chipRank, rank);
+                          ui::kCardRankColour, rank);
         x += g.chipWidth + g.chipGap;
     }
 

@@ -10,7 +10,8 @@
 
 namespace rangedrill {
 
-// Colours of the history rows; the tests read the same table.
+// Colours of the history rows (the chips are in the deck's colours, ui/card_colours.h); the
+// tests read the same table.
 struct RecentRowPalette {
     ImU32 correctTint = IM_COL32(30, 50, 35, 200);
     ImU32 wrongTint = IM_COL32(50, 30, 35, 200);
@@ -19,9 +20,6 @@ struct RecentRowPalette {
     ImU32 correctText = IM_COL32(140, 220, 150, 255);
     ImU32 wrongText = IM_COL32(220, 140, 140, 255);
     ImU32 tableLabel = IM_COL32(120, 120, 140, 255);
-    ImU32 chipRank = IM_COL32(240, 240, 235, 255);
-    ImU32 suits[4] = {IM_COL32(60, 65, 75, 255), IM_COL32(190, 50, 55, 255),
-                      IM_COL32(65, 145, 190, 255), IM_COL32(55, 150, 85, 255)};
 };
 inline constexpr RecentRowPalette kRecentRowPalette{};
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/card_colours.h"
 #include "ui/draw_colour.h"
 #include "ui/theme_blender.h"
 #include "ui/view_fonts.h"
@@ -465,7 +466,8 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
             continue;
         }
         dl->AddRectFilled(
-            mn, mx, hot ? c.themeBlender->entryU32(ThemePalette::cardFill) : suitColour(card.suit),
+            mn, mx,
+            hot ? c.themeBlender->entryU32(ThemePalette::cardFill) : ui::suitColour(card.suit),
             4.0f * s);
         if (hot) {
             dl->AddRect(mn, mx, cardBorder, 4.0f * s, 0, 2.0f * s);
@@ -474,7 +476,7 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
         }
         const char rankText[2] = {rankToChar(card.rank), 0};
         const char suitText[2] = {suitToChar(card.suit), 0};
-        const ImU32 ink = rgba(240, 240, 235);
+        const ImU32 ink = ui::kCardRankColour;
         if (faceFont != nullptr) {
             const float rankSize = unit * 24.0f;
             const float suitSize = unit * 14.0f;

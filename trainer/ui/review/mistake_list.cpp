@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "ui/card_colours.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
 #include "ui/table_view.h"
@@ -34,12 +35,12 @@ void drawSmallCard(ImDrawList* dl, const TextureSet& textures, Card card, ImVec2
         dl->AddImage(ImTextureRef(static_cast<ImTextureID>(face->id)), a, b);
         return;
     }
-    dl->AddRectFilled(a, b, suitColour(card.suit), 3.0f);
+    dl->AddRectFilled(a, b, ui::suitColour(card.suit), 3.0f);
     dl->AddRect(a, b, rgba(120, 120, 130, 200), 3.0f, 0, 1.0f);
     const char text[2] = {rankToChar(card.rank), '\0'};
     const ImVec2 t = font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text);
     dl->AddText(font, fontSize, ImVec2((a.x + b.x - t.x) / 2.0f, (a.y + b.y - t.y) / 2.0f),
-                rgba(240, 240, 235), text);
+                ui::kCardRankColour, text);
 }
 
 void drawRow(ReviewContext& c, int row, int listIndex, float width) {
