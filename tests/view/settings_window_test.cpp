@@ -23,6 +23,7 @@ namespace {
 
 constexpr int C = 548, D = 549;
 constexpr ImVec4 kFrame{0.1f, 0.9f, 0.2f, 1.0f};
+constexpr ImVec4 kChosen{0.9f, 0.1f, 0.8f, 1.0f};
 
 // The window in a window list over two tables, with the frame's requests applied after it as
 // the frame loop applies them.
@@ -39,6 +40,7 @@ class SettingsFixture : public ::testing::Test {
         // The theme shares its deep purple among frames, borders and separators; the tests find
         // the check boxes and the combo by a frame colour of their own.
         ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = kFrame;
+        ImGui::GetStyle().Colors[ImGuiCol_Header] = kChosen;  // the combo's current item
     }
 
     // One frame of the window with `keys` going down in it (released before the next frame).
@@ -149,6 +151,36 @@ TEST_F(SettingsFixture, CheckBoxesReachEveryTableAtOnceAndSaveIsReported) {
     click(save[0].GetCenter());
     EXPECT_EQ(saves, 1) << "Save Settings calls onSave";
     EXPECT_FALSE(open.isOpen(WindowId::Settings)) << "and closes the window";
+}
+
+TEST_F(SettingsFixture, ATimerNoChoiceMatchesShowsOffAndStaysUntilAChoice) {
+    settings.decisionTimer = 12.0f;  // from the file: no item of the combo
+    frame();
+    frame();
+    const auto frames = clusters(ui::toU32(kFrame));
+    ASSERT_EQ(frames.size(), 3u);
+    click(frames[0].GetCenter());
+    frame();
+    // The open list marks "Off", its first item, as the current one.
+    ImGuiWindow* list = headless::activeWindow("##Combo_");
+    ASSERT_NE(list, nullptr);
+    const auto chosen = headless::colourClusters(*list->DrawList, ui::toU32(kChosen));
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_LT(chosen[0].Min.y - list->Pos.y, chosen[0].GetHeight()) << "the first item";
+
+    click(ImVec2(1500, 900));  // closed without a choice
+    frame();
+    EXPECT_EQ(headless::activeWindow("##Combo_"), nullptr);
+    EXPECT_FLOAT_EQ(settings.decisionTimer, 12.0f);
+    for (const auto& t : tables) EXPECT_FLOAT_EQ(t->decisionTimer(), 0.0f) << "nothing pushed";
+
+    click(frames[0].GetCenter());
+    frame();
+    const auto off = headless::clustersIn("##Combo_", ui::toU32(kChosen));
+    ASSERT_EQ(off.size(), 1u);
+    click(off[0].GetCenter());  // "Off" chosen: a choice like any other
+    EXPECT_FLOAT_EQ(settings.decisionTimer, 0.0f);
+    for (const auto& t : tables) EXPECT_FLOAT_EQ(t->decisionTimer(), 0.0f);
 }
 
 TEST(SettingsSizes, NormalAndLarge) {
