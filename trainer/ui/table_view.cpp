@@ -496,20 +496,6 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
 
 }  // namespace
 
-ImU32 suitColour(Suit suit) {
-    switch (suit) {
-        case Suit::Spades:
-            return rgba(60, 65, 75);
-        case Suit::Hearts:
-            return rgba(190, 50, 55);
-        case Suit::Diamonds:
-            return rgba(65, 145, 190);
-        case Suit::Clubs:
-            return rgba(55, 150, 85);
-    }
-    return rgba(60, 60, 70);
-}
-
 void drawTable(const TableViewContext& c, bool showingResult, float resultCountdown,
                bool displayCorrect) {
     if (c.drawList == nullptr || c.fonts == nullptr) return;

@@ -99,9 +99,6 @@ TableLayout layoutTable(const TableViewContext& ctx);
 // "%s  %.0f", or "%s  %.1f" when the stack is not whole, into buf.
 void formatSeatLabel(char* buf, int size, const char* name, float stack);
 
-// Fill of a card drawn without its image: spades, hearts, diamonds, clubs; grey otherwise.
-ImU32 suitColour(Suit suit);
-
 // Draws the table. showingResult: the feedback of an answer is showing; resultCountdown: the
 // advance countdown in seconds (from 1.5); displayCorrect frames the hand green, else red.
 void drawTable(const TableViewContext& ctx, bool showingResult, float resultCountdown,
