@@ -1,0 +1,478 @@
+#include "app.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/platform.h"
+#include "display_scale.h"
+#include "http.h"
+#include "links.h"
+#include "platform.h"
+#include "resources.h"
+
+namespace launcher {
+namespace {
+
+constexpr const char* programName = "BWTrainer";
+constexpr int updateDelayMs = 5000;
+constexpr Sint32 splashTick = 1;
+constexpr Sint32 fadeTick = 2;
+
+constexpr const char* noConnectionText =
+    "No internet connection detected.\n"
+    "An active internet connection is required to start Brasswick Rangedrill.";
+constexpr const char* copiedText =
+    "The link below was automatically copied to your clipboard. Please open the browser and use "
+    "Copy-Paste to download an update:\n\n";
+constexpr const char* installWarningText =
+    "BW Trainer is currently running. Please close the program before continuing with the "
+    "installation, then run the installer again.";
+
+void report(const std::string& line) {
+    std::fprintf(stderr, "BWTrainer: %s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+Uint32 timerCallback(Uint32 interval, void* param) {
+    auto* timer = static_cast<TickTimer*>(param);
+    if (!timer->pending.exchange(true)) {
+        SDL_Event event = timer->event;
+        SDL_PushEvent(&event);
+    }
+    return interval;
+}
+
+// The display under the mouse pointer, else the first one.
+int displayUnderPointer(SDL_Rect& bounds) {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0 && x >= r.x && x < r.x + r.w && y >= r.y &&
+            y < r.y + r.h) {
+            bounds = r;
+            return i;
+        }
+    }
+    SDL_GetDisplayBounds(0, &bounds);
+    return 0;
+}
+
+// A window icon from PNG bytes: Cairo keeps premultiplied alpha, SDL expects it straight.
+SDL_Surface* iconSurface(cairo_surface_t* image) {
+    if (image == nullptr) return nullptr;
+    int w = cairo_image_surface_get_width(image);
+    int h = cairo_image_surface_get_height(image);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    const unsigned char* src = cairo_image_surface_get_data(image);
+    int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < h; ++y) {
+        auto* in = reinterpret_cast<const Uint32*>(src + y * stride);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface->pixels) +
+                                              y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = in[x];
+            Uint32 a = p >> 24;
+            auto channel = [&](int shift) {
+                Uint32 c = (p >> shift) & 0xFF;
+                return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a);
+            };
+            out[x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+        }
+    }
+    return surface;
+}
+
+}  // namespace
+
+LauncherApp::LauncherApp() = default;
+
+LauncherApp::~LauncherApp() {
+    updateCheck_.reset();  // the thread ends before anything it might use goes
+    stopTimer(splashTimer_);
+    stopTimer(fadeTimer_);
+    for (Window* w : {&dialogWindow_, &splash_, &main_}) {
+        if (w->window != nullptr) SDL_DestroyWindow(w->window);
+    }
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+    if (hand_ != nullptr) SDL_FreeCursor(hand_);
+    for (cairo_surface_t* image :
+         {resources_.trainerTile, resources_.calculatorTile, resources_.splashLogo}) {
+        if (image != nullptr) cairo_surface_destroy(image);
+    }
+    if (sdlStarted_) SDL_Quit();
+    if (httpStarted_) shutdownHttp();
+}
+
+int LauncherApp::run() {
+    folder_ = executableFolder();
+    std::string settingsPath = folder_ + std::string(settingsFileName);
+    SettingsResult loaded = loadSettings(settingsPath);
+    if (!loaded.error.empty()) {
+        std::string text = "The settings file\n" + settingsPath + "\ncannot be used (" +
+                           loaded.error + ").\n\nThe launcher uses its built-in settings.";
+        report("settings: " + loaded.error);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Settings", text.c_str(), nullptr);
+    }
+    settings_ = loaded.settings;
+
+    httpStarted_ = initHttp();
+    if (!httpStarted_ || !probeConnection(settings_)) {
+        report("no connection");
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "No Connection", noConnectionText, nullptr);
+        return 1;
+    }
+
+    std::optional<int> copies = runningCopies(programName);
+    if (!copies || !rangedrill::mayStart(*copies)) {
+        report("another copy is running");
+        return 0;
+    }
+    if (!startUp()) return 1;
+    loop();
+    return 0;
+}
+
+bool LauncherApp::startUp() {
+    resources_.fonts = registerLauncherFonts(folder_ + "fonts");
+    resources_.trainerTile = decodePng(embedded::trainerTile());
+    resources_.calculatorTile = decodePng(embedded::calculatorTile());
+    resources_.splashLogo = decodePng(embedded::splashLogo());
+
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        report(std::string("cannot open the display: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    timerEvent_ = SDL_RegisterEvents(2);
+    updateEvent_ = timerEvent_ + 1;
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+    SDL_Rect bounds{};
+    int display = displayUnderPointer(bounds);
+    createSplash(display, bounds);
+
+    texts_.version[0] = "v" + readVersionFile("c");
+    texts_.version[1] = "v" + readVersionFile("p");
+    launcherVersion_ = readVersionFile("t");
+
+    updateCheck_ = std::make_unique<UpdateCheck>(
+        settings_, updateDelayMs,
+        [this](ProductRelease release) {
+            {
+                std::lock_guard lock(updateMutex_);
+                pendingUpdate_ = std::move(release);
+            }
+            SDL_Event event{};
+            event.type = updateEvent_;
+            SDL_PushEvent(&event);
+        },
+        [](CheckOutcome outcome) { report(std::string("update check: ") + outcomeText(outcome)); });
+
+    createMainWindow(display);
+    return true;
+}
+
+void LauncherApp::createSplash(int displayIndex, const SDL_Rect& bounds) {
+    // The splash scale comes from the width alone; A also from the desktop's scaling, read from
+    // the splash window once it exists.
+    scale_ = computeScale(bounds.w, 1.0f);
+    splashSide_ = splashSide(scale_);
+    splash_.window = SDL_CreateWindow(
+        "", bounds.x + (bounds.w - splashSide_) / 2, bounds.y + (bounds.h - splashSide_) / 2,
+        splashSide_, splashSide_,
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+    splash_.id = SDL_GetWindowID(splash_.window);
+    scale_.a = computeScale(bounds.w, contentScale(splash_.window, displayIndex)).a;
+    report("scale A=" + std::to_string(scale_.a) + " S=" + std::to_string(scale_.s));
+    splash_.dirty = true;
+    paintDirty();
+    report("splash shown");
+    startTimer(splashTimer_, splashTick);
+}
+
+void LauncherApp::createMainWindow(int displayIndex) {
+    DerivedSizes sizes = derivedSizes(scale_.a);
+    std::string title = "Brasswick Rangedrill v" + launcherVersion_;
+    main_.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(displayIndex),
+                                    SDL_WINDOWPOS_CENTERED_DISPLAY(displayIndex), sizes.mainWidth,
+                                    sizes.mainHeight, SDL_WINDOW_HIDDEN);
+    main_.id = SDL_GetWindowID(main_.window);
+    if (cairo_surface_t* image = decodePng(embedded::icon())) {
+        if (SDL_Surface* icon = iconSurface(image)) {
+            SDL_SetWindowIcon(main_.window, icon);
+            SDL_FreeSurface(icon);
+        }
+        cairo_surface_destroy(image);
+    }
+    mainState_ = std::make_unique<MainWindowState>(scale_.a);
+}
+
+void LauncherApp::startTimer(TickTimer& timer, Sint32 code) {
+    timer.pending = false;
+    timer.event = SDL_Event{};
+    timer.event.type = timerEvent_;
+    timer.event.user.code = code;
+    timer.id = SDL_AddTimer(16, timerCallback, &timer);
+}
+
+void LauncherApp::stopTimer(TickTimer& timer) {
+    if (timer.id != 0) {
+        SDL_RemoveTimer(timer.id);
+        timer.id = 0;
+    }
+}
+
+void LauncherApp::loop() {
+    while (!quit_) {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event) == 0) break;
+        handle(event);
+        while (!quit_ && SDL_PollEvent(&event)) handle(event);
+        paintDirty();
+    }
+}
+
+void LauncherApp::handle(const SDL_Event& event) {
+    bool modal = dialog_.has_value();
+    if (event.type == SDL_QUIT) {
+        quit_ = true;
+    } else if (event.type == timerEvent_) {
+        handleTimer(event.user.code);
+    } else if (event.type == updateEvent_) {
+        std::optional<ProductRelease> release;
+        {
+            std::lock_guard lock(updateMutex_);
+            release.swap(pendingUpdate_);
+        }
+        // Never over another dialog: the offer is dropped for this run.
+        if (release && !modal) {
+            report("update dialog: " + release->latestVersion);
+            openDialog(updateDialog(scale_.a, std::move(*release)));
+        } else if (release) {
+            report("update dialog not shown: a dialog is open");
+        }
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        const SDL_MouseMotionEvent& m = event.motion;
+        if (modal && m.windowID == dialogWindow_.id) {
+            dialogWindow_.dirty |= dialog_->mouseMove(m.x, m.y);
+            setCursor(dialog_->handCursor());
+        } else if (!modal && m.windowID == main_.id && mainShown_) {
+            main_.dirty |= mainState_->mouseMove(m.x, m.y);
+            setCursor(mainState_->handCursor());
+        }
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        const SDL_MouseButtonEvent& b = event.button;
+        if (modal && b.windowID == dialogWindow_.id) {
+            openLink(dialog_->mouseDown(b.x, b.y));
+        } else if (!modal && b.windowID == main_.id && mainShown_) {
+            main_.dirty |= mainState_->mouseDown(b.x, b.y);
+        }
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        const SDL_MouseButtonEvent& b = event.button;
+        if (modal && b.windowID == dialogWindow_.id) {
+            if (dialog_->mouseUpCloses(b.x, b.y)) closeDialog();
+        } else if (!modal && b.windowID == main_.id && mainShown_) {
+            MainWindowState::Release release = mainState_->mouseUp(b.x, b.y);
+            main_.dirty |= release.repaint;
+            for (std::size_t i = 0; i < 2; ++i) {
+                if (release.launch[i]) launchTile(i);
+            }
+            if (release.help) openDialog(helpDialog(scale_.a));
+        }
+    } else if (event.type == SDL_KEYDOWN) {
+        // While a dialog is open every key goes to it, whichever window has the focus.
+        if (modal && keyClosesDialog(event.key.keysym.sym)) closeDialog();
+    }
+}
+
+void LauncherApp::handleWindowEvent(const SDL_WindowEvent& event) {
+    Window* target = nullptr;
+    for (Window* w : {&splash_, &main_, &dialogWindow_}) {
+        if (w->window != nullptr && w->id == event.windowID) target = w;
+    }
+    if (target == nullptr) return;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            target->dirty = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (target == &main_ && !dialog_ && mainState_->mouseMove(-1, -1)) main_.dirty = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (target == &main_) {
+                // A disabled owner does not close while its dialog is open.
+                if (!dialog_) quit_ = true;
+            } else if (target == &dialogWindow_) {
+                closeDialog();
+            } else if (target == &splash_) {
+                endSplash();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void LauncherApp::handleTimer(Sint32 code) {
+    if (code == splashTick) {
+        splashTimer_.pending = false;
+        if (splash_.window == nullptr) return;
+        splash_.dirty = true;
+        if (splashState_.tick()) endSplash();
+    } else if (code == fadeTick) {
+        fadeTimer_.pending = false;
+        if (fadeTimer_.id == 0) return;
+        main_.dirty = true;
+        if (mainState_->fade.tick()) {
+            stopTimer(fadeTimer_);
+            report("main window faded in");
+        }
+    }
+}
+
+void LauncherApp::endSplash() {
+    stopTimer(splashTimer_);
+    if (splash_.window != nullptr) {
+        SDL_DestroyWindow(splash_.window);
+        splash_.window = nullptr;
+        splash_.dirty = false;
+    }
+    if (main_.window == nullptr || mainShown_) return;
+    SDL_ShowWindow(main_.window);
+    SDL_RaiseWindow(main_.window);
+    mainShown_ = true;
+    main_.dirty = true;
+    report("main window shown");
+    startTimer(fadeTimer_, fadeTick);
+}
+
+void LauncherApp::paint(Window& window, const std::function<void(cairo_t*)>& painter) {
+    window.dirty = false;
+    SDL_Surface* target = SDL_GetWindowSurface(window.window);
+    if (target == nullptr) return;
+    // Everything is drawn into an off-screen image first and reaches the window in one copy.
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, target->w, target->h);
+    cairo_t* cr = cairo_create(image);
+    painter(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(image), target->w, target->h, 32,
+        cairo_image_surface_get_stride(image), SDL_PIXELFORMAT_RGB888);
+    if (source != nullptr) {
+        SDL_BlitSurface(source, nullptr, target, nullptr);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurface(window.window);
+    }
+    cairo_surface_destroy(image);
+}
+
+void LauncherApp::paintDirty() {
+    if (splash_.window != nullptr && splash_.dirty) {
+        paint(splash_, [&](cairo_t* cr) {
+            paintSplash(cr, resources_, splashSide_, scale_.s, splashState_.dots());
+        });
+    }
+    if (main_.window != nullptr && mainShown_ && main_.dirty) {
+        paint(main_,
+              [&](cairo_t* cr) { paintMainWindow(cr, resources_, *mainState_, texts_, scale_.a); });
+    }
+    if (dialogWindow_.window != nullptr && dialogWindow_.dirty && dialog_) {
+        paint(dialogWindow_,
+              [&](cairo_t* cr) { paintDialog(cr, resources_, *dialog_, settings_.supportEmail); });
+    }
+}
+
+void LauncherApp::setCursor(bool hand) {
+    SDL_SetCursor(hand ? hand_ : arrow_);
+}
+
+void LauncherApp::launchTile(std::size_t index) {
+    const char* name = index == 0 ? "rangedock" : "rangedrill";
+    std::string path = folder_ + (index == 0 ? "rangedock" : "rangedrill/rangedrill");
+    std::optional<int> running = runningCopies(name);
+    if (running && *running > 0) {
+        report(std::string("not launched, already running: ") + name);
+        return;
+    }
+    int error = startProgram(path);
+    if (error == 0) {
+        report("launched " + path);
+        return;
+    }
+    report("cannot launch " + path);
+    std::string text = "Could not launch:\n" + path +
+                       "\n\nPlace the executable in the same folder as this launcher.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Launch Error", text.c_str(), main_.window);
+}
+
+void LauncherApp::openDialog(DialogState state) {
+    if (dialog_) return;  // one dialog at a time
+    int mx = 0, my = 0, mw = 0, mh = 0;
+    SDL_GetWindowPosition(main_.window, &mx, &my);
+    SDL_GetWindowSize(main_.window, &mw, &mh);
+    dialog_ = std::move(state);
+    dialogWindow_.window = SDL_CreateWindow(
+        dialog_->title.c_str(), mx + (mw - dialog_->width) / 2, my + (mh - dialog_->height) / 2,
+        dialog_->width, dialog_->height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+    if (dialogWindow_.window == nullptr) {
+        dialog_.reset();
+        return;
+    }
+    dialogWindow_.id = SDL_GetWindowID(dialogWindow_.window);
+    SDL_SetWindowModalFor(dialogWindow_.window, main_.window);
+    SDL_RaiseWindow(dialogWindow_.window);
+    SDL_SetWindowInputFocus(dialogWindow_.window);
+    setCursor(false);
+    dialogWindow_.dirty = true;
+    report(std::string("dialog open: ") + dialog_->title);
+}
+
+void LauncherApp::closeDialog() {
+    if (!dialog_) return;
+    SDL_DestroyWindow(dialogWindow_.window);
+    dialogWindow_ = Window{};
+    std::string title = dialog_->title;
+    dialog_.reset();
+    setCursor(false);
+    SDL_RaiseWindow(main_.window);
+    main_.dirty = true;
+    report("dialog closed: " + title);
+}
+
+void LauncherApp::openLink(DialogLink link) {
+    if (link == DialogLink::None || !dialog_) return;
+    std::optional<std::string> url;
+    if (link == DialogLink::ReleaseDownload) {
+        url = downloadLink(settings_.contentServer, dialog_->release.link);
+    } else {
+        url = siteLink(settings_.webSite, link == DialogLink::Manual ? "/manual" : "/download");
+        std::optional<std::string> authority = httpsAuthority(settings_.webSite);
+        if (!authority || !isSafeLink(*url, *authority)) url.reset();
+    }
+    if (!url) {
+        report("link refused");
+        return;
+    }
+    SDL_Window* owner = dialogWindow_.window;
+    if (openWithOpener(settings_.opener, *url)) {
+        report("opened " + *url);
+    } else {
+        report("opener failed for " + *url);
+        SDL_SetClipboardText(url->c_str());
+        std::string text = copiedText + *url;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Info", text.c_str(), owner);
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Warning", installWarningText, owner);
+}
+
+}  // namespace launcher

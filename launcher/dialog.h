@@ -1,0 +1,51 @@
+#pragma once
+// The state and mouse and key rules of the launcher's modal dialogs (help and update): one at a
+// time, its Close button and links. The window that shows it lives in the application.
+
+#include <string>
+
+#include "layout.h"
+#include "release.h"
+
+namespace launcher {
+
+enum class DialogMode { Help, Update };
+
+// Which link a click opened.
+enum class DialogLink { None, Manual, ReleaseDownload, DownloadPage };
+
+struct DialogState {
+    DialogMode mode = DialogMode::Help;
+    std::string title;
+    int width = 0;
+    int height = 0;
+    float a = 1.0f;
+    ProductRelease release;  // update mode
+
+    Rect close{};
+    bool closeHovered = false;
+    Rect manualLink{};  // help mode
+    bool manualHovered = false;
+    Rect rowLink{};  // update mode, live only when an update is available
+    bool rowHovered = false;
+    Rect footerLink{};  // update mode
+    bool footerHovered = false;
+
+    // Updates the hovered flags; true when one changed (repaint).
+    bool mouseMove(int x, int y);
+    bool handCursor() const;
+    // The link under a pressed left button.
+    DialogLink mouseDown(int x, int y) const;
+    // True when the release of the left button closes the dialog.
+    bool mouseUpCloses(int x, int y) const;
+};
+
+// Closing keys: Escape and Enter (either Return key).
+bool keyClosesDialog(int sdlKeycode);
+
+// The help dialog: "Help", 540A x 190A.
+DialogState helpDialog(float a);
+// The update dialog: "New software version is available!", 500A x 260A.
+DialogState updateDialog(float a, ProductRelease release);
+
+}  // namespace launcher

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+namespace launcher {
+
+// The desktop's content scale for a window (DPI / 96): the X resource Xft.dpi that desktops set
+// for their scaling, else the display's own DPI, else 1 (100 %).
+float contentScale(SDL_Window* window, int displayIndex);
+
+}  // namespace launcher

@@ -1,0 +1,179 @@
+// The painters drawn into an image without a window: colours of the roles where the geometry
+// puts them, the fade, the tile states, text drawn with the launcher's fonts and without them.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "resources.h"
+#include "views.h"
+
+namespace launcher {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Canvas {
+  public:
+    Canvas(int w, int h) : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)) {}
+    ~Canvas() { cairo_surface_destroy(surface_); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void draw(const std::function<void(cairo_t*)>& painter) {
+        cairo_t* cr = cairo_create(surface_);
+        painter(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+    Pixel at(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        int stride = cairo_image_surface_get_stride(surface_);
+        auto p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                static_cast<int>(p & 255)};
+    }
+    // Pixels in the box brighter than `level` in every channel (text on the dark ground).
+    int brightPixels(int x0, int y0, int x1, int y1, int level) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                Pixel p = at(x, y);
+                if (p.r > level && p.g > level && p.b > level) ++n;
+            }
+        }
+        return n;
+    }
+
+  private:
+    cairo_surface_t* surface_;
+};
+
+::testing::AssertionResult near(Pixel p, Rgb c, int tolerance = 2) {
+    if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+        std::abs(p.b - c.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << p.r << "," << p.g << "," << p.b << ") expected (" << c.r << "," << c.g
+           << "," << c.b << ")";
+}
+
+class ViewsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { fonts_ = registerLauncherFonts(LAUNCHER_TEST_FONTS); }
+    void SetUp() override {
+        res_.fonts = fonts_;
+        res_.trainerTile = decodePng(embedded::trainerTile());
+        res_.calculatorTile = decodePng(embedded::calculatorTile());
+        res_.splashLogo = decodePng(embedded::splashLogo());
+    }
+    void TearDown() override {
+        for (cairo_surface_t* s : {res_.trainerTile, res_.calculatorTile, res_.splashLogo}) {
+            if (s) cairo_surface_destroy(s);
+        }
+    }
+    static FontFamilies fonts_;
+    Resources res_;
+};
+FontFamilies ViewsTest::fonts_;
+
+TEST_F(ViewsTest, FontsAndImagesAreBuiltIn) {
+    EXPECT_EQ(fonts_.ui.rfind("Inter", 0), 0u) << fonts_.ui;
+    EXPECT_TRUE(fonts_.titleFound) << fonts_.title;
+    ASSERT_NE(res_.trainerTile, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(res_.trainerTile), 601);
+    ASSERT_NE(res_.splashLogo, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(res_.splashLogo), 353);
+    EXPECT_EQ(cairo_image_surface_get_height(res_.splashLogo), 389);
+    EXPECT_EQ(decodePng(std::span<const unsigned char>()), nullptr);
+    const unsigned char junk[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_EQ(decodePng(junk), nullptr);
+}
+
+TEST_F(ViewsTest, MainWindowTilesByStateAndFade) {
+    MainWindowState state(1.0f);
+    TileTexts texts;
+    texts.version[1] = "v3.1.1";
+    Canvas canvas(620, 330);
+    const Rect& tile = state.tiles[1];
+    int fx = tile.left + 12, fy = tile.top + tile.height() * 3 / 5;  // tile body, clear of all
+
+    canvas.draw([&](cairo_t* cr) { paintMainWindow(cr, res_, state, texts, 1.0f); });
+    EXPECT_TRUE(near(canvas.at(3, 3), colours::background));
+    EXPECT_TRUE(near(canvas.at(fx, fy), colours::background)) << "alpha 0 at the fade's start";
+
+    while (!state.fade.finished) state.fade.tick();
+    canvas.draw([&](cairo_t* cr) { paintMainWindow(cr, res_, state, texts, 1.0f); });
+    EXPECT_TRUE(near(canvas.at(fx, fy), colours::tileFill));
+    Pixel border = canvas.at(tile.left + tile.width() / 2, tile.top);
+    EXPECT_GT(border.b, 90) << "tile border at the top edge";
+    EXPECT_GT(border.r, border.g);
+    // The image's centre: 96 x 96 at (l + w/2, t + 0.34 h) is the purple tile image.
+    Pixel image = canvas.at(tile.left + tile.width() / 2 - 40, tile.top + tile.height() * 34 / 100);
+    EXPECT_GT(image.b, 100);
+    EXPECT_GT(image.r, 60);
+    // Divider at t + 0.65 h.
+    int dividerY = tile.top + static_cast<int>(0.65 * tile.height());
+    Pixel divider = canvas.at(tile.left + 40, dividerY);
+    EXPECT_GT(divider.b, canvas.at(tile.left + 40, dividerY - 3).b);
+    // Title and version text inside their boxes.
+    int titleTop = tile.top + static_cast<int>(0.67 * tile.height());
+    EXPECT_GT(canvas.brightPixels(tile.left + 8, titleTop, tile.right - 8, titleTop + 30, 150), 40);
+    EXPECT_GT(canvas.brightPixels(state.help.left, state.help.top, state.help.right,
+                                  state.help.bottom, 120),
+              20);
+
+    state.mouseMove(tile.left + 1, tile.top + 1);
+    canvas.draw([&](cairo_t* cr) { paintMainWindow(cr, res_, state, texts, 1.0f); });
+    EXPECT_TRUE(near(canvas.at(fx, fy), colours::tileFillHovered));
+    EXPECT_TRUE(near(canvas.at(state.tiles[0].left + 12, fy), colours::tileFill));
+    state.mouseDown(tile.left + 1, tile.top + 1);
+    canvas.draw([&](cairo_t* cr) { paintMainWindow(cr, res_, state, texts, 1.0f); });
+    EXPECT_TRUE(near(canvas.at(fx, fy), colours::tileFillPressed)) << "pressed beats hovered";
+}
+
+TEST_F(ViewsTest, SplashAndDialogFrames) {
+    Canvas splash(320, 320);
+    splash.draw([&](cairo_t* cr) { paintSplash(cr, res_, 320, 1.0f, 3); });
+    EXPECT_TRUE(near(splash.at(2, 2), colours::splashBackground));
+    EXPECT_GT(splash.at(160, 134).b, 120) << "logo centred at (0.5 D, 0.42 D)";
+    int loadingTop = static_cast<int>(0.78 * 320);
+    EXPECT_GT(splash.brightPixels(134, loadingTop, 320, loadingTop + 28, 70), 15);
+    EXPECT_EQ(splash.brightPixels(0, loadingTop, 130, loadingTop + 28, 70), 0)
+        << "the text starts at 134 S";
+
+    DialogState help = helpDialog(1.0f);
+    Canvas dialog(help.width, help.height);
+    dialog.draw([&](cairo_t* cr) { paintDialog(cr, res_, help, "support@brasswick.example"); });
+    EXPECT_TRUE(near(dialog.at(300, 10), colours::dialogTitleBar));
+    EXPECT_TRUE(near(dialog.at(300, 70), colours::background));
+    EXPECT_GT(dialog.at(0, 100).b, 120) << "border";
+    EXPECT_GT(dialog.brightPixels(22, 10, 200, 45, 200), 20) << "title";
+    Pixel link = dialog.at(0, 0);
+    int linkPixels = 0;
+    for (int y = 83; y < 100; ++y) {
+        for (int x = 108; x < 240; ++x) {
+            link = dialog.at(x, y);
+            if (link.b > 180 && link.r < 120) ++linkPixels;
+        }
+    }
+    EXPECT_GT(linkPixels, 30) << "the manual link in its colour inside its rectangle";
+    EXPECT_TRUE(near(dialog.at(help.close.left + 10, help.close.top + 19), colours::buttonFill));
+}
+
+TEST_F(ViewsTest, TextIsDrawnWithTheGenericFamilyToo) {
+    res_.fonts = FontFamilies{};  // as when the launcher's font files are missing
+    MainWindowState state(1.0f);
+    while (!state.fade.finished) state.fade.tick();
+    Canvas canvas(620, 330);
+    canvas.draw([&](cairo_t* cr) { paintMainWindow(cr, res_, state, TileTexts{}, 1.0f); });
+    const Rect& tile = state.tiles[0];
+    int titleTop = tile.top + static_cast<int>(0.67 * tile.height());
+    EXPECT_GT(canvas.brightPixels(tile.left + 8, titleTop, tile.right - 8, titleTop + 30, 150), 40);
+}
+
+}  // namespace
+}  // namespace launcher
