@@ -22,7 +22,7 @@ struct LauncherSettings {
     std::string calculatorProductId = "a3e9d47b-16c2-4f8e-b05a-7c1d92e6f4b8";
     std::string launcherProductId = "c81b6f20-4d9a-4e7b-8a3c-f05e2d71b96a";
     std::string customerId = "0e7d3b94-52af-4c18-9d6e-b1a84f2c07d5";
-    std::string supportEmail = "support@brasswick.example";
+    std::string supportEmail = "help@brasswick.example";
     // Certificate authorities to trust for every request (PEM file); empty: the system's.
     std::string caBundle;
     // Program that opens a web link, given the address as its one argument.

@@ -60,7 +60,9 @@ void paintHelpContent(cairo_t* cr, const Resources& res, const DialogState& d,
     float a = d.a;
     TextStyle bold{res.fonts.ui, 14 * a, Weight::Bold};
     TextStyle link{res.fonts.ui, 14 * a, Weight::Bold, true};
-    double right = 20 * a + (500 * a - 44 * a);
+    // The line is laid out from 20A within 500A - 44A; a long address may run on up to 20A from
+    // the frame rather than be cut.
+    double right = d.width - 20 * a;
     auto line = [&](const std::string& text, const TextStyle& style, Rgb colour, double x) {
         setColour(cr, colour);
         drawText(cr, text, style, x, 0, std::max(0.0, right - x), 180 * a, Align::Start,

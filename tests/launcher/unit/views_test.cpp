@@ -147,7 +147,7 @@ TEST_F(ViewsTest, SplashAndDialogFrames) {
 
     DialogState help = helpDialog(1.0f);
     Canvas dialog(help.width, help.height);
-    dialog.draw([&](cairo_t* cr) { paintDialog(cr, res_, help, "support@brasswick.example"); });
+    dialog.draw([&](cairo_t* cr) { paintDialog(cr, res_, help, "help@brasswick.example"); });
     EXPECT_TRUE(near(dialog.at(300, 10), colours::dialogTitleBar));
     EXPECT_TRUE(near(dialog.at(300, 70), colours::background));
     EXPECT_GT(dialog.at(0, 100).b, 120) << "border";

@@ -1,0 +1,329 @@
+"""End-to-end harness of the launcher: the real BWTrainer under its own Xvfb, started from a
+folder laid out like an installed tree, talking only to local HTTPS servers on 127.0.0.1 whose
+certificates come from a test CA made for the test with openssl.
+
+It builds on the trainer's harness (tests/e2e/e2e.py): the private PID namespace, Xvfb, the
+screenshots and the deadline.
+
+Configuration (set by tests/launcher/CMakeLists.txt):
+  LAUNCHER_BIN     the launcher executable      LAUNCHER_FONTS  its font folder (bin/fonts)
+  RANGEDRILL_BIN   the trainer                  RANGEDRILL_ARTIFACTS  screenshots and logs
+"""
+
+import http.server
+import json
+import os
+import shutil
+import ssl
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import e2e  # noqa: E402
+from e2e import TestFailure, check, log, wait_until  # noqa: E402,F401
+from Xlib import X, protocol  # noqa: E402
+
+MAIN_TITLE_PREFIX = "Brasswick Rangedrill v"
+
+# Colours of the launcher (8-bit RGB).
+BACKGROUND = (10, 10, 16)
+SPLASH_BACKGROUND = (15, 14, 16)
+SPLASH_TEXT = (95, 95, 115)
+TITLE_BAR = (14, 14, 22)
+TILE_FILL = (22, 22, 36)
+TILE_HOVERED = (32, 34, 52)
+TILE_PRESSED = (14, 14, 24)
+HIGHLIGHT = (16, 185, 129)
+LINK = (59, 130, 246)
+BUTTON_FILL = (26, 26, 40)
+
+TRAINER_ID = "5f0c2a1e-8b7d-4c3a-9e61-2d4b7a9c1e03"
+CALCULATOR_ID = "a3e9d47b-16c2-4f8e-b05a-7c1d92e6f4b8"
+LAUNCHER_ID = "c81b6f20-4d9a-4e7b-8a3c-f05e2d71b96a"
+
+
+# ---- Certificates --------------------------------------------------------------------------------
+
+def openssl(*args, cwd):
+    subprocess.run(["openssl"] + list(args), cwd=cwd, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+class TestCertificates:
+    """A test CA with a server certificate for 127.0.0.1, and a second, self-made certificate for
+    the same address that the CA did not sign."""
+
+    def __init__(self, folder):
+        os.makedirs(folder, exist_ok=True)
+        self.folder = folder
+        self.ca = os.path.join(folder, "ca.pem")
+        ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+        openssl("req", "-x509", *ec, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
+                "-subj", "/CN=Launcher Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
+                "-addext", "keyUsage=critical,keyCertSign,cRLSign", cwd=folder)
+        with open(os.path.join(folder, "server.ext"), "w") as f:
+            f.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+                    "keyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n")
+        openssl("req", *ec, "-keyout", "server.key", "-out", "server.csr", "-subj",
+                "/CN=127.0.0.1", cwd=folder)
+        openssl("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext",
+                cwd=folder)
+        openssl("req", "-x509", *ec, "-keyout", "rogue.key", "-out", "rogue.pem", "-days", "2",
+                "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", cwd=folder)
+        self.server = (os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
+        self.rogue = (os.path.join(folder, "rogue.pem"), os.path.join(folder, "rogue.key"))
+
+
+# ---- Local HTTPS server --------------------------------------------------------------------------
+
+class HttpsServer:
+    """An HTTPS server on 127.0.0.1 (a free port) in a thread: HEAD answers 200 (the probe), GET of
+    /v1/version answers `answer` (bytes). Every request is kept as (method, path, user agent)."""
+
+    def __init__(self, cert, answer=b"{}"):
+        self.answer = answer
+        self.requests = []
+        owner = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def _record(self):
+                owner.requests.append((self.command, self.path, self.headers.get("User-Agent")))
+
+            def do_HEAD(self):
+                self._record()
+                self.send_response(200)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+
+            def do_GET(self):
+                self._record()
+                body = owner.answer if self.path.startswith("/v1/version") else b"not found"
+                self.send_response(200 if self.path.startswith("/v1/version") else 404)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(*cert)
+        self.httpd.socket = context.wrap_socket(self.httpd.socket, server_side=True)
+        self.port = self.httpd.server_address[1]
+        self.url = f"https://127.0.0.1:{self.port}"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def version_requests(self):
+        return [r for r in self.requests if r[0] == "GET"]
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def free_port():
+    """A port on 127.0.0.1 where nothing listens (closed again at once)."""
+    import socket
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def release_answer(version, uuid=TRAINER_ID, name="Brasswick Rangedrill", date="2025-03-01",
+                   link="2025/03/rangedrill-setup.zip"):
+    return json.dumps({"data": [{"date": date, "version": version, "link": link, "uuid": uuid,
+                                 "name": name}]}).encode()
+
+
+# ---- Session ---------------------------------------------------------------------------------------
+
+class LauncherSession(e2e.Session):
+    """Xvfb, a HOME, the test certificates, a local HTTPS server, and an install-like folder
+    `tree` holding BWTrainer, its fonts and its settings; the launcher runs in `work`, where the
+    version files "p", "c" and "t" are."""
+
+    def __init__(self, name, screen="1920x1080x24", dpi=None, answer=b"{}"):
+        super().__init__(name, screen=screen, dpi=dpi)
+        self.certs = TestCertificates(os.path.join(self.tmp, "certs"))
+        self.server = HttpsServer(self.certs.server, answer)
+        self.tree = os.path.join(self.tmp, "tree")
+        self.work = os.path.join(self.tmp, "work")
+        os.makedirs(self.work)
+        self.launchers = []
+        self.opened_log = os.path.join(self.tmp, "opened.txt")
+        self.make_tree()
+        self.write_versions(p="3.1.1", t="3.1.1", c="2.0.4")
+
+    def make_tree(self, fonts=True, binary=None):
+        os.makedirs(self.tree, exist_ok=True)
+        shutil.copy2(binary or os.environ["LAUNCHER_BIN"], os.path.join(self.tree, "BWTrainer"))
+        if fonts:
+            shutil.copytree(os.environ["LAUNCHER_FONTS"], os.path.join(self.tree, "fonts"),
+                            dirs_exist_ok=True)
+        opener = os.path.join(self.tmp, "opener")
+        with open(opener, "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{self.opened_log}'\n")
+        os.chmod(opener, 0o755)
+        self.write_settings()
+
+    def write_settings(self, folder=None, **overrides):
+        values = {"probe_url": self.server.url + "/", "version_service": self.server.url,
+                  "ca_bundle": self.certs.ca, "opener": os.path.join(self.tmp, "opener")}
+        values.update(overrides)
+        with open(os.path.join(folder or self.tree, "BWTrainer.conf"), "w") as f:
+            f.write("# written by the test\n")
+            for key, value in values.items():
+                f.write(f"{key} = {value}\n")
+
+    def write_versions(self, **files):
+        for name, content in files.items():
+            with open(os.path.join(self.work, name), "w") as f:
+                f.write(content)
+
+    def opened_links(self):
+        if not os.path.exists(self.opened_log):
+            return []
+        with open(self.opened_log) as f:
+            return [line.rstrip("\n") for line in f]
+
+    def env(self):
+        env = super().env()
+        for key in ("http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy",
+                    "ALL_PROXY", "no_proxy", "NO_PROXY"):
+            env.pop(key, None)
+        return env
+
+    def __exit__(self, *exc):
+        for launcher in self.launchers:
+            launcher.kill()
+        self.server.stop()
+        return super().__exit__(*exc)
+
+    def start_launcher(self, label="launcher", folder=None, env=None):
+        launcher = Launcher(self, label, folder or self.tree, env or {})
+        self.launchers.append(launcher)
+        return launcher
+
+    # -- windows --
+
+    def windows(self):
+        """(window, name, x, y, width, height) of every mapped top-level window."""
+        found = []
+        for child in self.x.screen().root.query_tree().children:
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                name = child.get_wm_name() or ""
+                g = child.get_geometry()
+                found.append((child, name, g.x, g.y, g.width, g.height))
+            except Exception:  # the window went away while we looked
+                continue
+        return found
+
+    def wait_window(self, predicate, what, timeout=30, launcher=None):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for w in self.windows():
+                if predicate(w):
+                    return w
+            if launcher is not None:
+                check(launcher.alive(), f"{launcher.label} exited with {launcher.proc.returncode} "
+                                        f"while waiting for {what}:\n{launcher.stderr()}")
+            time.sleep(0.05)
+        raise TestFailure(f"no {what} after {timeout} s; windows: "
+                          f"{[(w[1], w[4], w[5]) for w in self.windows()]}")
+
+    def wait_titled(self, title, timeout=30, launcher=None):
+        return self.wait_window(lambda w: w[1] == title, f"window titled {title!r}", timeout,
+                                launcher)
+
+    def wait_gone(self, title, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not any(w[1] == title for w in self.windows()):
+                return
+            time.sleep(0.05)
+        raise TestFailure(f"window {title!r} still open after {timeout} s")
+
+    def close_window(self, window):
+        """The window manager's close: a WM_DELETE_WINDOW client message."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.x.flush()
+
+    def region(self, x, y, w, h):
+        image = self.x.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+        return e2e.Screenshot(w, h, image.data)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+class Launcher:
+    def __init__(self, session, label, folder, extra_env):
+        self.session = session
+        self.label = label
+        self.stderr_path = os.path.join(session.artifacts, f"{label}.stderr")
+        self.stderr_file = open(self.stderr_path, "w")
+        env = dict(session.env(), **extra_env)
+        self.proc = subprocess.Popen([os.path.join(folder, "BWTrainer")], env=env,
+                                     cwd=session.work, stdout=subprocess.DEVNULL,
+                                     stderr=self.stderr_file)
+
+    def stderr(self):
+        self.stderr_file.flush()
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def alive(self):
+        return self.proc.poll() is None
+
+    def wait_line(self, marker, timeout=40):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            text = self.stderr()
+            if marker in text:
+                return text
+            check(self.alive(), f"{self.label} exited with {self.proc.returncode} while "
+                                f"waiting for {marker!r}:\n{text}")
+            time.sleep(0.05)
+        raise TestFailure(f"{self.label}: {marker!r} not seen after {timeout} s:\n{self.stderr()}")
+
+    def main_window(self, timeout=40):
+        """The main window, once it has faded in: (window, name, x, y, width, height)."""
+        self.wait_line("main window faded in", timeout)
+        return self.session.wait_window(lambda w: w[1].startswith(MAIN_TITLE_PREFIX),
+                                        "main window", timeout, self)
+
+    def wait_exit(self, timeout=30):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            raise TestFailure(f"{self.label} did not exit within {timeout} s:\n{self.stderr()}")
+
+    def quit(self):
+        """Closes the main window like its close button and expects a clean exit."""
+        window = self.session.wait_window(lambda w: w[1].startswith(MAIN_TITLE_PREFIX),
+                                          "main window", 10, self)
+        self.session.close_window(window[0])
+        check(self.wait_exit() == 0, f"{self.label} did not exit cleanly:\n{self.stderr()}")
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.stderr_file.close()
+
+
+def main(test):
+    e2e.main(test)
