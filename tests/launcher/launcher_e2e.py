@@ -215,11 +215,14 @@ class LauncherSession(e2e.Session):
     def windows(self):
         """(window, name, x, y, width, height) of every mapped top-level window."""
         found = []
+        net_name = self.x.intern_atom("_NET_WM_NAME")
         for child in self.x.screen().root.query_tree().children:
             try:
                 if child.get_attributes().map_state != X.IsViewable:
                     continue
-                name = child.get_wm_name() or ""
+                prop = child.get_full_property(net_name, 0)
+                name = (prop.value.decode("utf-8", "replace") if prop is not None
+                        and isinstance(prop.value, bytes) else child.get_wm_name() or "")
                 g = child.get_geometry()
                 found.append((child, name, g.x, g.y, g.width, g.height))
             except Exception:  # the window went away while we looked
