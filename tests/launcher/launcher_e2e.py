@@ -148,7 +148,8 @@ class LauncherSession(e2e.Session):
     `tree` holding BWTrainer, its fonts and its settings; the launcher runs in `work`, where the
     version files "p", "c" and "t" are."""
 
-    def __init__(self, name, screen="1920x1080x24", dpi=None, answer=b"{}"):
+    def __init__(self, name, screen="1920x1080x24", dpi=None, answer=b"{}", install=False,
+                 fonts=True):
         super().__init__(name, screen=screen, dpi=dpi)
         self.certs = TestCertificates(os.path.join(self.tmp, "certs"))
         self.server = HttpsServer(self.certs.server, answer)
@@ -157,15 +158,29 @@ class LauncherSession(e2e.Session):
         os.makedirs(self.work)
         self.launchers = []
         self.opened_log = os.path.join(self.tmp, "opened.txt")
-        self.make_tree()
+        if install:
+            self.install_tree()
+        else:
+            self.make_tree(fonts)
         self.write_versions(p="3.1.1", t="3.1.1", c="2.0.4")
 
-    def make_tree(self, fonts=True, binary=None):
+    def make_tree(self, fonts=True):
+        """BWTrainer and (unless fonts is false) its fonts, copied from the build."""
         os.makedirs(self.tree, exist_ok=True)
-        shutil.copy2(binary or os.environ["LAUNCHER_BIN"], os.path.join(self.tree, "BWTrainer"))
+        shutil.copy2(os.environ["LAUNCHER_BIN"], os.path.join(self.tree, "BWTrainer"))
         if fonts:
             shutil.copytree(os.environ["LAUNCHER_FONTS"], os.path.join(self.tree, "fonts"),
                             dirs_exist_ok=True)
+        self.add_opener()
+
+    def install_tree(self):
+        """The whole build installed with cmake --install, as a user gets it."""
+        result = subprocess.run(["cmake", "--install", os.environ["RANGEDRILL_BUILD_DIR"],
+                                 "--prefix", self.tree], capture_output=True, text=True)
+        check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        self.add_opener()
+
+    def add_opener(self):
         opener = os.path.join(self.tmp, "opener")
         with open(opener, "w") as f:
             f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{self.opened_log}'\n")
@@ -290,11 +305,12 @@ class Launcher:
     def alive(self):
         return self.proc.poll() is None
 
-    def wait_line(self, marker, timeout=40):
+    def wait_line(self, marker, timeout=40, count=1):
+        """Until marker has appeared `count` times on stderr; returns the text."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             text = self.stderr()
-            if marker in text:
+            if text.count(marker) >= count:
                 return text
             check(self.alive(), f"{self.label} exited with {self.proc.returncode} while "
                                 f"waiting for {marker!r}:\n{text}")
