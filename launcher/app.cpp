@@ -138,11 +138,11 @@ int LauncherApp::run() {
 
 bool LauncherApp::startUp() {
     resources_.fonts = registerLauncherFonts(folder_ + "fonts");
-    resources_.trainerTile = decodePng(embedded::trainerTile());
-    resources_.calculatorTile = decodePng(embedded::calculatorTile());
     resources_.splashLogo = decodePng(embedded::splashLogo());
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The windows are painted in software; a GL-backed window surface would only add start-up.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         report(std::string("cannot open the display: ") + SDL_GetError());
         return false;
@@ -156,6 +156,9 @@ bool LauncherApp::startUp() {
     SDL_Rect bounds{};
     int display = displayUnderPointer(bounds);
     createSplash(display, bounds);
+    // The tiles' images are needed only once the splash is up.
+    resources_.trainerTile = decodePng(embedded::trainerTile());
+    resources_.calculatorTile = decodePng(embedded::calculatorTile());
 
     texts_.version[0] = "v" + readVersionFile("c");
     texts_.version[1] = "v" + readVersionFile("p");
