@@ -148,6 +148,7 @@ bool LauncherApp::startUp() {
         return false;
     }
     sdlStarted_ = true;
+    keepRunningOnXErrors();
     timerEvent_ = SDL_RegisterEvents(2);
     updateEvent_ = timerEvent_ + 1;
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

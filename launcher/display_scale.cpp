@@ -5,9 +5,27 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace launcher {
+namespace {
+
+// An X request that names a window which has just gone (a dialog closed a moment ago) is no
+// reason to end the program, which is what Xlib's default handler does.
+int logXError(Display* display, XErrorEvent* error) {
+    char text[128] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "BWTrainer: X error ignored: %s (request %d, resource 0x%lx)\n", text,
+                 static_cast<int>(error->request_code), error->resourceid);
+    return 0;
+}
+
+}  // namespace
+
+void keepRunningOnXErrors() {
+    XSetErrorHandler(logXError);
+}
 
 float contentScale(SDL_Window* window, int displayIndex) {
     SDL_SysWMinfo info;

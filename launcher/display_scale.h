@@ -8,4 +8,8 @@ namespace launcher {
 // for their scaling, else the display's own DPI, else 1 (100 %).
 float contentScale(SDL_Window* window, int displayIndex);
 
+// Makes X errors (a request for a window that has just gone) a logged line instead of the end of
+// the process. Call after the video subsystem has started.
+void keepRunningOnXErrors();
+
 }  // namespace launcher

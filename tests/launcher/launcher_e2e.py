@@ -282,6 +282,12 @@ class LauncherSession(e2e.Session):
         image = self.x.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         return e2e.Screenshot(w, h, image.data)
 
+    def count(self, colour, box, tolerance=12):
+        """Pixels of colour inside box (x0, y0, x1, y1), read from just that part of the screen."""
+        x0, y0, x1, y1 = box
+        return self.region(x0, y0, x1 - x0, y1 - y0).count_colour(colour, (0, 0, x1 - x0, y1 - y0),
+                                                                  tolerance)
+
     def click(self, x, y):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 

@@ -44,7 +44,7 @@ def test():
         launcher = s.start_launcher(env=env)
         sx, sy = 800, 380
         loading = (sx + 134, sy + int(0.78 * 320), sx + 320, sy + int(0.78 * 320) + 28)
-        check(wait_until(lambda: s.grab().count_colour(le.SPLASH_TEXT, loading, 30) > 20, 20),
+        check(wait_until(lambda: s.count(le.SPLASH_TEXT, loading, 30) > 20, 20),
               "no \"Loading\" on the splash")
         _, _, mx, my, _, _ = launcher.main_window()
         s.xdotool("mousemove", str(mx + 5), str(my + 5))

@@ -27,7 +27,7 @@ def test():
                                launcher)
         sx, sy = splash[2], splash[3]
         check((sx, sy) == ((3840 - 768) // 2, (2160 - 768) // 2), "splash centred")
-        check(wait_until(lambda: s.grab().count_colour(le.SPLASH_BACKGROUND,
+        check(wait_until(lambda: s.count(le.SPLASH_BACKGROUND,
                                                        (sx + 4, sy + 4, sx + 44, sy + 44)) == 1600,
                          10), "splash painted")
         s.screenshot("splash")
@@ -40,7 +40,7 @@ def test():
                 trainer[1] + px(136))
         area = (body[2] - body[0]) * (body[3] - body[1])
         s.xdotool("mousemove", str(mx + 5), str(my + 5))
-        check(wait_until(lambda: s.grab().count_colour(le.TILE_FILL, body, 2) == area, 10),
+        check(wait_until(lambda: s.count(le.TILE_FILL, body, 2) == area, 10),
               "tile fill where the scaled tile lies")
         s.screenshot("main")
 
@@ -49,7 +49,7 @@ def test():
         check((dw, dh) == (px(500), px(260)), f"update dialog {dw} x {dh}")
         # The latest version in the highlight colour, in its column and band.
         latest = (dx + px(180), dy + px(95), dx + px(335), dy + px(147))
-        check(wait_until(lambda: s.grab().count_colour(le.HIGHLIGHT, latest, 30) > 200, 10),
+        check(wait_until(lambda: s.count(le.HIGHLIGHT, latest, 30) > 200, 10),
               "latest version in the highlight colour")
         s.screenshot("update")
         s.xdotool("key", "Return")
@@ -59,7 +59,7 @@ def test():
         help_dialog = s.wait_titled("Help", 20, launcher)
         check((help_dialog[4], help_dialog[5]) == (px(540), px(190)), "help dialog size")
         hx, hy = help_dialog[2], help_dialog[3]
-        check(wait_until(lambda: s.grab().count_colour(
+        check(wait_until(lambda: s.count(
             le.LINK, (hx + px(108), hy + px(83), hx + px(275), hy + px(100)), 40) > 300, 10),
             "manual link at its scaled place")
         s.screenshot("help")

@@ -25,7 +25,7 @@ def open_update_dialog(s, label):
     dialog = s.wait_titled(UPDATE_TITLE, 30, launcher)
     _, _, dx, dy, dw, dh = dialog
     check((dw, dh) == (500, 260), f"{label}: update dialog {dw} x {dh}")
-    check(wait_until(lambda: s.grab().count_colour(le.TITLE_BAR, (dx + 300, dy + 5, dx + 480,
+    check(wait_until(lambda: s.count(le.TITLE_BAR, (dx + 300, dy + 5, dx + 480,
                                                                   dy + 45), 2) > 5000, 10),
           f"{label}: dialog painted")
     return launcher, dx, dy

@@ -2,6 +2,8 @@
 window after the fade, hover and press on a tile, the help dialog closed by Escape, and the main
 window usable again afterwards."""
 
+import time
+
 import launcher_e2e as le
 from launcher_e2e import check, wait_until
 
@@ -18,20 +20,20 @@ def test():
         loading_box = (sx + 134, sy + int(0.78 * 320), sx + 320, sy + int(0.78 * 320) + 28)
 
         def text_right_edge():
-            shot = s.grab()
-            xs = [x for x in range(loading_box[0], loading_box[2])
-                  if shot.count_colour(le.SPLASH_TEXT, (x, loading_box[1], x + 1, loading_box[3]),
-                                       30) > 0]
-            return (max(xs) if xs else 0), shot
-        widths = []
-        for _ in range(60):
-            edge, shot = text_right_edge()
-            widths.append(edge)
-            if len(set(widths)) >= 3:
+            x0, y0, x1, y1 = loading_box
+            shot = s.region(x0, y0, x1 - x0, y1 - y0)
+            xs = [x for x in range(x1 - x0)
+                  if shot.count_colour(le.SPLASH_TEXT, (x, 0, x + 1, y1 - y0), 30) > 0]
+            return max(xs) if xs else 0
+        widths = set()
+        deadline = time.monotonic() + 20
+        while len(widths) < 3 and time.monotonic() < deadline and launcher.alive():
+            widths.add(text_right_edge())
+            if "main window shown" in launcher.stderr():
                 break
-        check(len(set(widths)) >= 3, f"the dots did not grow: right edges {sorted(set(widths))}")
+        check(len(widths) >= 3, f"the dots did not grow: right edges {sorted(widths)}")
         s.screenshot("splash")
-        check(shot.count_colour(le.SPLASH_BACKGROUND, (sx + 2, sy + 2, sx + 30, sy + 30)) > 700,
+        check(s.count(le.SPLASH_BACKGROUND, (sx + 2, sy + 2, sx + 30, sy + 30), 1) == 28 * 28,
               "splash background")
 
         main = launcher.main_window()
@@ -49,16 +51,16 @@ def test():
         check(shot.count_colour(le.TILE_FILL, body, 2) == 72, "idle tile fill")
 
         s.xdotool("mousemove", "--sync", str(trainer[0] + 94), str(trainer[1] + 150))
-        check(wait_until(lambda: s.grab().count_colour(le.TILE_HOVERED, body, 2) == 72, 10),
+        check(wait_until(lambda: s.count(le.TILE_HOVERED, body, 2) == 72, 10),
               "hovered tile fill")
         s.screenshot("hover")
         s.xdotool("mousedown", "1")
-        check(wait_until(lambda: s.grab().count_colour(le.TILE_PRESSED, body, 2) == 72, 10),
+        check(wait_until(lambda: s.count(le.TILE_PRESSED, body, 2) == 72, 10),
               "pressed tile fill")
         s.screenshot("pressed")
         # Released outside the tile: nothing starts, the tile is released.
         s.xdotool("mousemove", "--sync", str(mx + 300), str(my + 300), "mouseup", "1")
-        check(wait_until(lambda: s.grab().count_colour(le.TILE_FILL, body, 2) == 72, 10),
+        check(wait_until(lambda: s.count(le.TILE_FILL, body, 2) == 72, 10),
               "tile back to idle")
         check("launched" not in launcher.stderr() and "cannot launch" not in launcher.stderr(),
               "a release outside the tile launched it")
@@ -68,7 +70,7 @@ def test():
         _, _, dx, dy, dw, dh = dialog
         check((dw, dh) == (540, 190), f"help dialog {dw} x {dh}")
         check((dx, dy) == (mx + 40, my + 70), f"help dialog at {dx},{dy}: not centred")
-        check(wait_until(lambda: s.grab().count_colour(le.TITLE_BAR, (dx + 300, dy + 5, dx + 500,
+        check(wait_until(lambda: s.count(le.TITLE_BAR, (dx + 300, dy + 5, dx + 500,
                                                                       dy + 45), 2) > 6000, 10),
               "help dialog title bar")
         shot = s.grab()
@@ -84,7 +86,7 @@ def test():
               "a click on the main window went through while the dialog was open")
         s.xdotool("mousemove", "--sync", str(trainer[0] + 90), str(trainer[1] + 140))
         s.xdotool("mousemove", "--sync", str(trainer[0] + 94), str(trainer[1] + 150))
-        check(wait_until(lambda: s.grab().count_colour(le.TILE_HOVERED, body, 2) == 72, 10),
+        check(wait_until(lambda: s.count(le.TILE_HOVERED, body, 2) == 72, 10),
               "main window not usable after the dialog closed")
         launcher.quit()
 
