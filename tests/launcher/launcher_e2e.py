@@ -292,24 +292,21 @@ class LauncherSession(e2e.Session):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
 
-class Launcher:
+class Launcher(e2e.Trainer):
+    """A launcher started from `folder` in the session's work folder; stderr, alive, wait_exit
+    and kill are the trainer harness's."""
+
     def __init__(self, session, label, folder, extra_env):
         self.session = session
         self.label = label
+        self.window = None
         self.stderr_path = os.path.join(session.artifacts, f"{label}.stderr")
         self.stderr_file = open(self.stderr_path, "w")
         env = dict(session.env(), **extra_env)
         self.proc = subprocess.Popen([os.path.join(folder, "BWTrainer")], env=env,
                                      cwd=session.work, stdout=subprocess.DEVNULL,
                                      stderr=self.stderr_file)
-
-    def stderr(self):
-        self.stderr_file.flush()
-        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
-            return f.read()
-
-    def alive(self):
-        return self.proc.poll() is None
+        self.started = time.monotonic()
 
     def wait_line(self, marker, timeout=40, count=1):
         """Until marker has appeared `count` times on stderr; returns the text."""
@@ -329,25 +326,12 @@ class Launcher:
         return self.session.wait_window(lambda w: w[1].startswith(MAIN_TITLE_PREFIX),
                                         "main window", timeout, self)
 
-    def wait_exit(self, timeout=30):
-        try:
-            return self.proc.wait(timeout)
-        except subprocess.TimeoutExpired:
-            self.kill()
-            raise TestFailure(f"{self.label} did not exit within {timeout} s:\n{self.stderr()}")
-
     def quit(self):
         """Closes the main window like its close button and expects a clean exit."""
         window = self.session.wait_window(lambda w: w[1].startswith(MAIN_TITLE_PREFIX),
                                           "main window", 10, self)
         self.session.close_window(window[0])
         check(self.wait_exit() == 0, f"{self.label} did not exit cleanly:\n{self.stderr()}")
-
-    def kill(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
-        self.stderr_file.close()
 
 
 def main(test):

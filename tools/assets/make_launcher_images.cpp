@@ -41,6 +41,16 @@ void tealFill(cairo_t* cr, double size) {
     cairo_pattern_destroy(fill);
 }
 
+// The rounded tile both product images stand on, with a light rim.
+void tileFrame(cairo_t* cr, double size, void (*fill)(cairo_t*, double)) {
+    roundedRect(cr, 24, 24, size - 48, size - 48, 120);
+    fill(cr, size);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+}
+
 bool draw(int width, int height, const fs::path& path, const std::function<void(cairo_t*)>& body) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
@@ -57,12 +67,7 @@ bool draw(int width, int height, const fs::path& path, const std::function<void(
 // The trainer tile: the purple tile with the white drill-target mark.
 void trainerTile(cairo_t* cr) {
     constexpr double size = 601;
-    roundedRect(cr, 24, 24, size - 48, size - 48, 120);
-    purpleFill(cr, size);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    tileFrame(cr, size, purpleFill);
     cairo_set_source_rgb(cr, 0.97, 0.95, 1.0);
     drawMark(cr, size / 2, size / 2, size * 0.31);
 }
@@ -70,12 +75,7 @@ void trainerTile(cairo_t* cr) {
 // The calculator tile: a teal tile with a rising equity chart over a spade and a diamond.
 void calculatorTile(cairo_t* cr) {
     constexpr double size = 601;
-    roundedRect(cr, 24, 24, size - 48, size - 48, 120);
-    tealFill(cr, size);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    tileFrame(cr, size, tealFill);
     // Four bars rising to the right.
     cairo_set_source_rgba(cr, 0.95, 1.0, 0.99, 0.9);
     const double heights[] = {110, 170, 235, 310};
