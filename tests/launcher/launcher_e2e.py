@@ -299,9 +299,11 @@ class Launcher(e2e.Trainer):
     def __init__(self, session, label, folder, extra_env):
         self.session = session
         self.label = label
+        self.title = MAIN_TITLE_PREFIX
         self.window = None
         self.stderr_path = os.path.join(session.artifacts, f"{label}.stderr")
         self.stderr_file = open(self.stderr_path, "w")
+        self.report = e2e.Report(self.stderr_path)
         env = dict(session.env(), **extra_env)
         self.proc = subprocess.Popen([os.path.join(folder, "BWTrainer")], env=env,
                                      cwd=session.work, stdout=subprocess.DEVNULL,

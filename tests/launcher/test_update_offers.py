@@ -66,6 +66,9 @@ def test():
         launcher.wait_line("link refused")
         s.click(dx + 300, dy + 162)
         dismiss(s, launcher, "Info")
+        # The link waits on the clipboard: one of the launcher's windows owns the selection.
+        owner = s.x.get_selection_owner(s.x.intern_atom("CLIPBOARD"))
+        check(owner != 0, "nothing owns the clipboard after the opener failed")
         dismiss(s, launcher, "Warning")
         launcher.wait_line("opener failed for https://www.brasswick.example/download")
         check(len(s.opened_links()) == 2, "something was opened")
