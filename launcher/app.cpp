@@ -94,9 +94,11 @@ LauncherApp::~LauncherApp() {
     updateCheck_.reset();  // the thread ends before anything it might use goes
     stopTimer(splashTimer_);
     stopTimer(fadeTimer_);
+    void* connection = xConnectionOf(main_.window);
     for (Window* w : {&dialogWindow_, &splash_, &main_}) {
         if (w->window != nullptr) SDL_DestroyWindow(w->window);
     }
+    syncX(connection);
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
     if (hand_ != nullptr) SDL_FreeCursor(hand_);
     for (cairo_surface_t* image :
@@ -473,6 +475,7 @@ void LauncherApp::openLink(DialogLink link) {
     } else {
         report("opener failed for " + *url);
         SDL_SetClipboardText(url->c_str());
+        SDL_PumpEvents();  // sends the selection ownership on before the message box blocks
         std::string text = copiedText + *url;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Info", text.c_str(), owner);
     }

@@ -43,4 +43,18 @@ float contentScale(SDL_Window* window, int displayIndex) {
     return 1.0f;
 }
 
+void* xConnectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) &&
+        info.subsystem == SDL_SYSWM_X11) {
+        return info.info.x11.display;
+    }
+    return nullptr;
+}
+
+void syncX(void* connection) {
+    if (connection != nullptr) XSync(static_cast<Display*>(connection), False);
+}
+
 }  // namespace launcher

@@ -12,4 +12,10 @@ float contentScale(SDL_Window* window, int displayIndex);
 // the process. Call after the video subsystem has started.
 void keepRunningOnXErrors();
 
+// The X connection behind a window (null when it has none), and a round trip on it: errors for
+// requests still on their way then reach the handler above rather than Xlib's default one, which
+// SDL puts back while it closes the connection.
+void* xConnectionOf(SDL_Window* window);
+void syncX(void* connection);
+
 }  // namespace launcher
