@@ -40,6 +40,7 @@ def test():
         _, title, mx, my, mw, mh = main
         check((mw, mh) == (620, 330), f"main window {mw} x {mh}")
         check(title == "Brasswick Rangedrill v3.1.1", f"title {title!r}")
+        check(le.e2e.icon_sizes(s, main[0]) == [(64, 64)], "the main window has no 64 px icon")
         check(not any(w[4] == 320 and w[5] == 320 for w in s.windows()), "splash still shown")
         s.xdotool("mousemove", str(mx + 5), str(my + 5))
         shot = s.grab()

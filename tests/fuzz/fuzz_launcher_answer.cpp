@@ -1,0 +1,35 @@
+// libFuzzer target: the launcher's version answer and what is built from it (the download link
+// and the version comparison), and the launcher's settings text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_roundtrip.h"
+#include "links.h"
+#include "release.h"
+#include "settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace launcher;
+    namespace fuzz = rangedrill::fuzz;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (std::optional<ProductRelease> release = parseReleaseAnswer(input)) {
+        const std::string base = "https://content.brasswick.example/wp-content/uploads/";
+        if (std::optional<std::string> url =
+                downloadLink("https://content.brasswick.example", release->link)) {
+            fuzz::require(url->starts_with(base), "download link under the base");
+            fuzz::require(url->find("/../") == std::string::npos && !url->ends_with("/.."),
+                          "no parent segment");
+            fuzz::require(isSafeLink(*url, "content.brasswick.example"), "safe link");
+        }
+        const std::string& a = release->latestVersion;
+        const std::string& b = release->date;
+        fuzz::require(!(isOlderVersion(a, b) && isOlderVersion(b, a)),
+                      "comparison is a strict order");
+        fuzz::require(!isOlderVersion(a, a), "a version is not older than itself");
+    }
+    SettingsResult settings = parseSettings(input);
+    fuzz::require(settings.error.empty() || settings.settings.opener == "xdg-open",
+                  "a refused settings text leaves the defaults");
+    return 0;
+}
