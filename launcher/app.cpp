@@ -105,7 +105,10 @@ LauncherApp::~LauncherApp() {
          {resources_.trainerTile, resources_.calculatorTile, resources_.splashLogo}) {
         if (image != nullptr) cairo_surface_destroy(image);
     }
-    if (sdlStarted_) SDL_Quit();
+    // SDL_Quit is left out on purpose: it puts Xlib's default error handler back before it
+    // closes the connection, and an error still on its way for a window that has just gone
+    // would then end the process with code 1. The windows are gone and the connection closes
+    // with the process.
     if (httpStarted_) shutdownHttp();
 }
 
@@ -149,7 +152,6 @@ bool LauncherApp::startUp() {
         report(std::string("cannot open the display: ") + SDL_GetError());
         return false;
     }
-    sdlStarted_ = true;
     keepRunningOnXErrors();
     timerEvent_ = SDL_RegisterEvents(2);
     updateEvent_ = timerEvent_ + 1;

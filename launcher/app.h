@@ -88,7 +88,6 @@ class LauncherApp {
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool quit_ = false;
-    bool sdlStarted_ = false;
     bool httpStarted_ = false;
 
     std::mutex updateMutex_;
