@@ -139,7 +139,7 @@ TEST_F(FrameFixture, StyleOverridesStayWithTheWindow) {
     EXPECT_EQ(w->WindowPadding.y, 4.0f);
     EXPECT_EQ(w->WindowRounding, 12.0f);
     EXPECT_GT(headless::verticesWithColour(w->DrawList, IM_COL32(51, 102, 153, 255)), 0)
-        << "the background in the spec's colour";
+        << "the background in the window's own colour";
     EXPECT_EQ(paddingInContent.x, themePadding.x) << "the content draws with the theme";
     EXPECT_EQ(paddingInContent.y, themePadding.y);
     EXPECT_EQ(GImGui->StyleVarStack.Size, 0) << "nothing left pushed";
