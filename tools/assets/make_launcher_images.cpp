@@ -24,27 +24,27 @@ using assets::drawMark;
 using assets::fillSuit;
 using assets::roundedRect;
 
-// The trainer's purple, as in its own logo, and the calculator's teal.
-void purpleFill(cairo_t* cr, double size) {
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, size, size);
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.631, 0.286, 1.0);
-    cairo_pattern_add_color_stop_rgb(fill, 1, 0.290, 0.060, 0.520);
-    cairo_set_source(cr, fill);
-    cairo_pattern_destroy(fill);
-}
+struct Gradient {
+    double from[3];
+    double to[3];
+};
 
-void tealFill(cairo_t* cr, double size) {
+// The trainer's purple, as in its own logo, and the calculator's teal, top-left to bottom-right.
+constexpr Gradient purple{{0.631, 0.286, 1.0}, {0.290, 0.060, 0.520}};
+constexpr Gradient teal{{0.180, 0.780, 0.720}, {0.050, 0.300, 0.420}};
+
+void gradientFill(cairo_t* cr, double size, const Gradient& g) {
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, size, size);
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.180, 0.780, 0.720);
-    cairo_pattern_add_color_stop_rgb(fill, 1, 0.050, 0.300, 0.420);
+    cairo_pattern_add_color_stop_rgb(fill, 0, g.from[0], g.from[1], g.from[2]);
+    cairo_pattern_add_color_stop_rgb(fill, 1, g.to[0], g.to[1], g.to[2]);
     cairo_set_source(cr, fill);
     cairo_pattern_destroy(fill);
 }
 
 // The rounded tile both product images stand on, with a light rim.
-void tileFrame(cairo_t* cr, double size, void (*fill)(cairo_t*, double)) {
+void tileFrame(cairo_t* cr, double size, const Gradient& colours) {
     roundedRect(cr, 24, 24, size - 48, size - 48, 120);
-    fill(cr, size);
+    gradientFill(cr, size, colours);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
     cairo_set_line_width(cr, 8);
@@ -67,7 +67,7 @@ bool draw(int width, int height, const fs::path& path, const std::function<void(
 // The trainer tile: the purple tile with the white drill-target mark.
 void trainerTile(cairo_t* cr) {
     constexpr double size = 601;
-    tileFrame(cr, size, purpleFill);
+    tileFrame(cr, size, purple);
     cairo_set_source_rgb(cr, 0.97, 0.95, 1.0);
     drawMark(cr, size / 2, size / 2, size * 0.31);
 }
@@ -75,7 +75,7 @@ void trainerTile(cairo_t* cr) {
 // The calculator tile: a teal tile with a rising equity chart over a spade and a diamond.
 void calculatorTile(cairo_t* cr) {
     constexpr double size = 601;
-    tileFrame(cr, size, tealFill);
+    tileFrame(cr, size, teal);
     // Four bars rising to the right.
     cairo_set_source_rgba(cr, 0.95, 1.0, 0.99, 0.9);
     const double heights[] = {110, 170, 235, 310};
@@ -125,7 +125,7 @@ void splashLogo(cairo_t* cr) {
         cairo_close_path(cr);
     };
     shield();
-    purpleFill(cr, h);
+    gradientFill(cr, h, purple);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
     cairo_set_line_width(cr, 8);
@@ -138,7 +138,7 @@ void splashLogo(cairo_t* cr) {
 void icon(cairo_t* cr) {
     constexpr double s = 64;
     roundedRect(cr, 0, 0, s, s, s * 0.2);
-    purpleFill(cr, s);
+    gradientFill(cr, s, purple);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.97, 0.95, 1.0);
     drawMark(cr, s / 2, s / 2, s * 0.34);
