@@ -4,13 +4,18 @@ if(NOT EXISTS ${IMGUI_DIR}/imgui.h)
   message(FATAL_ERROR "Dear ImGui source not found in ${IMGUI_DIR}; run scripts/setup first "
                       "or pass -DIMGUI_DIR=<folder with imgui.h>")
 endif()
-find_package(glfw3 3.3 REQUIRED)
+if(NOT TARGET glfw)  # the Windows build makes it from source (cmake/WindowsTarget.cmake)
+  find_package(glfw3 3.3 REQUIRED)
+endif()
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED)
 
-add_library(imgui_core STATIC
-  ${IMGUI_DIR}/imgui.cpp ${IMGUI_DIR}/imgui_draw.cpp ${IMGUI_DIR}/imgui_tables.cpp
-  ${IMGUI_DIR}/imgui_widgets.cpp ${IMGUI_DIR}/imgui_demo.cpp)
+set(imgui_sources ${IMGUI_DIR}/imgui.cpp ${IMGUI_DIR}/imgui_draw.cpp ${IMGUI_DIR}/imgui_tables.cpp
+    ${IMGUI_DIR}/imgui_widgets.cpp)
+if(NOT WIN32)
+  list(APPEND imgui_sources ${IMGUI_DIR}/imgui_demo.cpp)  # nothing calls it; the Windows build leaves it out
+endif()
+add_library(imgui_core STATIC ${imgui_sources})
 target_include_directories(imgui_core SYSTEM PUBLIC ${IMGUI_DIR})
 # Third-party code: our warning flags are not applied, and its own warnings are silenced.
 target_compile_options(imgui_core PRIVATE -w)

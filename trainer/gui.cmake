@@ -1,5 +1,10 @@
 # Extra dependencies of the trainer's GUI: stb_image (PNG assets).
 # Included by trainer/CMakeLists.txt after rangedrill_gui is defined.
+if(WIN32)
+  # The Windows program: stb_image, the icon resource, the GUI entry point and the package.
+  include(${CMAKE_CURRENT_LIST_DIR}/app/windows_program.cmake)
+  return()
+endif()
 pkg_check_modules(RANGEDRILL_STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(rangedrill_gui PUBLIC PkgConfig::RANGEDRILL_STB)
 

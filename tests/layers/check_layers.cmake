@@ -1,5 +1,6 @@
 # The include rules between the trainer's layers, checked on the sources:
-#   core (poker, progress, persistence, training)  <-  gui (fonts, textures)  <-  ui (views)  <-  app
+#   system  <-  core (poker, progress, persistence, training)  <-  gui (fonts, textures)  <-  ui
+#   (views)  <-  app
 # and beside them the platform layer, which the launcher links without any GUI. A file breaks the
 # rules when it includes a layer above its own or, below the GUI, a GUI library's header.
 #   cmake -DROOT=<source folder> -P check_layers.cmake
@@ -23,6 +24,7 @@ function(check_files pattern forbidden)
   endforeach()
 endfunction()
 
+check_files("system/" "poker/|progress/|persistence/|training/|app/|ui/|gui/|${gui_headers}")
 check_files("poker/|progress/|persistence/|training/" "app/|ui/|gui/|${gui_headers}")
 check_files("gui/" "app/|ui/")
 check_files("ui/" "app/")

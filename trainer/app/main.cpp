@@ -5,13 +5,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/platform.h"
 #include "app/startup_paths.h"
 #include "app/trainer_app.h"
 
 namespace {
-// The executable name that the single-instance check counts, whatever the running file is called.
+// The program whose running copies the single-instance check counts, whatever the running file
+// is called.
 constexpr std::string_view programName = "rangedrill";
 }  // namespace
 
@@ -20,13 +22,14 @@ int main(int argc, char** argv) {
     // First, before any thread exists, so every thread inherits the blocked close signals.
     holdCloseSignals();
 
-    std::optional<int> copies = countProcessesNamed(programName);
+    std::optional<int> copies = countProcessesNamed(executableFileName(programName));
     if (!copies) return 2;  // no process list: do not start at all
     if (!mayStart(*copies)) return 1;
 
-    std::string programPath = programPathFrom(argc > 0 ? argv[0] : nullptr);
-    std::string dataFile = argc > 1 ? argv[1] : findDataFile(programPath);
-    std::string assets = argc > 2 ? argv[2] : findAssetFolder(programPath);
+    std::vector<std::string> args = programArguments(argc, argv);
+    std::string programPath = programPathFrom(!args.empty() ? args[0].c_str() : nullptr);
+    std::string dataFile = args.size() > 1 ? args[1] : findDataFile(programPath);
+    std::string assets = args.size() > 2 ? args[2] : findAssetFolder(programPath);
     std::string perUser = perUserFolder(profileFolder());
 
     TrainerApp app;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/platform.h"
+#include "system/utf8_path.h"
+
 namespace rangedrill {
 namespace fs = std::filesystem;
 namespace {
@@ -30,12 +33,12 @@ bool accepts(const fs::path& path, Wanted wanted) {
 
 std::string search(const std::string& programPath, const std::array<const char*, 3>& candidates,
                    Wanted wanted) {
-    fs::path base = fs::path(programPath).parent_path();
+    fs::path base = pathFromUtf8(programPath).parent_path();
     for (const char* candidate : candidates) {
         fs::path path = absoluteCandidate(base, candidate);
-        if (accepts(path, wanted)) return path.string();
+        if (accepts(path, wanted)) return utf8FromPath(path);
     }
-    return absoluteCandidate(base, candidates[0]).string();
+    return utf8FromPath(absoluteCandidate(base, candidates[0]));
 }
 
 }  // namespace
@@ -52,10 +55,9 @@ std::string findAssetFolder(const std::string& programPath) {
 
 std::string programPathFrom(const char* argv0) {
     std::string given = argv0 != nullptr ? argv0 : "";
-    if (given.find('/') != std::string::npos) return given;
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? given : self.string();
+    if (pathFromUtf8(given).has_parent_path()) return given;
+    std::string self = runningExecutablePath();
+    return self.empty() ? given : self;
 }
 
 }  // namespace rangedrill

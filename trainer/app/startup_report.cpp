@@ -1,10 +1,11 @@
 #include "app/startup_report.h"
 
 #include <imgui.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "app/platform.h"
 
 namespace rangedrill {
 namespace {
@@ -46,10 +47,8 @@ void StartupReport::report(const FrameFacts& facts) {
     }
     if (facts.loaded && !loadedFrameReported_) {
         loadedFrameReported_ = true;
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
         std::fprintf(stderr, "rangedrill-startup: loaded-frame-ms=%.1f peak-rss-kb=%ld\n", ms,
-                     usage.ru_maxrss);
+                     peakResidentKilobytes());
     }
     countInput();
     const ImGuiIO& io = ImGui::GetIO();

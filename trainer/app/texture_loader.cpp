@@ -2,6 +2,7 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GL/gl.h>
+#include <GL/glext.h>  // GL_CLAMP_TO_EDGE, GL_TEXTURE_MAX_LEVEL: Windows' gl.h stops at OpenGL 1.1
 #include <stb_image.h>
 
 #include <algorithm>

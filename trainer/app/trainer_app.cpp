@@ -22,7 +22,7 @@
 #include "app/startup_report.h"
 #include "app/texture_loader.h"
 #include "app/theme.h"
-#include "app/window_icon.h"
+#include "app/window_system.h"
 #include "persistence/user_data.h"
 #include "training/answer_handler.h"
 #include "training/settings_rules.h"
@@ -119,6 +119,8 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     }
     gui.largeLayout =
         static_cast<float>(workAreaWidthUnderPointer(window)) > largeLayoutMinWorkAreaWidth;
+    setIconAtOpening(window);
+    sessionEnd_.watch(window, [this] { saveForShutdown(); });
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
@@ -137,21 +139,6 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     // long log does not stall a frame; afterwards it is read again only when the file changes.
     reviewState.graph.update(store, history);
     return true;
-}
-
-void TrainerApp::setEmbeddedIcon() {
-    std::array<RgbaImage, 3> decoded;
-    std::array<GLFWimage, 3> images{};
-    int count = 0;
-    for (const EmbeddedImage& png : windowIconImages()) {
-        if (count == static_cast<int>(decoded.size())) break;
-        RgbaImage image = decodeRgba(png.data, png.size);
-        if (!image.valid()) continue;
-        auto k = static_cast<std::size_t>(count++);
-        images[k] = {image.width, image.height, image.pixels.get()};
-        decoded[k] = std::move(image);
-    }
-    if (count > 0) glfwSetWindowIcon(window, count, images.data());
 }
 
 bool TrainerApp::setUpGui() {
@@ -200,7 +187,7 @@ void TrainerApp::uploadDecodedImages() {
         GLFWimage image{logo.width, logo.height, logo.pixels.get()};
         glfwSetWindowIcon(window, 1, &image);
     } else {
-        setEmbeddedIcon();
+        setProgramIcon(window);
     }
     decodedImages_ = DecodedTextureSet{};  // the GPU has its copy now
 }
@@ -344,19 +331,24 @@ void TrainerApp::runAfterAnswerBookkeeping() {
     }
 }
 
+void TrainerApp::saveForShutdown() {
+    if (!userDataLoaded_ || shutdownSaved_) return;
+    shutdownSaved_ = true;
+    saveAtShutdown(store, progress, settings, stats, history,
+                   shutdownSessionSummary(stats, session.activity, progress.mainRating,
+                                          std::chrono::steady_clock::now(), wallNowSeconds()));
+}
+
 void TrainerApp::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    if (userDataLoaded_) {
-        saveAtShutdown(store, progress, settings, stats, history,
-                       shutdownSessionSummary(stats, session.activity, progress.mainRating,
-                                              std::chrono::steady_clock::now(), wallNowSeconds()));
-    }
+    saveForShutdown();
     if (loader.joinable()) loader.join();
     if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
     if (glfwBackend_) ImGui_ImplGlfw_Shutdown();
     if (guiContext_) ImGui::DestroyContext();
     glBackend_ = glfwBackend_ = guiContext_ = false;
+    sessionEnd_.stop();
     if (window != nullptr) {
         glfwDestroyWindow(window);
         window = nullptr;

@@ -10,6 +10,7 @@
 #include "app/frame_present.h"
 #include "app/startup_report.h"
 #include "app/texture_loader.h"
+#include "app/window_system.h"
 #include "gui/gui_resources.h"
 #include "persistence/hand_history_store.h"
 #include "persistence/settings_record.h"
@@ -111,7 +112,6 @@ class TrainerApp {
     TableGridContext gridContext();
 
   private:
-    void setEmbeddedIcon();
     bool setUpGui();
     void loadFonts();
     // Once the loader has decoded the images: uploads them as textures and sets the window icon.
@@ -125,6 +125,9 @@ class TrainerApp {
     void runAfterAnswerBookkeeping();
     void applyRequests();
     void loaderMain();
+    // The saves of the close (session row, every user file, checkpoint removed), once: at
+    // shutdown, or earlier when the user's session ends.
+    void saveForShutdown();
 
     // Decoded by the loader thread before it reads the data file; handed over by the release
     // store of imagesDecoded_, after which only the frame loop touches them.
@@ -133,11 +136,13 @@ class TrainerApp {
     bool imagesUploaded_ = false;
 
     std::string perUserFolder_;
+    SessionEndWatch sessionEnd_;
     bool glfwReady_ = false;
     bool guiContext_ = false;
     bool glfwBackend_ = false;
     bool glBackend_ = false;
     bool userDataLoaded_ = false;  // only then may shutdown write the user files
+    bool shutdownSaved_ = false;
     bool shutDown_ = false;
 };
 

@@ -1,9 +1,5 @@
 #include "persistence/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -24,7 +20,7 @@ bool writeAll(FileOps& ops, int fd, std::string_view content) {
 
 // Writes `content` straight into `path` (the fallback when the rename is refused) and flushes it.
 bool copyOver(FileOps& ops, const std::string& path, std::string_view content) {
-    int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
     bool ok = writeAll(ops, fd, content) && ops.fsync(fd) == 0;
     if (ops.close(fd) != 0) ok = false;
@@ -33,7 +29,7 @@ bool copyOver(FileOps& ops, const std::string& path, std::string_view content) {
 
 bool writeDurably(FileOps& ops, const std::string& path, std::string_view content,
                   RenameFallback fallback, const std::string& temporary) {
-    int fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
     bool written = writeAll(ops, fd, content) && ops.fsync(fd) == 0;
     bool closed = ops.close(fd) == 0;
@@ -70,29 +66,11 @@ bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view co
     }
 }
 
-int openUserFile(const std::string& path, FileRead& result) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        result.outcome = error == ENOENT || error == ENOTDIR ? FileRead::Missing : FileRead::Failed;
-        result.error = std::strerror(error);
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.outcome = FileRead::Failed;
-        result.error = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 FileRead readUserFile(const std::string& path, std::string& out, size_t maxBytes) {
     struct Closer {
         int fd = -1;
         ~Closer() {
-            if (fd >= 0) ::close(fd);
+            if (fd >= 0) systemFileOps().close(fd);
         }
     } file;
     try {
@@ -103,7 +81,7 @@ FileRead readUserFile(const std::string& path, std::string& out, size_t maxBytes
         char buffer[65536];
         while (out.size() < maxBytes) {
             const size_t want = std::min(sizeof(buffer), maxBytes - out.size());
-            const ssize_t n = ::read(file.fd, buffer, want);
+            const ssize_t n = systemFileOps().read(file.fd, buffer, want);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return FileRead{FileRead::Failed, std::strerror(errno)};
             if (n == 0) break;
@@ -123,11 +101,7 @@ bool readWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
 }
 
 void syncFolderOf(FileOps& ops, const std::string& path) {
-    // Some file systems refuse to sync a folder (EINVAL); the content is in place all the same.
-    int fd = ops.open(parentFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return;
-    ops.fsync(fd);
-    ops.close(fd);
+    ops.syncFolder(parentFolderOf(path).c_str());
 }
 
 std::string parentFolderOf(const std::string& path) {

@@ -1,9 +1,5 @@
 #include "persistence/history_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +7,7 @@
 #include <system_error>
 
 #include "persistence/atomic_file.h"
+#include "system/utf8_path.h"
 
 namespace rangedrill {
 namespace fs = std::filesystem;
@@ -102,7 +99,7 @@ namespace {
 // there is none or the folder cannot be listed.
 std::optional<fs::path> newestConflictedCopy(const std::string& folder) {
     std::error_code ec;
-    fs::directory_iterator it(fs::path(folder), ec);
+    fs::directory_iterator it(pathFromUtf8(folder), ec);
     if (ec) return std::nullopt;
     std::optional<fs::path> best;
     fs::file_time_type bestTime{};
@@ -111,7 +108,7 @@ std::optional<fs::path> newestConflictedCopy(const std::string& folder) {
         const fs::directory_entry& entry = *it;
         std::error_code entryEc;
         if (!entry.is_regular_file(entryEc) || entryEc) continue;
-        if (!isConflictedHistoryName(entry.path().filename().string())) continue;
+        if (!isConflictedHistoryName(utf8FromPath(entry.path().filename()))) continue;
         fs::file_time_type time = entry.last_write_time(entryEc);
         if (entryEc) continue;
         if (!best || time > bestTime) {
@@ -128,13 +125,13 @@ FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& record
     struct Closer {
         int fd = -1;
         ~Closer() {
-            if (fd >= 0) ::close(fd);
+            if (fd >= 0) systemFileOps().close(fd);
         }
     } file;
     // Reads exactly `size` bytes at `offset`; false on an error or a file that ended sooner.
-    auto readAt = [&file](char* into, size_t size, off_t offset) {
+    auto readAt = [&file](char* into, size_t size, long long offset) {
         while (size > 0) {
-            const ssize_t n = ::pread(file.fd, into, size, offset);
+            const ssize_t n = systemFileOps().pread(file.fd, into, size, offset);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             into += n;
@@ -148,9 +145,9 @@ FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& record
         FileRead result;
         file.fd = openUserFile(path, result);
         if (file.fd < 0) return result;
-        struct stat info {};
-        if (::fstat(file.fd, &info) != 0) return FileRead{FileRead::Failed, std::strerror(errno)};
-        const auto size = static_cast<size_t>(info.st_size);
+        const long long fileSize = systemFileOps().fileSize(file.fd);
+        if (fileSize < 0) return FileRead{FileRead::Failed, std::strerror(errno)};
+        const auto size = static_cast<size_t>(fileSize);
         char header[historyHeaderSize];
         if (size < historyHeaderSize || !readAt(header, historyHeaderSize, 0))
             return FileRead{FileRead::Failed, size == 0 ? "empty" : "shorter than its header"};
@@ -163,7 +160,8 @@ FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& record
         const RecordWindow w =
             keptRecords(h.count, (size - historyHeaderSize) / sizeof(HandRecord));
         std::string bytes(w.count * sizeof(HandRecord), '\0');
-        const auto offset = static_cast<off_t>(historyHeaderSize + w.first * sizeof(HandRecord));
+        const auto offset =
+            static_cast<long long>(historyHeaderSize + w.first * sizeof(HandRecord));
         if (!readAt(bytes.data(), bytes.size(), offset))
             return FileRead{FileRead::Failed, "could not be read to its end"};
         records = recordsFrom(bytes.data(), w.count);
@@ -185,7 +183,7 @@ bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records,
         if (read.outcome == FileRead::Failed && !(unusable && unusable(read.error))) return false;
         if (folder.empty()) return false;
         std::optional<fs::path> copy = newestConflictedCopy(folder);
-        if (!copy || readHistoryFile(copy->string(), records).outcome != FileRead::Read) {
+        if (!copy || readHistoryFile(utf8FromPath(*copy), records).outcome != FileRead::Read) {
             records.clear();
             return false;
         }
@@ -204,7 +202,7 @@ bool saveHistoryFile(const std::string& folder, const std::deque<HandRecord>& re
     try {
         if (!folder.empty()) {
             std::error_code ec;
-            fs::create_directories(fs::path(folder), ec);  // a failure shows in the write below
+            fs::create_directories(pathFromUtf8(folder), ec);  // a failure shows in the write below
         }
         return writeFileDurably(ops, historyPath(folder), encodeHistory(records),
                                 RenameFallback::None);

@@ -1,9 +1,5 @@
 #include "persistence/session_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "persistence/atomic_file.h"
@@ -87,17 +83,17 @@ bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary)
     try {
         FileOps& ops = store.fileOps();
         std::string path = store.pathFor(sessionLogFileName);
-        int fd = ops.open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        int fd = ops.open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
         if (fd < 0) return false;
         // The header goes into a file that is new or empty: checking the open file rather than
         // the name cannot race with the creation, and an empty file would otherwise lose its
         // first row to the header skip of the reader.
         std::string buffer;
-        struct stat info {};
-        bool fresh = !(::fstat(fd, &info) == 0 && info.st_size > 0);
+        long long size = ops.fileSize(fd);
+        bool fresh = size <= 0;
         if (!fresh) {
             char last = '\n';
-            if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') buffer += '\n';
+            if (ops.pread(fd, &last, 1, size - 1) == 1 && last != '\n') buffer += '\n';
         } else {
             buffer.append(sessionLogHeader);
             buffer += '\n';

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "persistence/atomic_file.h"
+#include "system/utf8_path.h"
 #include "persistence/unusable_file.h"
 
 namespace rangedrill {
@@ -16,8 +17,8 @@ bool UserDataStore::setDataFolder(std::string_view folder) {
     folderError_.clear();
     if (folder_.empty()) return true;
     std::error_code ec;
-    // The folder is kept and used as UTF-8 bytes; on Linux a path is exactly those bytes.
-    std::filesystem::path path(folder_);
+    // The folder is kept and used as UTF-8 text.
+    std::filesystem::path path = pathFromUtf8(folder_);
     std::filesystem::create_directories(path, ec);
     if (!ec && !std::filesystem::is_directory(path, ec)) {
         ec = std::make_error_code(std::errc::not_a_directory);

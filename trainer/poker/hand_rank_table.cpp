@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+#include "system/open_file.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -344,7 +346,7 @@ bool HandRankTable::guardedLoad(Load&& load) {
 
 bool HandRankTable::loadFile(const std::string& path, const std::function<void(float)>& progress) {
     if (progress) progress(0.5f);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(openFile(path, "rb"));
     // A folder opens for reading on some systems but holds no text.
     if (!file || isFolder(file.get())) return fail("Failed to open file: " + path);
     // The size is checked before reading, so an oversized file is never read into memory.

@@ -35,9 +35,9 @@ class AtomicWrite : public ::testing::Test {
 TEST_F(AtomicWrite, FlushesTheTemporaryFileBeforeTheRenameAndSyncsTheFolderAfter) {
     std::string content(5000, 'x');  // several short writes
     ASSERT_TRUE(store.writeFileAtomically(target, content));
-    EXPECT_EQ(ops.log, (std::vector<std::string>{"open progress.dat.tmp", "fsync progress.dat.tmp",
-                                                 "rename progress.dat.tmp -> progress.dat",
-                                                 "open <dir>", "fsync <dir>"}));
+    EXPECT_EQ(ops.log,
+              (std::vector<std::string>{"open progress.dat.tmp", "fsync progress.dat.tmp",
+                                        "rename progress.dat.tmp -> progress.dat", "sync <dir>"}));
     EXPECT_EQ(testing::readFile(target), content);
     EXPECT_FALSE(testing::exists(target + ".tmp"));
 }
@@ -46,16 +46,16 @@ TEST_F(AtomicWrite, TheHistorySaveUsesTheSameOrder) {
     HandHistoryStore history(store);
     history.addHandAt(1, 0, "AsKsQdJdTc9c", Action::Fold, Action::Fold, true, 50.0f);
     ASSERT_TRUE(history.saveHistory());
-    EXPECT_EQ(ops.log, (std::vector<std::string>{"open history.dat.tmp", "fsync history.dat.tmp",
-                                                 "rename history.dat.tmp -> history.dat",
-                                                 "open <dir>", "fsync <dir>"}));
+    EXPECT_EQ(ops.log,
+              (std::vector<std::string>{"open history.dat.tmp", "fsync history.dat.tmp",
+                                        "rename history.dat.tmp -> history.dat", "sync <dir>"}));
 }
 
 TEST_F(AtomicWrite, TheSessionLogAppendIsFlushedAndItsCreationSynced) {
     SessionSummary row{1, 2, 3, 4, 5, 6, 7, 8};
     ASSERT_TRUE(appendSessionRow(store, row));
-    EXPECT_EQ(ops.log, (std::vector<std::string>{"open sessions.csv", "fsync sessions.csv",
-                                                 "open <dir>", "fsync <dir>"}));
+    EXPECT_EQ(ops.log,
+              (std::vector<std::string>{"open sessions.csv", "fsync sessions.csv", "sync <dir>"}));
     ops.log.clear();
     ASSERT_TRUE(appendSessionRow(store, row));
     EXPECT_EQ(ops.log, (std::vector<std::string>{"open sessions.csv", "fsync sessions.csv"}));

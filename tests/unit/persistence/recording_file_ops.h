@@ -1,8 +1,6 @@
 #pragma once
 // A file-system layer for tests: passes every call through to the system, records what was
 // called (with the path an fd belongs to), and fails a chosen call with a chosen errno.
-#include <fcntl.h>
-
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -61,6 +59,10 @@ class RecordingFileOps : public FileOps {
         if (failing(Call::Unlink, path)) return -1;
         log.push_back("unlink " + baseName(path));
         return FileOps::unlink(path);
+    }
+    void syncFolder(const char* path) override {
+        log.push_back("sync " + baseName(path));
+        FileOps::syncFolder(path);
     }
 
     // The folder of a path is logged as "<dir>" so that the folder sync is recognisable.

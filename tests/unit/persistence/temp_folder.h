@@ -1,8 +1,6 @@
 #pragma once
 // A fresh folder under the system's temporary folder for one test, removed afterwards, and small
 // file helpers for planting and inspecting user files.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,22 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "support/unique_folder.h"
+#include "system/utf8_path.h"
+
 namespace rangedrill::testing {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rangedrill-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        path_ = made ? made : "";
-    }
+    TempFolder() : path_(utf8FromPath(createUniqueFolder("rangedrill"))) {}
     ~TempFolder() {
         std::error_code ec;
         if (!path_.empty()) {
-            std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+            std::filesystem::permissions(pathFromUtf8(path_), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ec);
-            std::filesystem::remove_all(path_, ec);
+            std::filesystem::remove_all(pathFromUtf8(path_), ec);
         }
     }
     TempFolder(const TempFolder&) = delete;
@@ -39,18 +35,18 @@ class TempFolder {
 };
 
 inline void writeFile(const std::string& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(pathFromUtf8(path), std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
 inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline bool exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    return std::filesystem::exists(pathFromUtf8(path), ec);
 }
 
 // `text` with every LF turned into CR LF.

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/platform.h"
 #include "app/startup_paths.h"
+#include "system/utf8_path.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -13,14 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Paths are compared as the UTF-8 text the searches return.
+std::string text(const fs::path& path) {
+    return utf8FromPath(path);
+}
+
 class StartupPaths : public ::testing::Test {
   protected:
-    // root/build/bin/rangedrill: a program two levels below the repository root.
+    // root/build/bin/rangedrill: a program two levels below the repository root, which lies in
+    // a folder whose name is not ASCII.
     void SetUp() override {
-        root_ = fs::canonical(tmp_.path());
+        root_ = fs::canonical(tmp_.path()) / pathFromUtf8("Zoë Müller");
         fs::create_directories(root_ / "build" / "bin");
-        program_ = (root_ / "build" / "bin" / "rangedrill").string();
-        std::ofstream(program_) << "";
+        program_ = text(root_ / "build" / "bin" / "rangedrill");
+        std::ofstream(root_ / "build" / "bin" / "rangedrill") << "";
     }
     void touch(const fs::path& p) {
         fs::create_directories(p.parent_path());
@@ -35,34 +43,31 @@ class StartupPaths : public ::testing::Test {
 TEST_F(StartupPaths, TwoLevelsUpIsFoundAsAnAbsolutePathWithoutDotDot) {
     touch(root_ / "data" / "handranks.enc");
     fs::create_directories(root_ / "assets");
-    EXPECT_EQ(findDataFile(program_), (root_ / "data" / "handranks.enc").string());
-    EXPECT_EQ(findAssetFolder(program_), (root_ / "assets").string());
+    EXPECT_EQ(findDataFile(program_), text(root_ / "data" / "handranks.enc"));
+    EXPECT_EQ(findAssetFolder(program_), text(root_ / "assets"));
 }
 
 TEST_F(StartupPaths, CandidatesAreTriedBesideFirstThenTwoUpThenOneUp) {
     touch(root_ / "build" / "data" / "handranks.enc");  // one level up
-    EXPECT_EQ(findDataFile(program_), (root_ / "build" / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_), text(root_ / "build" / "data" / "handranks.enc"));
     touch(root_ / "data" / "handranks.enc");  // two levels up wins over one level up
-    EXPECT_EQ(findDataFile(program_), (root_ / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_), text(root_ / "data" / "handranks.enc"));
     touch(root_ / "build" / "bin" / "data" / "handranks.enc");  // beside the program wins
-    EXPECT_EQ(findDataFile(program_),
-              (root_ / "build" / "bin" / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_), text(root_ / "build" / "bin" / "data" / "handranks.enc"));
 }
 
 TEST_F(StartupPaths, NothingFoundFallsBackBesideTheProgram) {
-    EXPECT_EQ(findDataFile(program_),
-              (root_ / "build" / "bin" / "data" / "handranks.enc").string());
-    EXPECT_EQ(findAssetFolder(program_), (root_ / "build" / "bin" / "assets").string());
+    EXPECT_EQ(findDataFile(program_), text(root_ / "build" / "bin" / "data" / "handranks.enc"));
+    EXPECT_EQ(findAssetFolder(program_), text(root_ / "build" / "bin" / "assets"));
 }
 
 TEST_F(StartupPaths, AssetSearchWantsAFolderDataSearchAnyEntry) {
     touch(root_ / "build" / "bin" / "assets");  // a file named assets is skipped
     fs::create_directories(root_ / "build" / "assets");
-    EXPECT_EQ(findAssetFolder(program_), (root_ / "build" / "assets").string());
+    EXPECT_EQ(findAssetFolder(program_), text(root_ / "build" / "assets"));
     // A folder named like the data file counts: the data search only tests existence.
     fs::create_directories(root_ / "build" / "bin" / "data" / "handranks.enc");
-    EXPECT_EQ(findDataFile(program_),
-              (root_ / "build" / "bin" / "data" / "handranks.enc").string());
+    EXPECT_EQ(findDataFile(program_), text(root_ / "build" / "bin" / "data" / "handranks.enc"));
 }
 
 TEST_F(StartupPaths, ProgramWithoutFolderSearchesTheCurrentDirectory) {
@@ -71,15 +76,17 @@ TEST_F(StartupPaths, ProgramWithoutFolderSearchesTheCurrentDirectory) {
     touch(root_ / "data" / "handranks.enc");
     std::string found = findDataFile("rangedrill");
     fs::current_path(saved);
-    EXPECT_EQ(found, (root_ / "data" / "handranks.enc").string());
+    EXPECT_EQ(found, text(root_ / "data" / "handranks.enc"));
 }
 
-TEST(ProgramPath, BareNamesBecomeTheRunningExecutable) {
-    EXPECT_EQ(programPathFrom("/opt/x/rangedrill"), "/opt/x/rangedrill");
-    EXPECT_EQ(programPathFrom("./rangedrill"), "./rangedrill");
-    std::string self = programPathFrom("rangedrill");
-    EXPECT_TRUE(fs::path(self).is_absolute()) << self;
-    EXPECT_EQ(self, fs::read_symlink("/proc/self/exe").string());
+TEST(SingleInstance, OnlyExactlyOneOtherCopyStopsTheStart) {
+    struct Case {
+        int copies;
+        bool starts;
+    };
+    for (Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, true}, Case{4, true}}) {
+        EXPECT_EQ(mayStart(c.copies), c.starts) << c.copies << " copies counted";
+    }
 }
 
 }  // namespace

@@ -1,20 +1,16 @@
 #pragma once
 // A fresh temporary folder per test, removed with everything in it at the end.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
+
+#include "support/unique_folder.h"
 
 namespace rangedrill {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rangedrill-app-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : "";
-    }
+    TempFolder() : path_(testing::createUniqueFolder("rangedrill-app-test")) {}
     ~TempFolder() {
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);

@@ -224,7 +224,7 @@ TEST(HandRankTableLoad, GroupsRanksExactlyAsTheNotationParsers) {
 }
 
 TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
-    // Fields as std::stoul and std::stof read them: odd forms, values halfway between two floats,
+    // Fields as std::stoull and std::stof read them: odd forms, values halfway between two floats,
     // long digit strings, and many random decimals.
     std::vector<std::string> floats = {"12.5\r",
                                        " 7",
@@ -268,7 +268,7 @@ TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
         EXPECT_EQ(e.combos, expected) << "'" << floats[i] << "'";
     }
     for (std::size_t i = 1; i < std::size(indices); ++i)
-        EXPECT_EQ(table.entries()[i].index, static_cast<std::uint32_t>(std::stoul(indices[i])))
+        EXPECT_EQ(table.entries()[i].index, static_cast<std::uint32_t>(std::stoull(indices[i])))
             << indices[i];
 }
 

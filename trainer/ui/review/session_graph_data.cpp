@@ -1,7 +1,5 @@
 #include "ui/review/session_graph_data.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +8,8 @@
 #include "persistence/session_files.h"
 #include "persistence/user_data_store.h"
 #include "poker/scenarios.h"
+#include "system/file_stamp.h"
+#include "system/local_time.h"
 
 namespace rangedrill {
 namespace {
@@ -17,10 +17,6 @@ namespace {
 constexpr std::int64_t weekSeconds = 604800;
 constexpr std::int64_t monthSeconds = 2592000;
 constexpr int shownPoints = 10;
-
-std::int64_t nanoseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 // Hands and mistakes of one session in each training mode.
 struct SessionCounts {
@@ -63,26 +59,13 @@ std::vector<std::int64_t> sessionStartsOf(std::string_view logText) {
     return starts;
 }
 
-SessionGraphData::FileStamp SessionGraphData::stampOf(const std::string& path) {
-    FileStamp s;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return s;
-    s.exists = true;
-    s.device = static_cast<std::uint64_t>(info.st_dev);
-    s.inode = static_cast<std::uint64_t>(info.st_ino);
-    s.size = static_cast<std::uint64_t>(info.st_size);
-    s.mtimeNs = nanoseconds(info.st_mtim);
-    s.ctimeNs = nanoseconds(info.st_ctim);
-    return s;
-}
-
 void SessionGraphData::update(const UserDataStore& store, const HandHistoryStore& history) {
     if (path_.empty() || folder_ != store.dataFolder()) {
         folder_ = store.dataFolder();
         path_ = store.pathFor(sessionLogFileName);
     }
     const std::string& path = path_;
-    const FileStamp now = stampOf(path);
+    const FileStamp now = fileStampOf(path);
     if (!read_ || !(now == stamp_)) {
         stamp_ = now;
         read_ = true;
@@ -204,7 +187,7 @@ void formatGraphTime(char* buf, std::size_t size, std::int64_t time, const char*
     if (size == 0) return;
     std::tm local{};
     const auto t = static_cast<std::time_t>(time);
-    if (time <= 0 || static_cast<std::int64_t>(t) != time || localtime_r(&t, &local) == nullptr ||
+    if (time <= 0 || static_cast<std::int64_t>(t) != time || !localTime(t, local) ||
         std::strftime(buf, size, format, &local) == 0) {
         std::snprintf(buf, size, "Unknown");
     }

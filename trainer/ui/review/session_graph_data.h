@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "persistence/hand_history_store.h"
+#include "system/file_stamp.h"
 
 namespace rangedrill {
 
@@ -75,13 +76,6 @@ class SessionGraphData {
     std::uint64_t attributions() const { return attributions_; }
 
   private:
-    struct FileStamp {
-        bool exists = false;
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t mtimeNs = 0, ctimeNs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static FileStamp stampOf(const std::string& path);
     void attribute(const HandHistoryStore& history);
 
     std::string folder_;  // the data folder the log path was made for

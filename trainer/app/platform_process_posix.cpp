@@ -1,7 +1,8 @@
-// Process list and profile folder on Linux: /proc stands in for a process snapshot, $HOME and
-// the password database for the profile known folder.
+// Process list, command line and profile folder on Linux: /proc stands in for a process
+// snapshot, $HOME and the password database for the profile known folder.
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,6 +26,10 @@ bool allDigits(const std::string& s) {
 
 }  // namespace
 
+std::string executableFileName(std::string_view program) {
+    return std::string(program);
+}
+
 std::optional<int> countProcessesNamed(std::string_view name, const std::string& procRoot) {
     std::error_code ec;
     std::filesystem::directory_iterator it(procRoot, ec);
@@ -42,6 +47,24 @@ std::optional<int> countProcessesNamed(std::string_view name, const std::string&
     }
     if (ec) return std::nullopt;
     return count;
+}
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc && argv[i] != nullptr; ++i) arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+std::string runningExecutablePath() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.string();
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return usage.ru_maxrss;
 }
 
 std::string profileFolder() {

@@ -1,5 +1,5 @@
-// The operating-system layer: the process count behind the single-instance rule, the per-user
-// folder and the choice of the UI font files.
+// The Linux side of the operating-system layer: the process count behind the single-instance
+// rule, the per-user folder, the running executable and the choice of the UI font files.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "app/startup_paths.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -61,14 +62,8 @@ TEST(ProcessCount, RealProcessListSeesThisTest) {
     EXPECT_GE(*count, 1);
 }
 
-TEST(SingleInstance, OnlyExactlyOneOtherCopyStopsTheStart) {
-    struct Case {
-        int copies;
-        bool starts;
-    };
-    for (Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, true}, Case{4, true}}) {
-        EXPECT_EQ(mayStart(c.copies), c.starts) << c.copies << " copies counted";
-    }
+TEST(ProcessCount, TheExecutableNameIsTheProgramName) {
+    EXPECT_EQ(executableFileName("rangedrill"), "rangedrill");
 }
 
 TEST(PerUserFolder, ProfileFollowedByTheDotFolder) {
@@ -135,6 +130,21 @@ TEST(FontFiles, FallsBackToATrueTypeFamilyWithBothWeights) {
         EXPECT_EQ(files.regular.find(tmp.path().string()), std::string::npos)
             << "a Windows folder with one face must not be used";
     }
+}
+
+TEST(ProgramPath, BareNamesBecomeTheRunningExecutable) {
+    EXPECT_EQ(programPathFrom("/opt/x/rangedrill"), "/opt/x/rangedrill");
+    EXPECT_EQ(programPathFrom("./rangedrill"), "./rangedrill");
+    std::string self = programPathFrom("rangedrill");
+    EXPECT_TRUE(fs::path(self).is_absolute()) << self;
+    EXPECT_EQ(self, fs::read_symlink("/proc/self/exe").string());
+}
+
+TEST(ProgramArguments, AreArgvAsGiven) {
+    char program[] = "rangedrill";
+    char data[] = "/home/Zoë/handranks.enc";
+    char* argv[] = {program, data, nullptr};
+    EXPECT_EQ(programArguments(2, argv), (std::vector<std::string>{program, data}));
 }
 
 }  // namespace

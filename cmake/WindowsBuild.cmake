@@ -1,0 +1,62 @@
+# The Windows build of the trainer, made by the Linux build: a sub-build in <build>/windows with
+# the MinGW-w64 toolchain, and its tests run under Wine by this build's CTest.
+#   cmake --install <build>/windows --prefix P     lays out the Windows package in P/rangedrill
+find_program(RANGEDRILL_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+find_program(RANGEDRILL_WINE wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(RANGEDRILL_WINE wine64)
+find_program(RANGEDRILL_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(NOT RANGEDRILL_MINGW_CXX OR NOT RANGEDRILL_WINE OR NOT RANGEDRILL_WINESERVER)
+  message(STATUS "Windows build: MinGW-w64 or Wine missing (scripts/setup installs them); not built")
+  return()
+endif()
+set(GLFW_DIR "${CMAKE_SOURCE_DIR}/build/_deps/glfw" CACHE PATH
+    "GLFW source folder for the Windows build (scripts/setup unpacks Debian's source package here)")
+
+include(ExternalProject)
+set(RANGEDRILL_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows)
+ExternalProject_Add(rangedrill_windows
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${RANGEDRILL_WINDOWS_DIR}
+  CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/toolchains/mingw-w64-x86_64.cmake
+             -DCMAKE_BUILD_TYPE=Release
+             -DIMGUI_DIR=${IMGUI_DIR}
+             -DGLFW_DIR=${GLFW_DIR}
+             -DRANGEDRILL_BUILD_TESTS=${RANGEDRILL_BUILD_TESTS}
+             -DRANGEDRILL_BUILD_GUI=ON
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  USES_TERMINAL_BUILD ON)
+
+if(NOT RANGEDRILL_BUILD_TESTS)
+  return()
+endif()
+
+# One Wine prefix for every Windows test, made once by the first test run (wineboot) and kept in
+# the build folder. Wine's own installers of .NET and the browser engine and its desktop menu
+# entries are switched off; unit tests run without a display.
+set(RANGEDRILL_WINE_PREFIX ${RANGEDRILL_WINDOWS_DIR}/wine-prefix)
+set(RANGEDRILL_WINE_ENV
+  "WINEPREFIX=${RANGEDRILL_WINE_PREFIX}"
+  "WINEDEBUG=-all"
+  "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d")
+add_test(NAME windows.wine_prefix
+  COMMAND ${CMAKE_COMMAND} -DACTION=make -DWINE=${RANGEDRILL_WINE}
+          -DWINESERVER=${RANGEDRILL_WINESERVER} -DPREFIX=${RANGEDRILL_WINE_PREFIX}
+          -P ${CMAKE_SOURCE_DIR}/cmake/wine_prefix.cmake)
+add_test(NAME windows.wine_stop
+  COMMAND ${CMAKE_COMMAND} -DACTION=stop -DWINESERVER=${RANGEDRILL_WINESERVER}
+          -P ${CMAKE_SOURCE_DIR}/cmake/wine_prefix.cmake)
+set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 600 PROCESSORS 2
+  ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60
+  ENVIRONMENT "${RANGEDRILL_WINE_ENV}")
+
+# The unit tests of the core areas and of the platform layer, one CTest test per executable.
+foreach(area system poker progress persistence training platform)
+  add_test(NAME windows.unit.${area}
+    COMMAND ${RANGEDRILL_WINE} ${RANGEDRILL_WINDOWS_DIR}/bin/test_${area}.exe)
+  # Wine's server runs beside each test program: two processors' worth for CTest's count.
+  set_tests_properties(windows.unit.${area} PROPERTIES
+    FIXTURES_REQUIRED wine TIMEOUT 600 LABELS windows PROCESSORS 2
+    ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+endforeach()
