@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "persistence/atomic_file.h"
-#include "system/utf8_path.h"
 #include "persistence/unusable_file.h"
+#include "system/utf8_path.h"
 
 namespace rangedrill {
 
