@@ -52,7 +52,9 @@ class TrainerApp {
     // release. Safe to call once after init, whatever init returned.
     void shutdown();
 
-    // ---- Run-time state, in ownership order ----------------------------------------------
+  private:
+    // ---- Run-time state, in ownership order: only the application's own operations reach
+    // it; each view is handed the records it draws and the flags it sets. --------------------
     GLFWwindow* window = nullptr;
     HandRankTable rankTable;
     StatsRecord stats;
@@ -111,7 +113,6 @@ class TrainerApp {
     // The table-grid operations over this application's members (tables, settings, records).
     TableGridContext gridContext();
 
-  private:
     bool setUpGui();
     void loadFonts();
     // Once the loader has decoded the images: uploads them as textures and sets the window icon.
