@@ -125,12 +125,16 @@ TEST_F(FrameFixture, FixedWidthFitsTheHeightToTheContent) {
     for (int i = 0; i < 3; ++i) frame(spec, ImVec2(-1, -1), false, 90.0f);
     EXPECT_EQ(w->Size.x, 280.0f);
     EXPECT_EQ(w->Size.y, 110.0f) << "the height follows the content";
+    spec.size.y = 150.0f;
+    for (int i = 0; i < 3; ++i) frame(spec, ImVec2(-1, -1), false, 200.0f);
+    EXPECT_EQ(w->Size.y, 150.0f) << "a height above 0 is the most it grows to";
 }
 
 TEST_F(FrameFixture, StyleOverridesStayWithTheWindow) {
     WindowSpec spec = boxAt100();
     spec.style.padding = ImVec2(3, 4);
     spec.style.rounding = 12.0f;
+    spec.style.borderSize = 0.0f;
     spec.style.background = ImVec4(0.2f, 0.4f, 0.6f, 1.0f);
     const ImVec2 themePadding = ImGui::GetStyle().WindowPadding;
     frame(spec);
@@ -138,6 +142,7 @@ TEST_F(FrameFixture, StyleOverridesStayWithTheWindow) {
     EXPECT_EQ(w->WindowPadding.x, 3.0f);
     EXPECT_EQ(w->WindowPadding.y, 4.0f);
     EXPECT_EQ(w->WindowRounding, 12.0f);
+    EXPECT_EQ(w->WindowBorderSize, 0.0f);
     EXPECT_GT(headless::verticesWithColour(w->DrawList, IM_COL32(51, 102, 153, 255)), 0)
         << "the background in the window's own colour";
     EXPECT_EQ(paddingInContent.x, themePadding.x) << "the content draws with the theme";

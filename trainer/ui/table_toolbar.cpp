@@ -6,6 +6,7 @@
 #include "training/scenario_filter.h"
 #include "ui/draw_colour.h"
 #include "ui/icon_painter.h"
+#include "ui/window_frame.h"
 
 namespace rangedrill {
 namespace {
@@ -44,22 +45,12 @@ ButtonHit toolbarButton(const char* id, ImVec2 pos, ImVec2 size) {
             ImVec2(pos.x + size.x, pos.y + size.y)};
 }
 
-void drawHistoryPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool dropHovered) {
+// The history pop-up's heading and rows; a row puts its hand back on the table.
+void drawHistoryRows(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPopupSizes& z,
+                     bool dropHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
-    const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
     const TrainingTable& table = slot.table();
-    const float maxHeight = std::max(z.historyRows.height * 3.0f,
-                                     ImGui::GetIO().DisplaySize.y - anchor.y - kPopupOffset);
-    ImGui::SetNextWindowPos(ImVec2(std::max(anchor.x, z.historyWidth), anchor.y + kPopupOffset),
-                            ImGuiCond_Always, ImVec2(1.0f, 0.0f));
-    ImGui::SetNextWindowSizeConstraints(ImVec2(z.historyWidth, 0.0f),
-                                        ImVec2(z.historyWidth, maxHeight));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, pal.historyBackground);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 8.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
-    char name[32];
-    std::snprintf(name, sizeof name, "##history_popup_%d", slot.index());
-    ImGui::Begin(name, nullptr, kPopupFlags | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::PushFont(refs.fonts.font(kPopupFontSlot), z.historyRows.textSize);
 
     ImGui::TextColored(pal.heading, "Hand History");
@@ -78,9 +69,26 @@ void drawHistoryPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, 
     if (clickedOutside(dropHovered)) slot.toolbar.historyPopupOpen = false;
 
     ImGui::PopFont();
-    ImGui::End();
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+}
+
+void drawHistoryPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool dropHovered) {
+    const ToolbarPalette& pal = kToolbarPalette;
+    const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
+    const float maxHeight = std::max(z.historyRows.height * 3.0f,
+                                     ImGui::GetIO().DisplaySize.y - anchor.y - kPopupOffset);
+    char name[32];
+    std::snprintf(name, sizeof name, "##history_popup_%d", slot.index());
+    WindowSpec spec(name);
+    spec.flags = kPopupFlags;
+    spec.sizeRule = SizeRule::FixedWidth;  // as tall as its rows, up to the window's bottom
+    spec.size = ImVec2(z.historyWidth, maxHeight);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2(std::max(anchor.x, z.historyWidth), anchor.y + kPopupOffset);
+    spec.pivot = ImVec2(1.0f, 0.0f);
+    spec.style.background = pal.historyBackground;
+    spec.style.padding = ImVec2(8.0f, 8.0f);
+    drawWindow(spec, [&] { drawHistoryRows(slot, refs, z, dropHovered); });
 }
 
 const ImVec4& scoreColour(ScoreBand band) {
@@ -106,24 +114,14 @@ void scenarioCheckBoxes(TableSlot& slot, std::span<const std::uint8_t> ids) {
     }
 }
 
-void drawFilterPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool filterHovered) {
+// The filter pop-up's buttons, score and check boxes.
+void drawFilterContent(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPopupSizes& z,
+                       const ScenarioFilterLists& lists, bool filterHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
-    const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
     const TrainingTable& table = slot.table();
-    const ScenarioFilterLists& lists = scenarioFilterLists(table.gameMode(), table.stackDepth());
-    const float height = lists.headsUp ? z.filterHeightHeadsUp : z.filterHeightSixMax;
-    ImGui::SetNextWindowPos(ImVec2(std::max(anchor.x, z.filterWidth), anchor.y + kPopupOffset),
-                            ImGuiCond_Always, ImVec2(1.0f, 0.0f));
-    ImGui::SetNextWindowSize(ImVec2(z.filterWidth, height));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, pal.filterBackground);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 6.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 2.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing, ImVec2(5.0f, 4.0f));
-    char name[32];
-    std::snprintf(name, sizeof name, "##filter_%d", slot.index());
-    ImGui::Begin(name, nullptr, kPopupFlags);
     ImGui::PushFont(refs.fonts.font(kPopupFontSlot), z.filterFontSize);
 
     if (ImGui::Button("All")) filterSelectAll(slot);
@@ -155,9 +153,28 @@ void drawFilterPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, b
     filterPopupFrame(slot.toolbar, clickedOutside(filterHovered));
 
     ImGui::PopFont();
-    ImGui::End();
-    ImGui::PopStyleVar(5);
-    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(3);
+}
+
+void drawFilterPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool filterHovered) {
+    const ToolbarPalette& pal = kToolbarPalette;
+    const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
+    const TrainingTable& table = slot.table();
+    const ScenarioFilterLists& lists = scenarioFilterLists(table.gameMode(), table.stackDepth());
+    const float height = lists.headsUp ? z.filterHeightHeadsUp : z.filterHeightSixMax;
+    char name[32];
+    std::snprintf(name, sizeof name, "##filter_%d", slot.index());
+    WindowSpec spec(name);
+    spec.flags = kPopupFlags;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(z.filterWidth, height);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2(std::max(anchor.x, z.filterWidth), anchor.y + kPopupOffset);
+    spec.pivot = ImVec2(1.0f, 0.0f);
+    spec.style.background = pal.filterBackground;
+    spec.style.borderSize = 0.0f;
+    spec.style.padding = ImVec2(8.0f, 6.0f);
+    drawWindow(spec, [&] { drawFilterContent(slot, refs, z, lists, filterHovered); });
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
             ImGui::SetNextWindowSize(spec.size, ImGuiCond_FirstUseEver);
             break;
         case SizeRule::FixedWidth:
-            ImGui::SetNextWindowSizeConstraints(ImVec2(spec.size.x, 0.0f),
-                                                ImVec2(spec.size.x, FLT_MAX));
+            ImGui::SetNextWindowSizeConstraints(
+                ImVec2(spec.size.x, 0.0f),
+                ImVec2(spec.size.x, spec.size.y > 0.0f ? spec.size.y : FLT_MAX));
             flags |= ImGuiWindowFlags_AlwaysAutoResize;
             break;
     }
@@ -49,6 +50,10 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
     }
     if (style.rounding) {
         ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, *style.rounding);
+        ++vars;
+    }
+    if (style.borderSize) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, *style.borderSize);
         ++vars;
     }
     if (style.background) {

@@ -27,7 +27,8 @@ enum class SizeRule : std::uint8_t {
     Free,       // the GUI layer's own size (saved, fitted or dragged)
     Always,     // `size` every frame
     FirstUse,   // `size` when the window is first used (later the saved size applies)
-    FixedWidth  // width `size.x` every frame, the height fitted to the content
+    FixedWidth  // width `size.x` every frame, the height fitted to the content (at most size.y
+                // when that is above 0)
 };
 
 enum class PlaceRule : std::uint8_t {
@@ -44,6 +45,7 @@ struct WindowStyle {
     std::optional<ImVec4> background;
     std::optional<ImVec4> border;
     std::optional<float> rounding;
+    std::optional<float> borderSize;
     // The font of the window, its title included, at this pixel size; none keeps the current one.
     ImFont* font = nullptr;
     float fontSize = 0.0f;
