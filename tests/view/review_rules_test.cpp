@@ -339,6 +339,77 @@ TEST_F(ReviewRules, TheListSkipsRowsWhoseHandCannotBeShown) {
     EXPECT_EQ(rows.rows(), (std::vector<int32_t>{0, 1}));
 }
 
+// The selected row is the record the preview shows (its cards and spot were copied from it), so
+// when the history changes under it the selection follows the record, and goes with it.
+TEST(SelectionAnchorTest, TheSelectionStaysWithItsRecord) {
+    struct Case {
+        const char* what;
+        void (*change)(HandHistoryStore&);
+        int32_t row;  // where the selected record is afterwards; -1: it is gone
+    };
+    const Case cases[] = {
+        {"three new mistakes come first",
+         [](HandHistoryStore& h) {
+             for (int i = 0; i < 3; ++i) {
+                 h.addHandAt(20 + i, 0, "AsKhQdJcTs9h", Action::Fold, Action::Raise, false, 5.0f);
+             }
+         },
+         5},
+        {"correct answers and another mode's mistakes add no row",
+         [](HandHistoryStore& h) {
+             h.addHandAt(20, 7, "AsKhQdJcTs9h", Action::Call, Action::Call, true, 20.0f);
+             h.addHandAt(21, 27, "AsKhQdJcTs9h", Action::Fold, Action::Raise, false, 5.0f);
+         },
+         2},
+        {"the oldest records fall off at the cap while a mistake comes in",
+         [](HandHistoryStore& h) {
+             while (h.records.size() < maxHistoryRecords) {
+                 h.records.push_front(testing::makeRecord({.wasCorrect = true, .time = 0}));
+             }
+             h.addHandAt(20, 0, "AsKhQdJcTs9h", Action::Fold, Action::Raise, false, 5.0f);
+         },
+         3},
+        {"the selected record itself falls off",
+         [](HandHistoryStore& h) {
+             for (int i = 0; i < 3; ++i) h.records.pop_front();
+             h.viewsStale = true;
+             ++h.revision;
+         },
+         -1},
+        {"a reset empties the history", [](HandHistoryStore& h) { h.clearHistory(); }, -1},
+    };
+    for (const Case& c : cases) {
+        UserDataStore store;
+        HandHistoryStore history{store};
+        history.filter.trainingMode = 0;
+        for (int t = 1; t <= 5; ++t) {
+            addRecords(history, {.scenarioId = t == 3 ? 9 : 7,
+                                 .percentile = 10.0f * static_cast<float>(t),
+                                 .time = t});
+        }
+        history.refreshViews();
+        ASSERT_TRUE(selectMistakeRow(history, 2)) << c.what;  // newest first: time 3, spot 9
+        SelectionAnchor anchor;
+        anchor.remember(history);
+
+        c.change(history);
+        history.refreshViews();
+        anchor.follow(history);
+        ASSERT_EQ(history.selectedRow, c.row) << c.what;
+        if (c.row < 0) continue;  // nothing selected: the preview asks for a hand
+        const HandRecord* shown = mistakeRowRecord(history, static_cast<std::size_t>(c.row));
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_EQ(shown->time, 3) << c.what;
+        EXPECT_EQ(shown->scenarioId, history.previewScenario) << c.what;
+
+        // Nothing changed since: the selection stays put, even when the user moves it.
+        anchor.remember(history);
+        ASSERT_TRUE(selectMistakeRow(history, 0)) << c.what;
+        anchor.follow(history);
+        EXPECT_EQ(history.selectedRow, 0) << c.what;
+    }
+}
+
 // ---- Preview -----------------------------------------------------------------------------------
 
 struct ZoneCase {

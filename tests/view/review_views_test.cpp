@@ -204,6 +204,35 @@ TEST_F(ReviewFixture, ClicksDriveTheFilterThePreviewAndTheTables) {
     EXPECT_EQ(countColour("##vheat", heatCellColour(0, false)), 0) << "no heat map heads-up";
 }
 
+// A table keeps answering while the review is open (a hotkey, the decision timer): the new
+// mistakes come first in the list, and the outline and the preview stay on the hand the user
+// chose instead of showing another row's percentile and action over the chosen hand's cards.
+TEST_F(ReviewFixture, NewMistakesLeaveTheSelectedHandSelected) {
+    addRecords(history, {.scenarioId = 7, .correct = Action::Call, .severity = 3}, 4);
+    frame();
+    frame();
+    click(topOf("##scroll", ui::rgba(35, 32, 50), 20.0f));
+    ASSERT_EQ(history.selectedRow, 0);
+    ASSERT_EQ(history.previewScenario, 7);
+
+    for (int i = 0; i < 3; ++i) {
+        history.addHand(0, "2s3h4d5c7s8h", Action::Raise, Action::Fold, false, 90.0f);
+    }
+    frame();
+    frame();
+    ASSERT_EQ(history.filtered.size(), 7u);
+    ASSERT_EQ(history.selectedRow, 3) << "the chosen hand is the fourth row now";
+    const HandRecord* shown = mistakeRowRecord(history, 3);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->scenarioId, history.previewScenario);
+    EXPECT_EQ(static_cast<Action>(shown->correctAction), Action::Call);
+    // The outline is drawn around that row: below the three new rows.
+    ImVec2 mn, mx, rowMn, rowMx;
+    ASSERT_TRUE(findColour("##scroll", ui::rgba(140, 120, 200), mn, mx));
+    ASSERT_TRUE(findColour("##scroll", ui::rgba(35, 32, 50), rowMn, rowMx));
+    EXPECT_GT(mn.y, rowMn.y + 3.0f * 62.0f - 4.0f) << "outline at " << mn.y;
+}
+
 TEST_F(ReviewFixture, AClickOutsideClosesTheReview) {
     EXPECT_TRUE(frame(ImVec2(5, 5), false));
     const bool pressed = frame(ImVec2(5, 5), true);

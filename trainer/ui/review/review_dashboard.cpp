@@ -14,8 +14,9 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
     FontScope body(c.fonts, z.bodySlot);
 
     // 2. The filtered view, the counts, the visible rows and the graph data: each is rebuilt only
-    // when what it is made from changed.
+    // when what it is made from changed. The selection stays with its record.
     c.history.refreshViews();
+    c.state.selection.follow(c.history);
     c.state.tally.update(c.history);
     c.state.rows.update(c.history);
     c.state.graph.update(c.store, c.history);
@@ -44,6 +45,7 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
     drawMistakeList(c, w, bottomH);
     ImGui::SetCursorPos(ImVec2(right, lower));
     drawPreviewTable(c, w, bottomH);
+    c.state.selection.remember(c.history);
 }
 
 }  // namespace rangedrill

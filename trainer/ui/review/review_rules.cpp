@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace rangedrill {
 namespace {
@@ -392,6 +393,46 @@ void MistakeRows::update(const HandHistoryStore& history) {
     for (std::size_t row = 0; row < length_; ++row) {
         if (mistakeRowRecord(history, row) != nullptr) rows_.push_back(static_cast<int32_t>(row));
     }
+}
+
+void SelectionAnchor::remember(const HandHistoryStore& history) {
+    const HandRecord* r =
+        history.selectedRow < 0
+            ? nullptr
+            : mistakeRowRecord(history, static_cast<std::size_t>(history.selectedRow));
+    held_ = r != nullptr;
+    if (!held_) return;
+    record_ = *r;
+    revision_ = history.revision;
+}
+
+void SelectionAnchor::follow(HandHistoryStore& history) {
+    if (!held_ || history.selectedRow < 0) {
+        held_ = false;
+        return;
+    }
+    if (history.revision == revision_) return;
+    revision_ = history.revision;
+    // Byte for byte: a record whose percentile is not a number still equals itself.
+    auto same = [this, &history](std::size_t row) {
+        const std::size_t index = history.filtered[row];
+        return index < history.records.size() &&
+               std::memcmp(&history.records[index], &record_, sizeof record_) == 0;
+    };
+    // Newer rows only ever come in before the record and older ones leave after it, so it is
+    // at its old row or further down; anywhere else only if the history was replaced.
+    const std::size_t rows = history.filtered.size();
+    const auto from = std::min(static_cast<std::size_t>(history.selectedRow), rows);
+    for (std::size_t k = 0; k < rows; ++k) {
+        const std::size_t row = (from + k) % rows;
+        if (same(row)) {
+            history.selectedRow = static_cast<int32_t>(row);
+            return;
+        }
+    }
+    held_ = false;
+    history.selectedRow = -1;
+    history.previewScenario = -1;
 }
 
 bool selectMistakeRow(HandHistoryStore& history, int32_t row) {

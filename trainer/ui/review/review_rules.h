@@ -251,6 +251,25 @@ bool selectMistakeRow(HandHistoryStore& history, int32_t row);
 // its index outside the records, or its scenario id or hand text is unusable.
 const HandRecord* mistakeRowRecord(const HandHistoryStore& history, std::size_t row);
 
+// Keeps the mistakes list's selection on the record it was made on. A row number alone does not
+// name a record for long: every new mistake comes first in the newest-first view and pushes the
+// others down, and the oldest records fall off beyond the history's cap, while the preview keeps
+// the cards and the spot it took from the selected record.
+class SelectionAnchor {
+  public:
+    // After the filtered view was rebuilt for a changed history: the selection moves to the row
+    // that now shows the remembered record, or is cleared (with the preview) when the record is
+    // gone. Changes nothing while the history is as it was remembered.
+    void follow(HandHistoryStore& history);
+    // Remembers the selected row's record (nothing when no row is selected).
+    void remember(const HandHistoryStore& history);
+
+  private:
+    HandRecord record_{};
+    std::uint64_t revision_ = 0;
+    bool held_ = false;
+};
+
 // The rows of the filtered view that the mistakes list shows (those mistakeRowRecord accepts),
 // rebuilt only when the records, the filter or the view's length changed: the filtered view is
 // always the filter applied to the records, so these three pin it down.

@@ -22,11 +22,13 @@ namespace rangedrill {
 class UserDataStore;
 
 // What the review keeps between frames besides the history store's own state: the counts and
-// the graph data, rebuilt only when the history or the session log changed.
+// the graph data, rebuilt only when the history or the session log changed, and the record the
+// selection was made on.
 struct ReviewViewState {
     MistakeTally tally;
     MistakeRows rows;
     SessionGraphData graph;
+    SelectionAnchor selection;
 };
 
 struct ReviewContext {
