@@ -128,23 +128,15 @@ def test():
         check(yes, "no \"Yes, Reset Everything\" button")
         trainer.click(*yes)
         rs.out_of_the_way(trainer)
-        # On disk: the three statistics files are removed (the save that follows the reset, as the
-        # session's count has just gone back to 0, may write them again, empty), progress.dat
-        # holds the four ratings 500, settings.dat and the checkpoint are as they were.
+        # On disk: the three statistics files are removed and stay away in the frames after the
+        # reset (the session's count going back to 0 is no tenth hand: nothing saves until hands
+        # are answered), progress.dat holds the four ratings 500, settings.dat and the checkpoint
+        # are as they were.
         check(e2e.wait_until(lambda: e2e.progress_ratings(s.data_path("progress.dat")) == [500.0] * 4),
               "progress.dat does not hold the four ratings 500")
+        trainer.settle(6)
         for name in ("history.dat", "freq_stats.dat", "sessions.csv"):
-            path = s.data_path(name)
-            state = "absent" if not os.path.exists(path) else f"{os.path.getsize(path)} bytes"
-            e2e.log(f"after the reset {name}: {state}")
-        check(not os.path.exists(s.data_path("sessions.csv")), "sessions.csv survived the reset")
-        history = s.data_path("history.dat")
-        check(not os.path.exists(history) or rs.full_records(history) == [],
-              "history.dat still holds records")
-        freq = s.data_path("freq_stats.dat")
-        check(not os.path.exists(freq) or not any(
-            int(v) for line in open(freq).read().split("\n")[1:] for v in line.split()),
-              "freq_stats.dat still holds counts")
+            check(not os.path.exists(s.data_path(name)), f"{name} is there after the reset")
         check(file_state(s.data_path("settings.dat"))[0] == settings[0],
               "the reset changed settings.dat")
         check(file_state(checkpoint) == kept, "the reset touched the session checkpoint")

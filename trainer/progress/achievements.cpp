@@ -121,8 +121,10 @@ AfterAnswerDecision afterAnswerBookkeeping(AfterAnswerState& state, ProgressReco
         decision.toastSeconds = achievementToastSeconds;
     }
     // Every tenth hand saves. Tables that answer in the same frame can step the count over a
-    // multiple of ten (9 -> 11); that frame saves too, so no ten hands go unsaved.
-    decision.saveAndCheckpoint = hands % 10 == 0 || (hands > previous && hands / 10 != previous / 10);
+    // multiple of ten (9 -> 11); that frame saves too, so no ten hands go unsaved. A count that
+    // went down was a statistics reset, not an answer: its 0 is no tenth hand, and saving then
+    // would write back, empty, the files the reset has just removed.
+    decision.saveAndCheckpoint = hands > previous && hands / 10 != previous / 10;
     return decision;
 }
 

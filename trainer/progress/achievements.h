@@ -112,8 +112,9 @@ struct AfterAnswerDecision {
 
 // Once per frame: when the statistics' session hand count differs from the one seen last time,
 // remember it, check the achievements, announce the first newly unlocked id (further ids of the
-// same check are dropped) and ask for a save and a checkpoint when the count reaches or passes a multiple of 10.
-// Otherwise nothing changes and the decision is empty.
+// same check are dropped) and ask for a save and a checkpoint when the count grew to or past a
+// multiple of 10 (a count that went down, after a statistics reset, saves nothing). Otherwise
+// nothing changes and the decision is empty.
 AfterAnswerDecision afterAnswerBookkeeping(AfterAnswerState& state, ProgressRecord& record,
                                            const StatsRecord& stats);
 

@@ -221,7 +221,8 @@ TEST_F(AfterAnswerTest, TwoAnswersInOneFrameAreCheckedOnce) {
     const AfterAnswerDecision decision = afterAnswerBookkeeping(state, progress, stats);
     EXPECT_TRUE(decision.acted);
     EXPECT_EQ(decision.toastAchievement, 11) << "bank 0 reached a run of 10";
-    EXPECT_TRUE(decision.saveAndCheckpoint) << "9 -> 11 in one frame passes the tenth hand: it saves";
+    EXPECT_TRUE(decision.saveAndCheckpoint)
+        << "9 -> 11 in one frame passes the tenth hand: it saves";
     EXPECT_EQ(state.lastSeenSessionHands, 11u);
 }
 
@@ -236,6 +237,27 @@ TEST_F(AfterAnswerTest, AfterAStatisticsResetNothingIsAnnouncedAgain) {
     EXPECT_EQ(first.toastAchievement, noAchievement) << "First Steps stays unlocked, unannounced";
     EXPECT_TRUE(isUnlocked(progress, 10));
     EXPECT_TRUE(isUnlocked(progress, 11));
+}
+
+// "Reset All Stats" puts the session's count back to 0 and removes the statistics files; the
+// frame after it must not take that 0 for a tenth hand and write them back. Only answered hands
+// save, the first time on the tenth hand after the reset.
+TEST_F(AfterAnswerTest, AResetIsNoTenthHand) {
+    for (const int before : {12, 20, 5}) {
+        stats.reset(std::chrono::steady_clock::time_point{});
+        state = AfterAnswerState{};
+        for (int i = 0; i < before; ++i) answerAndRun(true);
+        stats.reset(std::chrono::steady_clock::time_point{});
+        progress.reset();
+        EXPECT_FALSE(afterAnswerBookkeeping(state, progress, stats).saveAndCheckpoint)
+            << "reset after " << before << " hands";
+        EXPECT_EQ(state.lastSeenSessionHands, 0u);
+        std::vector<std::uint32_t> saves;
+        for (int i = 1; i <= 12; ++i) {
+            if (answerAndRun(true).saveAndCheckpoint) saves.push_back(stats.sessionHands());
+        }
+        EXPECT_EQ(saves, (std::vector<std::uint32_t>{10})) << "reset after " << before << " hands";
+    }
 }
 
 TEST(AllTypesPlayedTest, NeedsRaiseFirstInCallThreeBetAndCallSqueeze) {
