@@ -49,6 +49,13 @@ def achievements_tab(shot):
     return None
 
 
+def achievement_flags(path):
+    """The 32 achievement flags of progress.dat (its line after the version, the four ratings
+    and the eight streak and day values)."""
+    with open(path, encoding="ascii") as f:
+        return f.read().split("\n")[13].split()
+
+
 def file_state(path):
     with open(path, "rb") as f:
         data = f.read()
@@ -70,6 +77,8 @@ def test():
         check(e2e.wait_for_file(checkpoint), "no session checkpoint after ten answers")
         settings = file_state(s.data_path("settings.dat"))
         kept = file_state(checkpoint)
+        earned = achievement_flags(s.data_path("progress.dat"))
+        check(len(earned) == 32 and earned[0] == "1", f"First Steps not saved: {earned}")
 
         # The Stats key toggles the window.
         rs.out_of_the_way(trainer)
@@ -137,6 +146,10 @@ def test():
         trainer.settle(6)
         for name in ("history.dat", "freq_stats.dat", "sessions.csv"):
             check(not os.path.exists(s.data_path(name)), f"{name} is there after the reset")
+        # The achievements earned so far ("First Steps" at least) stay earned in the fresh file.
+        check(achievement_flags(s.data_path("progress.dat")) == earned,
+              f"achievement flags after the reset: {achievement_flags(s.data_path('progress.dat'))}"
+              f", before it: {earned}")
         check(file_state(s.data_path("settings.dat"))[0] == settings[0],
               "the reset changed settings.dat")
         check(file_state(checkpoint) == kept, "the reset touched the session checkpoint")

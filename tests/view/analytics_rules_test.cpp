@@ -224,7 +224,11 @@ TEST(AnalyticsResetTest, StepsRunInOrderAndSettingsAndCheckpointStay) {
     ASSERT_TRUE(readProgressFile(store, written));
     EXPECT_EQ(written.ratings, (std::array<float, 4>{500, 500, 500, 500}));
     EXPECT_EQ(written.dayStreak, 0);
-    EXPECT_EQ(std::count(written.flags.begin(), written.flags.end(), 1), 0);
+    // Earned achievements stay earned on disk as well: a run that ends before its next save
+    // (killed, power lost) must not lose them.
+    ASSERT_EQ(written.flags.size(), achievementCount);
+    EXPECT_EQ(std::count(written.flags.begin(), written.flags.end(), 1), 1);
+    EXPECT_EQ(written.flags[17], 1);
 }
 
 }  // namespace

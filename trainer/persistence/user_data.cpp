@@ -171,9 +171,9 @@ void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
     removeCheckpoint(store);
 }
 
-bool resetStatisticsFiles(const UserDataStore& store) {
+bool resetStatisticsFiles(const UserDataStore& store, const ProgressRecord& progress) {
     store.removeStatisticsFiles();
-    return guarded([&] { return writeProgressFile(store, ProgressFileData{}); });
+    return guarded([&] { return writeProgressFile(store, progressDataOf(progress)); });
 }
 
 }  // namespace rangedrill

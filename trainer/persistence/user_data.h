@@ -50,8 +50,10 @@ void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
                     const HandHistoryStore& history, const SessionSummary& summary);
 
 // The file part of "Reset All Stats": removes progress.dat, sessions.csv, freq_stats.dat and
-// history.dat, then writes a fresh progress.dat (ratings 500, zero streaks, no achievement flags).
-// settings.dat and the checkpoint stay. Returns whether the fresh progress.dat was written.
-bool resetStatisticsFiles(const UserDataStore& store);
+// history.dat, then writes a fresh progress.dat from `progress`, which the caller has just reset
+// (ratings 500, zero streaks and day values, and the achievements it keeps: earned ones stay
+// earned on disk too, also when the run ends before its next save). settings.dat and the
+// checkpoint stay. Returns whether the fresh progress.dat was written.
+bool resetStatisticsFiles(const UserDataStore& store, const ProgressRecord& progress);
 
 }  // namespace rangedrill

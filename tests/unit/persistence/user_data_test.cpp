@@ -389,11 +389,14 @@ TEST(SessionLifecycle, ResetRemovesTheStatisticsAndWritesAFreshProgressFile) {
     ASSERT_TRUE(writeCheckpoint(store, SessionSummary{1, 2, 3, 4, 5, 6, 7, 8}));
     std::string settings = testing::readFile(store.pathFor("settings.dat"));
 
-    ASSERT_TRUE(resetStatisticsFiles(store));
-    std::string zeros;
-    for (int i = 0; i < 32; ++i) zeros += "0 ";
+    // The record as the reset leaves it: ratings 500, streaks and day values 0, and the three
+    // achievements it had earned still earned (0, 17 and 31).
+    r.progress.reset();
+    ASSERT_TRUE(resetStatisticsFiles(store, r.progress));
+    std::string flags;
+    for (int i = 0; i < 32; ++i) flags += (i == 0 || i == 17 || i == 31) ? "1 " : "0 ";
     EXPECT_EQ(testing::readFile(store.pathFor("progress.dat")),
-              "PLO6v5\n500\n500\n500\n500\n0\n0\n0\n0\n0\n0\n0\n0\n" + zeros + "\n");
+              "PLO6v5\n500\n500\n500\n500\n0\n0\n0\n0\n0\n0\n0\n0\n" + flags + "\n");
     for (const char* name : {"sessions.csv", "freq_stats.dat", "history.dat"}) {
         EXPECT_FALSE(testing::exists(store.pathFor(name))) << name;
     }

@@ -141,7 +141,8 @@ void resetAllStats(StatsRecord& stats, ProgressRecord& progress, const UserDataS
                    AnalyticsView& view) {
     stats.reset();
     progress.reset();
-    resetStatisticsFiles(store);  // removes the four statistics files, writes a fresh progress.dat
+    // The four statistics files removed, then a fresh progress.dat of the reset record.
+    resetStatisticsFiles(store, progress);
     view.confirmingReset = false;
     if (view.onDataReset) view.onDataReset();
 }

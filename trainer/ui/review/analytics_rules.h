@@ -122,9 +122,9 @@ inline constexpr std::array<HelpSection, 2> analyticsHelpSections{{
 }};
 
 // "Yes, Reset Everything", in this order: the statistics reset, the progress record back to its
-// defaults (achievements kept in memory), the statistics files removed, a fresh progress.dat
-// (ratings 500, zero streaks, no flags) written, the confirmation cleared, then onDataReset.
-// settings.dat and the session checkpoint are not touched.
+// defaults (earned achievements stay earned), the statistics files removed, a fresh progress.dat
+// (ratings 500, zero streaks, the earned achievements) written, the confirmation cleared, then
+// onDataReset. settings.dat and the session checkpoint are not touched.
 void resetAllStats(StatsRecord& stats, ProgressRecord& progress, const UserDataStore& store,
                    AnalyticsView& view);
 
