@@ -25,7 +25,10 @@ using testing::addRecords;
 // Frames of one window of the window list, framed as the list frames it.
 class WindowFixture : public ::testing::Test {
   protected:
-    explicit WindowFixture(const char* name) : name_(name) { ctx.gui.largeLayout = false; }
+    explicit WindowFixture(const char* name, bool large = false)
+        : ctx(large ? ImVec2(3840, 2160) : ImVec2(1920, 1080), large), name_(name) {
+        ctx.gui.largeLayout = large;
+    }
     virtual TrainerWindow& window() = 0;
 
     // One frame; false when the window asked to close in it.
@@ -242,7 +245,7 @@ TEST_F(ReviewFixture, AClickOutsideClosesTheReview) {
 
 class AnalyticsFixture : public WindowFixture {
   protected:
-    AnalyticsFixture() : WindowFixture("Analytics") {}
+    explicit AnalyticsFixture(bool large = false) : WindowFixture("Analytics", large) {}
     TrainerWindow& window() override { return analytics; }
 
     int tablesDrawn() {
@@ -300,6 +303,41 @@ TEST_F(AnalyticsFixture, ResetAsksFirstAndBecomesARequest) {
     EXPECT_FALSE(view.confirmingReset);
     EXPECT_TRUE(requests.contains({RequestKind::ResetStatistics, 0}));
 }
+
+// Every text of the two tables ends inside its column: the scenario names heading the 3-bet
+// columns, "Target" in the label column, the scenario rows, in both layouts (the large one draws
+// them in a font half as large again).
+class AnalyticsTableFit : public AnalyticsFixture, public ::testing::WithParamInterface<bool> {
+  protected:
+    AnalyticsTableFit() : AnalyticsFixture(GetParam()) {}
+};
+
+TEST_P(AnalyticsTableFit, EveryTextEndsInsideItsColumn) {
+    stats.record(0, 15, true, Action::ThreeBet, 500.0f);  // a share in the first 3-bet column
+    for (int32_t mode : {0, 1}) {
+        view.selectedMode = mode;
+        frame();
+        frame();
+        int checked = 0;
+        for (int i = 0; i < GImGui->Tables.GetMapSize(); ++i) {
+            ImGuiTable* t = GImGui->Tables.TryGetMapData(i);
+            if (t == nullptr || t->LastFrameActive != GImGui->FrameCount) continue;
+            ++checked;
+            for (int c = 0; c < t->ColumnsCount; ++c) {
+                const ImGuiTableColumn& col = t->Columns[c];
+                const float end = std::max(col.ContentMaxXHeadersIdeal, col.ContentMaxXUnfrozen);
+                EXPECT_LE(end, col.WorkMaxX + 0.5f)
+                    << analyticsModes[mode].label << ", table of " << t->ColumnsCount
+                    << " columns, column " << c << " (" << ImGui::TableGetColumnName(t, c)
+                    << "): text to " << end << ", column to " << col.WorkMaxX;
+            }
+        }
+        EXPECT_EQ(checked, 2) << analyticsModes[mode].label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AnalyticsTableFit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Large" : "Normal"; });
 
 }  // namespace
 }  // namespace rangedrill

@@ -1,6 +1,7 @@
 // The analytics window's content: the help button with its pop-up, the Scenarios tab (mode,
 // totals, the per-scenario table, the 3-bet frequencies, "Reset All Stats") and the
 // Achievements tab.
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 
@@ -99,16 +100,25 @@ void drawScenarioTable(const AnalyticsContext& c, int32_t mode) {
 
 void drawThreeBetTable(const AnalyticsContext& c, const std::array<int, 6>& ids) {
     sectionText("3-Bet IP Frequencies");
-    const float widths[7] = {50, 85, 85, 85, 85, 85, 85};
+    // A 50-pixel label column and 85-pixel scenario columns, half as wide again in the large
+    // layout, and never narrower than their texts: the large layout's font is larger still.
+    const float k = c.largeLayout ? 1.5f : 1.0f;
+    float widths[7];
+    widths[0] = std::max(50.0f * k, ImGui::CalcTextSize("Target").x);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        widths[i + 1] = std::max({85.0f * k, ImGui::CalcTextSize(scenario(ids[i]).name).x,
+                                  ImGui::CalcTextSize("100.0%").x});
+    }
     if (!ImGui::BeginTable(
             "3bet_ip_table", 7,
             ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_SizingFixedFit,
             ImVec2(tableWidth(widths, 7), 0.0f))) {
         return;
     }
-    ImGui::TableSetupColumn("", ImGuiTableColumnFlags_WidthFixed, 50.0f);
-    for (int id : ids) {
-        ImGui::TableSetupColumn(scenario(id).name, ImGuiTableColumnFlags_WidthFixed, 85.0f);
+    ImGui::TableSetupColumn("", ImGuiTableColumnFlags_WidthFixed, widths[0]);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ImGui::TableSetupColumn(scenario(ids[i]).name, ImGuiTableColumnFlags_WidthFixed,
+                                widths[i + 1]);
     }
     ImGui::TableHeadersRow();
     ImGui::TableNextRow();
