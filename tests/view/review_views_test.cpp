@@ -236,6 +236,46 @@ TEST_F(ReviewFixture, NewMistakesLeaveTheSelectedHandSelected) {
     EXPECT_GT(mn.y, rowMn.y + 3.0f * 62.0f - 4.0f) << "outline at " << mn.y;
 }
 
+// The mistakes scale names its top, its middle and 0. With a top of 1, 3 or 5 the middle line
+// lies between two whole counts, so it goes without a number rather than repeat the top's or
+// name a count it does not mark; an even top names its half.
+TEST_F(ReviewFixture, TheMistakesScaleNamesOnlyWholeCountsAtItsLines) {
+    const int64_t start = 1700000000;
+    testing::writeFile(store.pathFor("sessions.csv"),
+                       "timestamp,duration,hands,correct,accuracy,elo_start,elo_end,avg_ms\n" +
+                           std::to_string(start) + ",60,20,10,50,500,500,900\n");
+    const ImU32 red = ui::rgba(220, 100, 100);
+    struct Case {
+        int mistakes, top;
+        bool middle;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{2, 2, true}, Case{3, 3, false}, Case{4, 4, true},
+                         Case{5, 5, false}, Case{7, 10, true}}) {
+        history.clearHistory();
+        addRecords(history, {.scenarioId = 7, .time = start + 5}, c.mistakes);
+        addRecords(history, {.scenarioId = 7, .wasCorrect = true, .time = start + 9}, 3);
+        frame();
+        frame();
+        ImGuiWindow* graph = nullptr;
+        for (ImGuiWindow* w : GImGui->Windows) {
+            if (std::string(w->Name).find("##session_graph") != std::string::npos) graph = w;
+        }
+        ASSERT_NE(graph, nullptr);
+        ASSERT_EQ(graphScaleTop(c.mistakes), c.top);
+        // The red numbers left of the plot (its line and dots start 30 pixels in).
+        const float plotTop = graph->Pos.y + 22.0f;
+        const float middle = plotTop + (graph->Size.y - 38.0f) / 2.0f;
+        bool atTop = false, atMiddle = false;
+        for (const ImDrawVert& v : graph->DrawList->VtxBuffer) {
+            if (v.col != red || v.pos.x > graph->Pos.x + 26.0f) continue;
+            atTop = atTop || v.pos.y < plotTop + 16.0f;
+            atMiddle = atMiddle || std::abs(v.pos.y - middle) < 12.0f;
+        }
+        EXPECT_TRUE(atTop) << c.mistakes << " mistakes: the top " << c.top;
+        EXPECT_EQ(atMiddle, c.middle) << c.mistakes << " mistakes, top " << c.top;
+    }
+}
+
 TEST_F(ReviewFixture, AClickOutsideClosesTheReview) {
     EXPECT_TRUE(frame(ImVec2(5, 5), false));
     const bool pressed = frame(ImVec2(5, 5), true);

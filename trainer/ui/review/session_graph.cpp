@@ -159,15 +159,19 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     // 9. Scales and slot numbers.
     const float axisSize = fontSize * 0.7f;
     char text[32];
-    const int values[3] = {top, static_cast<int>(std::lround(top / 2.0)), 0};
+    const int values[3] = {top, top / 2, 0};
     const char* percents[3] = {"100%", "50%", "0%"};
     for (int k = 0; k < 3; ++k) {
         // The top labels hang from the plot's top line and the bottom ones stand on its bottom
         // line, clear of the period boxes above and the slot numbers below.
         const float lineY = g.plotTop + g.plotH * static_cast<float>(k) / 2.0f;
         const float y = lineY - axisSize * static_cast<float>(k) / 2.0f;
-        std::snprintf(text, sizeof text, "%d", values[k]);
-        dl->AddText(font, axisSize, ImVec2(p.x + 2.0f, y), kRed, text);
+        // The middle line of a scale of 1, 3 or 5 lies between two whole counts: a whole number
+        // there would name a count it does not mark (the scale of 1 would read 1, 1, 0).
+        if (k != 1 || top % 2 == 0) {
+            std::snprintf(text, sizeof text, "%d", values[k]);
+            dl->AddText(font, axisSize, ImVec2(p.x + 2.0f, y), kRed, text);
+        }
         // At its inset from the right edge, or further left where the text would not fit.
         const float pw = font->CalcTextSizeA(axisSize, FLT_MAX, 0.0f, percents[k]).x;
         const float px = std::min(p.x + width - g.rightLabelInset, p.x + width - 2.0f - pw);
