@@ -14,13 +14,8 @@
 #include <numeric>
 #include <utility>
 
-#include <sys/stat.h>
-
-#include "system/open_file.h"
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "system/file_view.h"
+#include "system/memory_hint.h"
 
 namespace rangedrill {
 
@@ -31,18 +26,6 @@ constexpr std::size_t maxFileBytes = 314572800;  // 300 MiB
 constexpr std::size_t minRows = 600000;
 constexpr std::size_t maxRows = 1100000;
 constexpr std::size_t quotedChars = 80;
-
-// Asks the kernel to back a large, fresh allocation with huge pages: the rows fill tens of
-// megabytes at once, and faulting them in 4 KiB pages costs more than parsing them. Only a hint;
-// nothing changes where it is not supported.
-void prepareMemory([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
 
 bool isSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -301,15 +284,6 @@ const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
     return p + 1;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-bool isFolder(std::FILE* file) {
-    struct stat info {};
-    return ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
 bool HandRankTable::fail(std::string text) {
@@ -346,21 +320,19 @@ bool HandRankTable::guardedLoad(Load&& load) {
 
 bool HandRankTable::loadFile(const std::string& path, const std::function<void(float)>& progress) {
     if (progress) progress(0.5f);
-    std::unique_ptr<std::FILE, FileCloser> file(openFile(path, "rb"));
-    // A folder opens for reading on some systems but holds no text.
-    if (!file || isFolder(file.get())) return fail("Failed to open file: " + path);
-    // The size is checked before reading, so an oversized file is never read into memory.
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) return fail("load: bad plaintext structure");
-    const long size = std::ftell(file.get());
-    if (size < 0 || static_cast<unsigned long>(size) < minFileBytes ||
-        static_cast<unsigned long>(size) > maxFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return fail("load: bad plaintext structure");
-    const auto bytes = static_cast<std::size_t>(size);
-    const std::unique_ptr<char[]> text(new char[bytes]);
-    if (std::fread(text.get(), 1, bytes, file.get()) != bytes)
-        return fail("load: bad plaintext structure");
-    file.reset();
-    return parseText(std::string_view(text.get(), bytes), progress);
+    // The size is checked before reading, so an oversized file is never read into memory; the
+    // text is read in place, without a copy, where the file can be mapped.
+    const FileView file = FileView::open(path, minFileBytes, maxFileBytes);
+    switch (file.status()) {
+        case FileView::Status::Ok:
+            return parseText(file.text(), progress);
+        case FileView::Status::CannotOpen:
+            return fail("Failed to open file: " + path);
+        case FileView::Status::BadSize:
+        case FileView::Status::ReadFailed:
+            break;
+    }
+    return fail("load: bad plaintext structure");
 }
 
 bool HandRankTable::parseText(std::string_view text, const std::function<void(float)>& progress) {
@@ -374,7 +346,9 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
 
     // One pass over the text, straight into the reserved rows. This runs on the loader thread;
     // the trainer has no further threads to spread it over.
-    prepareMemory(entries_.data(), entries_.capacity() * sizeof(HandClassEntry));
+    // The rows fill tens of megabytes at once; faulting them in small pages costs more than
+    // parsing them.
+    adviseHugePages(entries_.data(), entries_.capacity() * sizeof(HandClassEntry));
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     // Every line up to the last LF ends inside the text, which the common-row reader needs; a
