@@ -142,10 +142,11 @@ void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double
     cairo_restore(cr);
 }
 
-void drawHelpIcon(cairo_t* cr, const FontFamilies& fonts, double cx, double cy, double r) {
+void drawHelpIcon(cairo_t* cr, const FontFamilies& fonts, double cx, double cy, double r,
+                  double penWidth) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_line_width(cr, 2);
+    cairo_set_line_width(cr, penWidth);
     cairo_stroke(cr);
     Layout layout = makeLayout(cr, "?", TextStyle{fonts.ui, 1.35 * r, Weight::Bold});
     PangoRectangle ink;

@@ -87,9 +87,10 @@ enum class Align { Start, Centre };
 void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
               double w, double h, Align horizontal, Align vertical);
 
-// Circle outline of radius r (pen width 2) around a bold "?" of size 1.35 r, centred on the
-// glyph's own bounds. Uses the current source colour.
-void drawHelpIcon(cairo_t* cr, const FontFamilies& fonts, double cx, double cy, double r);
+// Circle outline of radius r drawn with a pen of penWidth around a bold "?" of size 1.35 r,
+// centred on the glyph's own bounds. Uses the current source colour.
+void drawHelpIcon(cairo_t* cr, const FontFamilies& fonts, double cx, double cy, double r,
+                  double penWidth);
 
 // An image decoded from PNG bytes, or null when they cannot be decoded (drawing skips it).
 cairo_surface_t* decodePng(std::span<const unsigned char> bytes);

@@ -20,12 +20,14 @@ void paintTile(cairo_t* cr, const Resources& res, const Rect& rect, cairo_surfac
                        : (hovered ? colours::tileFillHovered : colours::tileFill);
     setColour(cr, fill, alpha);
     fillRoundedRect(cr, l, t, w, h, 18 * a);
+    // Line widths grow with the scale like every other size, so a border keeps its weight on a
+    // large monitor.
     if (hovered) {
         setColour(cr, colours::tileBorderHovered, alpha);
-        strokeRoundedRect(cr, l, t, w, h, 18 * a, 2.5);
+        strokeRoundedRect(cr, l, t, w, h, 18 * a, 2.5 * a);
     } else {
         setColour(cr, colours::tileBorder, std::min(alpha, 180));
-        strokeRoundedRect(cr, l, t, w, h, 18 * a, 1.8);
+        strokeRoundedRect(cr, l, t, w, h, 18 * a, 1.8 * a);
     }
 
     cairo_save(cr);
@@ -121,7 +123,7 @@ void paintMainWindow(cairo_t* cr, const Resources& res, const MainWindowState& s
     const Rect& help = state.help;
     setColour(cr, state.helpHovered ? colours::hoveredText : colours::idleButtonText, alpha);
     double middle = (help.top + help.bottom) / 2.0;
-    drawHelpIcon(cr, res.fonts, help.left + 18 * a, middle, 9.5 * a);
+    drawHelpIcon(cr, res.fonts, help.left + 18 * a, middle, 9.5 * a, 2 * a);
     drawText(cr, "Help", TextStyle{res.fonts.ui, 14 * a}, help.left + 32 * a, help.top,
              (help.right - 4 * a) - (help.left + 32 * a), help.height(), Align::Centre,
              Align::Centre);
@@ -135,9 +137,10 @@ void paintDialog(cairo_t* cr, const Resources& res, const DialogState& d,
     setColour(cr, colours::dialogTitleBar);
     cairo_rectangle(cr, 0, 0, w, 52 * a);
     cairo_fill(cr);
+    // The border lies just inside the window: a line of 1.5A around a path 0.75A in.
     setColour(cr, colours::dialogBorder);
-    cairo_rectangle(cr, 0.75, 0.75, w - 1.5, h - 1.5);
-    cairo_set_line_width(cr, 1.5);
+    cairo_rectangle(cr, 0.75 * a, 0.75 * a, w - 1.5 * a, h - 1.5 * a);
+    cairo_set_line_width(cr, 1.5 * a);
     cairo_stroke(cr);
     setColour(cr, colours::separator, colours::titleSeparatorAlpha);
     cairo_rectangle(cr, 0, 52 * a, w, 1);
@@ -154,7 +157,7 @@ void paintDialog(cairo_t* cr, const Resources& res, const DialogState& d,
     setColour(cr, d.closeHovered ? colours::buttonFillHovered : colours::buttonFill);
     fillRoundedRect(cr, bx, by, bw, bh, 8 * a);
     setColour(cr, colours::buttonBorder, colours::buttonBorderAlpha);
-    strokeRoundedRect(cr, bx, by, bw, bh, 8 * a, d.closeHovered ? 2.0 : 1.5);
+    strokeRoundedRect(cr, bx, by, bw, bh, 8 * a, (d.closeHovered ? 2.0 : 1.5) * a);
     setColour(cr, d.closeHovered ? colours::hoveredText : colours::normalText);
     drawText(cr, "Close", TextStyle{res.fonts.ui, 14 * a}, bx, by, bw, bh, Align::Centre,
              Align::Centre);

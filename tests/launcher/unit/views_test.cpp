@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "resources.h"
@@ -162,6 +163,87 @@ TEST_F(ViewsTest, SplashAndDialogFrames) {
     }
     EXPECT_GT(linkPixels, 30) << "the manual link in its colour inside its rectangle";
     EXPECT_TRUE(near(dialog.at(help.close.left + 10, help.close.top + 19), colours::buttonFill));
+}
+
+// How much of a pixel a line of colour `line` at `alpha` covers over `ground` (0..1), from where
+// the pixel lies between the two colours.
+double coverage(Pixel p, Rgb ground, Rgb line, int alpha) {
+    double dr = line.r - ground.r, dg = line.g - ground.g, db = line.b - ground.b;
+    double along = (p.r - ground.r) * dr + (p.g - ground.g) * dg + (p.b - ground.b) * db;
+    return along / (dr * dr + dg * dg + db * db) / (alpha / 255.0);
+}
+
+// The line width in whole pixels along a scan of `steps` pixels from (x, y) in direction
+// (dx, dy) across the line: the pixels it covers at least half.
+int widthAcross(const Canvas& canvas, int x, int y, int dx, int dy, int steps, Rgb ground, Rgb line,
+                int alpha) {
+    int width = 0;
+    for (int i = 0; i < steps; ++i) {
+        if (coverage(canvas.at(x + i * dx, y + i * dy), ground, line, alpha) >= 0.5) ++width;
+    }
+    return width;
+}
+
+TEST_F(ViewsTest, LineWidthsGrowWithTheScale) {
+    struct Case {
+        const char* what;
+        bool dialog;   // the help dialog, else the main window
+        bool hovered;  // the tile or the Close button under the pointer
+        double width;  // at scale 1
+        Rgb line;
+        int alpha;
+        // The scan across the line at scale a: start and direction, 12A long.
+        std::function<std::array<int, 4>(float a, const MainWindowState&, const DialogState&)> scan;
+    };
+    auto tileTop = [](float a, const MainWindowState& m, const DialogState&) {
+        const Rect& t = m.tiles[1];
+        return std::array<int, 4>{(t.left + t.right) / 2, t.top - static_cast<int>(6 * a), 0, 1};
+    };
+    auto closeLeft = [](float a, const MainWindowState&, const DialogState& d) {
+        return std::array<int, 4>{d.close.left - static_cast<int>(6 * a),
+                                  (d.close.top + d.close.bottom) / 2, 1, 0};
+    };
+    const Case cases[] = {
+        {"tile border", false, false, 1.8, colours::tileBorder, 180, tileTop},
+        {"hovered tile border", false, true, 2.5, colours::tileBorderHovered, 255, tileTop},
+        {"help icon ring", false, false, 2.0, colours::idleButtonText, 255,
+         [](float a, const MainWindowState& m, const DialogState&) {
+             int ringLeft = static_cast<int>(m.help.left + 18 * a - 9.5 * a);
+             return std::array<int, 4>{ringLeft - static_cast<int>(6 * a),
+                                       (m.help.top + m.help.bottom) / 2, 1, 0};
+         }},
+        {"dialog border", true, false, 1.5, colours::dialogBorder, 255,
+         [](float, const MainWindowState&, const DialogState& d) {
+             return std::array<int, 4>{0, d.height / 2, 1, 0};
+         }},
+        {"Close button border", true, false, 1.5, colours::buttonBorder, colours::buttonBorderAlpha,
+         closeLeft},
+        {"hovered Close button border", true, true, 2.0, colours::buttonBorder,
+         colours::buttonBorderAlpha, closeLeft},
+    };
+    for (float a : {1.0f, 2.6f}) {
+        MainWindowState main(a);
+        while (!main.fade.finished) main.fade.tick();
+        DialogState help = helpDialog(a);
+        for (const Case& c : cases) {
+            bool overTile = c.hovered && !c.dialog;
+            main.mouseMove(overTile ? main.tiles[1].left + 1 : -1, main.tiles[1].top + 1);
+            help.closeHovered = c.hovered;
+            Canvas canvas(c.dialog ? help.width : derivedSizes(a).mainWidth,
+                          c.dialog ? help.height : derivedSizes(a).mainHeight);
+            canvas.draw([&](cairo_t* cr) {
+                if (c.dialog) {
+                    paintDialog(cr, res_, help, "help@brasswick.example");
+                } else {
+                    paintMainWindow(cr, res_, main, TileTexts{}, a);
+                }
+            });
+            std::array<int, 4> s = c.scan(a, main, help);
+            int measured = widthAcross(canvas, s[0], s[1], s[2], s[3], static_cast<int>(12 * a),
+                                       colours::background, c.line, c.alpha);
+            EXPECT_NEAR(measured, c.width * a, 1.0) << c.what << " at A = " << a;
+        }
+    }
 }
 
 TEST_F(ViewsTest, TextIsDrawnWithTheGenericFamilyToo) {
