@@ -400,6 +400,20 @@ void LauncherApp::paintDirty() {
     }
 }
 
+void LauncherApp::showMessage(Uint32 flags, const char* title, const std::string& text,
+                              SDL_Window* owner) {
+    // The box waits for its answer on this thread, so the windows show their latest state first
+    // (a tile just released no longer looks pressed).
+    paintDirty();
+    SDL_ShowSimpleMessageBox(flags, title, text.c_str(), owner);
+    // Clicks and keys given to the launcher's windows while the box was up are dropped: they were
+    // meant for windows the box made unusable, and handled now they would launch the same tile
+    // again or close the dialog behind the user's back.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
+}
+
 void LauncherApp::setCursor(bool hand) {
     SDL_SetCursor(hand ? hand_ : arrow_);
 }
@@ -420,7 +434,7 @@ void LauncherApp::launchTile(std::size_t index) {
     report("cannot launch " + path);
     std::string text = "Could not launch:\n" + path +
                        "\n\nPlace the executable in the same folder as this launcher.";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Launch Error", text.c_str(), main_.window);
+    showMessage(SDL_MESSAGEBOX_WARNING, "Launch Error", text, main_.window);
 }
 
 void LauncherApp::openDialog(DialogState state) {
@@ -479,9 +493,9 @@ void LauncherApp::openLink(DialogLink link) {
         SDL_SetClipboardText(url->c_str());
         SDL_PumpEvents();  // sends the selection ownership on before the message box blocks
         std::string text = copiedText + *url;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Info", text.c_str(), owner);
+        showMessage(SDL_MESSAGEBOX_INFORMATION, "Info", text, owner);
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Warning", installWarningText, owner);
+    showMessage(SDL_MESSAGEBOX_WARNING, "Warning", installWarningText, owner);
 }
 
 }  // namespace launcher

@@ -59,6 +59,8 @@ class LauncherApp {
     void startTimer(TickTimer& timer, Sint32 code);
     void stopTimer(TickTimer& timer);
     void setCursor(bool hand);
+    // A message box over owner (null: none) that blocks until it is answered.
+    void showMessage(Uint32 flags, const char* title, const std::string& text, SDL_Window* owner);
 
     void launchTile(std::size_t index);
     void openDialog(DialogState state);

@@ -289,7 +289,13 @@ class LauncherSession(e2e.Session):
                                                                   tolerance)
 
     def click(self, x, y):
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        # xdotool's --sync waits for the pointer to move, which can take it many seconds when
+        # the pointer is already there.
+        pointer = self.x.screen().root.query_pointer()
+        if (pointer.root_x, pointer.root_y) == (x, y):
+            self.xdotool("click", "1")
+        else:
+            self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
 
 class Launcher(e2e.Trainer):

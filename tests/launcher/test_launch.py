@@ -1,20 +1,42 @@
 """Launching from the installed tree: the trainer tile starts P/rangedrill/rangedrill (a second
 click while it runs starts nothing, a click after it ended starts it again), the calculator tile
 without its program shows the "Launch Error" message and the launcher stays; a second launcher
-beside the first exits at once with code 0."""
+beside the first exits at once with code 0. While the "Launch Error" message is up the main window
+shows its latest state, and clicks given to it meanwhile are dropped."""
 
 import os
 import sys
 
 import launcher_e2e as le
 from launcher_e2e import e2e
-from launcher_e2e import check
+from launcher_e2e import check, wait_until
 
 SKIP = 77
 
 
 def trainer_window(s, launcher):
     return s.wait_titled(e2e.WINDOW_TITLE, 60, launcher)
+
+
+def trainer_running():
+    """True while a process named rangedrill runs, not counting one that has ended and waits for
+    the launcher to collect it (the test has a PID namespace of its own)."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                name, state = f.read().rsplit(")", 1)
+            if name.split("(", 1)[1] == "rangedrill" and state.split()[0] != "Z":
+                return True
+        except (OSError, IndexError):  # it ended while we looked
+            pass
+    return False
+
+
+def close_trainer(s, window):
+    """Closes the trainer's window and waits until its process has ended (it saves first)."""
+    s.close_window(window[0])
+    s.wait_gone(e2e.WINDOW_TITLE, 30)
+    check(wait_until(lambda: not trainer_running(), 30), "the trainer did not end")
 
 
 def test():
@@ -46,21 +68,40 @@ def test():
         launcher.wait_line("not launched, already running: rangedrill")
         check(launcher.stderr().count("launched " + program) == 1, "a second trainer started")
 
-        s.close_window(window[0])
-        s.wait_gone(e2e.WINDOW_TITLE, 30)
+        close_trainer(s, window)
         click(*tile)
         launcher.wait_line("launched " + program, count=2)
         launcher.wait_line("loaded-frame-ms=", 90, count=2)
-        window = trainer_window(s, launcher)
-        s.close_window(window[0])
-        s.wait_gone(e2e.WINDOW_TITLE, 30)
+        close_trainer(s, trainer_window(s, launcher))
 
-        click(mx + 92 + 94, my + 42 + 100)
+        calculator = (mx + 92 + 94, my + 42 + 100)
+        body = (mx + 92 + 8, my + 42 + 130, mx + 92 + 20, my + 42 + 136)
+        s.xdotool("windowraise", str(main.id))
+        s.xdotool("mousemove", "--sync", *map(str, calculator), "mousedown", "1")
+        check(wait_until(lambda: s.count(le.TILE_PRESSED, body, 2) == 72, 10),
+              "the calculator tile does not look pressed")
+        s.xdotool("mouseup", "1")
         box = s.wait_titled("Launch Error", 20, launcher)
+        missing = "cannot launch " + os.path.join(s.tree, "rangedock")
+        launcher.wait_line(missing)
+        # While the message is up the tile shows the pointer over it, no longer pressed.
+        check(wait_until(lambda: s.count(le.TILE_HOVERED, body, 2) == 72, 10),
+              "the calculator tile still looks pressed while the message is up")
         s.screenshot("launch_error")
-        launcher.wait_line("cannot launch " + os.path.join(s.tree, "rangedock"))
+        # Clicks on the tile while the message is up are not handled once it is answered (no
+        # second message): the next click, on Help, opens the help dialog.
+        click(*calculator)
+        click(*calculator)
         s.close_window(box[0])
         s.wait_gone("Launch Error")
+        click(mx + 577, my + 309)
+        check(wait_until(lambda: "dialog open: Help" in launcher.stderr()
+                         or launcher.stderr().count(missing) > 1, 20),
+              "neither the help dialog nor another message after the clicks")
+        check(launcher.stderr().count(missing) == 1,
+              "clicks given while the message was up launched the tile again")
+        s.xdotool("key", "Escape")
+        s.wait_gone("Help")
 
         second = s.start_launcher(label="second")
         check(second.wait_exit() == 0, "a second launcher did not exit with 0")
