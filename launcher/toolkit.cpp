@@ -127,7 +127,13 @@ TextStyle titleStyle(const FontFamilies& fonts, double px) {
 
 void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
               double w, double h, Align horizontal, Align vertical) {
-    Layout layout = makeLayout(cr, text, style);
+    // Text from files and answers may hold line breaks, tabs or other control bytes; as spaces
+    // they keep it on its one line and inside its box.
+    std::string line(text);
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    }
+    Layout layout = makeLayout(cr, line, style);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     double lw = static_cast<double>(logical.width) / PANGO_SCALE;

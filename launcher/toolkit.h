@@ -84,6 +84,7 @@ enum class Align { Start, Centre };
 
 // Draws one line of text in the box (x, y, w, h), clipped to the box's width: horizontally at
 // the start or centred, vertically at the top or centred (by the line's logical extents).
+// Control characters (line breaks, tabs ...) are drawn as spaces.
 void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
               double w, double h, Align horizontal, Align vertical);
 

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "resources.h"
 #include "views.h"
@@ -243,6 +245,34 @@ TEST_F(ViewsTest, LineWidthsGrowWithTheScale) {
                                        colours::background, c.line, c.alpha);
             EXPECT_NEAR(measured, c.width * a, 1.0) << c.what << " at A = " << a;
         }
+    }
+}
+
+TEST_F(ViewsTest, TextStaysOnOneLine) {
+    // A version file or an answer may hold a line break, a tab or a stray control byte; the text
+    // is still one line inside its box, the control drawn as a space.
+    auto draw = [&](std::string_view text) {
+        auto canvas = std::make_unique<Canvas>(300, 100);
+        canvas->draw([&](cairo_t* cr) {
+            setColour(cr, colours::white);
+            drawText(cr, text, TextStyle{res_.fonts.ui, 14}, 10, 40, 280, 18, Align::Start,
+                     Align::Centre);
+        });
+        return canvas;
+    };
+    std::unique_ptr<Canvas> spaced = draw("v2.0 beta");
+    EXPECT_GT(spaced->brightPixels(10, 40, 290, 58, 120), 30);
+    for (char control : {'\n', '\r', '\t', '\0', '\x1b', '\x7f'}) {
+        std::string text = "v2.0" + std::string(1, control) + "beta";
+        std::unique_ptr<Canvas> drawn = draw(text);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                Pixel a = drawn->at(x, y), b = spaced->at(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "control byte " << static_cast<int>(control);
     }
 }
 
