@@ -412,6 +412,7 @@ void LauncherApp::showMessage(Uint32 flags, const char* title, const std::string
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
     SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
+    report(std::string("message answered: ") + title);
 }
 
 void LauncherApp::setCursor(bool hand) {

@@ -328,6 +328,15 @@ class Launcher(e2e.Trainer):
             time.sleep(0.05)
         raise TestFailure(f"{self.label}: {marker!r} not seen after {timeout} s:\n{self.stderr()}")
 
+    def answer_message(self, title, timeout=20):
+        """Closes the message box `title` and waits until the launcher has taken up its own
+        windows again (input given before that is dropped with the box's)."""
+        box = self.session.wait_titled(title, timeout, self)
+        answered = self.stderr().count(f"message answered: {title}")
+        self.session.close_window(box[0])
+        self.session.wait_gone(title)
+        self.wait_line(f"message answered: {title}", timeout, count=answered + 1)
+
     def main_window(self, timeout=40):
         """The main window, once it has faded in: (window, name, x, y, width, height)."""
         self.wait_line("main window faded in", timeout)

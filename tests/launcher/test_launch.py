@@ -81,7 +81,7 @@ def test():
         check(wait_until(lambda: s.count(le.TILE_PRESSED, body, 2) == 72, 10),
               "the calculator tile does not look pressed")
         s.xdotool("mouseup", "1")
-        box = s.wait_titled("Launch Error", 20, launcher)
+        s.wait_titled("Launch Error", 20, launcher)
         missing = "cannot launch " + os.path.join(s.tree, "rangedock")
         launcher.wait_line(missing)
         # While the message is up the tile shows the pointer over it, no longer pressed.
@@ -92,8 +92,7 @@ def test():
         # second message): the next click, on Help, opens the help dialog.
         click(*calculator)
         click(*calculator)
-        s.close_window(box[0])
-        s.wait_gone("Launch Error")
+        launcher.answer_message("Launch Error")
         click(mx + 577, my + 309)
         check(wait_until(lambda: "dialog open: Help" in launcher.stderr()
                          or launcher.stderr().count(missing) > 1, 20),

@@ -13,12 +13,6 @@ CUSTOMER_ID = "0e7d3b94-52af-4c18-9d6e-b1a84f2c07d5"
 BASE = "https://content.brasswick.example/wp-content/uploads/"
 
 
-def dismiss(s, launcher, title):
-    box = s.wait_titled(title, 20, launcher)
-    s.close_window(box[0])
-    s.wait_gone(title)
-
-
 def open_update_dialog(s, label):
     launcher = s.start_launcher(label=label)
     launcher.main_window()
@@ -46,9 +40,9 @@ def test():
               f"version requests {gets}")
         check(("HEAD", "/", "ConnCheck/1.0") in s.server.requests, f"probe {s.server.requests}")
         s.click(dx + 420, dy + 120)
-        dismiss(s, launcher, "Warning")
+        launcher.answer_message("Warning")
         s.click(dx + 300, dy + 162)
-        dismiss(s, launcher, "Warning")
+        launcher.answer_message("Warning")
         check(s.opened_links() == [BASE + "2025/03/rangedrill-setup.zip",
                                    "https://www.brasswick.example/download"],
               f"opened {s.opened_links()}")
@@ -65,11 +59,11 @@ def test():
         s.click(dx + 420, dy + 120)
         launcher.wait_line("link refused")
         s.click(dx + 300, dy + 162)
-        dismiss(s, launcher, "Info")
+        launcher.answer_message("Info")
         # The link waits on the clipboard: one of the launcher's windows owns the selection.
         owner = s.x.get_selection_owner(s.x.intern_atom("CLIPBOARD"))
         check(owner != 0, "nothing owns the clipboard after the opener failed")
-        dismiss(s, launcher, "Warning")
+        launcher.answer_message("Warning")
         launcher.wait_line("opener failed for https://www.brasswick.example/download")
         check(len(s.opened_links()) == 2, "something was opened")
         s.xdotool("key", "Escape")
