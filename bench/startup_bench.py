@@ -96,7 +96,7 @@ def main():
     if len(sys.argv) < 4:
         print(__doc__)
         return 2
-    trainer, empty, data = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
+    trainer, empty, data = (os.path.abspath(arg) for arg in sys.argv[1:4])
     runs = int(sys.argv[4]) if len(sys.argv) > 4 else 11
     os.environ.setdefault("RANGEDRILL_BIN", trainer)
     os.environ.setdefault("RANGEDRILL_ARTIFACTS",
