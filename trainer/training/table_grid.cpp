@@ -35,6 +35,9 @@ TableSlot& appendTable(TableGridContext& context) {
     context.tables.push_back(std::make_unique<TableSlot>(index, context.rankTable, context.stats,
                                                          context.progress, context.clock));
     TableSlot& slot = *context.tables.back();
+    // The user's keys, not the defaults a new slot starts with: the legend under the answer
+    // buttons names them.
+    slot.setHotkeys(tableHotkeysFrom(context.settings));
     if (context.tables.size() >= 2) copyFromFirst(*context.tables.front(), slot);
     wireTable(context, slot);
     return slot;

@@ -210,6 +210,23 @@ TEST_F(GridTest, AThirdTableTurnsManualAdvanceOffAndCopiesTheFirstTable) {
     for (auto& t : tables) EXPECT_EQ(t->tableCount(), 3);
 }
 
+TEST_F(GridTest, TablesAddedLaterTakeTheUsersHotkeys) {
+    // Rebound keys (from the file or the settings window) are what every table's legend names,
+    // also on a table that joins after start-up, by the control or by an add cell, after a
+    // table was removed.
+    settings.hotkeys = {552, 551, 563, 569, 536, 565};  // Fold G, Call F, Next 0
+    const TableHotkeys rebound{552, 551, 563, 569, 536};
+    auto grid = context();
+    buildTables(grid);
+    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_TRUE(addTableFromCell(grid));
+    ASSERT_TRUE(removeTable(grid));
+    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_EQ(tables.size(), 4u);
+    for (auto& t : tables) EXPECT_EQ(t->hotkeys(), rebound) << t->name();
+}
+
 TEST_F(GridTest, TheControlStopsAtSixTablesAndOne) {
     auto grid = context();
     buildTables(grid);
