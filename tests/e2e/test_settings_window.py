@@ -1,6 +1,7 @@
 """The settings window opened by the header's settings button: its width and colours, a hotkey
-row waiting for a key in its capture colours, Fold rebound to G with the real window and saved,
-a hand answered with G, and after a restart G still folds while F does nothing."""
+row waiting for a key in its capture colours (collapsed meanwhile, the window leaves the keys to
+the tables, and the row waits again once expanded), Fold rebound to G with the real window and
+saved, a hand answered with G, and after a restart G still folds while F does nothing."""
 
 import e2e
 import on_screen
@@ -11,6 +12,7 @@ HOTKEYS_PURPLE = (161, 73, 255)  # float (0.631, 0.286, 1.0)
 HOTKEY_BUTTON = (61, 46, 90)     # the theme's button colour
 CAPTURING = (128, 77, 179)       # float (0.5, 0.3, 0.7)
 SAVE_GREEN = (77, 128, 77)       # float (0.3, 0.5, 0.3)
+TITLE_BAR = (42, 31, 64)         # the focused window's title bar
 SETTINGS_AREA = (0, 46, 700, 800)  # a window used the first time opens near the top left
 G_CODE, F_CODE = 552, 551
 
@@ -78,6 +80,27 @@ def test():
             what="the Fold row waiting for a key")
         check(abs(waiting[0][1] - buttons[0][1]) <= 2, f"the waiting row is {waiting[0]}")
         s.screenshot("settings_capturing")
+
+        # Collapsed with the row still waiting, the window reads no keys: they answer the hand.
+        # The collapse arrow sits at the left of the title bar, whose content starts at 16 px.
+        title = [b for b in on_screen.shapes(shot, TITLE_BAR, SETTINGS_AREA, 2, 3000)
+                 if abs(on_screen.size(b)[0] - 278) <= 4 and b[3] < buttons[0][1]]
+        check(len(title) == 1, f"the settings title bar: {title}")
+        arrow = (title[0][0] + 21, on_screen.centre(title[0])[1])
+        trainer.click(*arrow)
+        trainer.move_mouse(5, 1075)
+        s.wait_screen(lambda shot: not hotkey_buttons(shot) and not on_screen.shapes(
+            shot, CAPTURING, SETTINGS_AREA, 2, 600), what="the settings window collapsed")
+        s.screenshot("settings_collapsed")
+        ready = trainer.wait_frame(lambda f: f.awaiting > 0, what="a hand to answer")
+        trainer.keys("r")
+        trainer.wait_frame(lambda f: f.answers > ready.answers,
+                           what="R answering while the collapsed window has a row waiting")
+        trainer.keys("space")
+        trainer.click(*arrow)
+        trainer.move_mouse(5, 1075)
+        s.wait_screen(lambda shot: on_screen.shapes(shot, CAPTURING, SETTINGS_AREA, 2, 600),
+                      what="the Fold row waiting again once the window is expanded")
         answers_before = len(trainer.answers())
         trainer.keys("g")
         s.wait_screen(lambda shot: len(hotkey_buttons(shot)) == 6,

@@ -6,6 +6,7 @@
 
 #include <imgui_internal.h>
 
+#include <functional>
 #include <memory>
 
 #include "persistence/hand_history_store.h"
@@ -50,6 +51,9 @@ class SettingsFixture : public ::testing::Test {
         for (ImGuiKey k : keys) io.AddKeyEvent(k, true);
         ctx.setMouse(mouse, down);
         ctx.newFrame();
+        // Where the frame loop runs the hotkey dispatcher: before the windows.
+        captureTakesKeys = window().capturesKeys();
+        if (beforeWindows) beforeWindows();
         windows.drawAll(open, requests);
         ctx.endFrame();
         TableGridContext grid{tables, tableCount, settings,        notice,
@@ -68,6 +72,10 @@ class SettingsFixture : public ::testing::Test {
 
     std::vector<ImRect> clusters(ImU32 col) { return headless::clustersIn("Settings", col); }
 
+    SettingsWindow& window() {
+        return *static_cast<SettingsWindow*>(windows.window(WindowId::Settings));
+    }
+
     headless::Context ctx;
     std::unique_ptr<HandRankTable> rankTable;
     StatsRecord stats;
@@ -84,6 +92,8 @@ class SettingsFixture : public ::testing::Test {
     WindowOpenFlags open;
     ViewRequests requests;
     WindowList windows;
+    bool captureTakesKeys = false;        // the window's answer as the dispatcher asks it
+    std::function<void()> beforeWindows;  // runs in each frame before the windows draw
 };
 
 TEST_F(SettingsFixture, TheCaptureReadsTheKeyboardAndTheTablesFollowInTheSameFrame) {
@@ -181,6 +191,37 @@ TEST_F(SettingsFixture, ATimerNoChoiceMatchesShowsOffAndStaysUntilAChoice) {
     click(off[0].GetCenter());  // "Off" chosen: a choice like any other
     EXPECT_FLOAT_EQ(settings.decisionTimer, 0.0f);
     for (const auto& t : tables) EXPECT_FLOAT_EQ(t->decisionTimer(), 0.0f);
+}
+
+TEST_F(SettingsFixture, OnlyAWaitingRowOnScreenKeepsTheKeysFromTheTables) {
+    frame();
+    frame();
+    EXPECT_FALSE(captureTakesKeys) << "no row waits";
+    settings.captureRow = 0;
+    frame();
+    frame();
+    EXPECT_TRUE(captureTakesKeys) << "the waiting row reads this frame's keys";
+
+    // Collapsed, the rows are not drawn and read nothing: the keys must reach the tables.
+    beforeWindows = [] { ImGui::SetWindowCollapsed("Settings", true); };
+    frame();
+    beforeWindows = nullptr;
+    frame({ImGuiKey_G});
+    EXPECT_FALSE(captureTakesKeys);
+    EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), hotkeyDefaults[0].keyCode);
+    EXPECT_EQ(settings.captureRow, 0) << "the row waits again once the window is expanded";
+
+    beforeWindows = [] { ImGui::SetWindowCollapsed("Settings", false); };
+    frame();
+    beforeWindows = nullptr;
+    frame();
+    EXPECT_TRUE(captureTakesKeys);
+
+    open.setOpen(WindowId::Settings, false);  // closed with the row still waiting
+    frame();
+    frame();
+    EXPECT_FALSE(captureTakesKeys);
+    EXPECT_EQ(settings.captureRow, 0);
 }
 
 TEST(SettingsSizes, NormalAndLarge) {

@@ -18,7 +18,8 @@ struct HotkeyContext {
     int& streakPreview;
     TableList& tables;
     int focusedTable;  // table under the mouse pointer this frame, -1 when none
-    // A hotkey row of the open settings window waits for a key: this frame's keys are its.
+    // A hotkey row of the settings window, drawn on screen, waits for a key: this frame's keys
+    // are its.
     bool hotkeyCapture = false;
 };
 

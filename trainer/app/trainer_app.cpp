@@ -209,7 +209,9 @@ void TrainerApp::installWindows() {
     windows.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, gui));
     windows.install(WindowId::Analytics,
                     std::make_unique<AnalyticsWindow>(analytics, stats, progress, gui));
-    windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, gui));
+    auto settingsView = std::make_unique<SettingsWindow>(settings, gui);
+    settingsWindow = settingsView.get();
+    windows.install(WindowId::Settings, std::move(settingsView));
     windows.install(WindowId::RngPanel,
                     std::make_unique<RngPanel>(session.gameMode, rngValue, rngValueValid, gui));
     windows.install(WindowId::AchievementToast,
@@ -299,7 +301,7 @@ void TrainerApp::drawLoadedFrame(float dt) {
         settings,         windowsOpen.flag(WindowId::Analytics),
         toastAchievement, toastSeconds,
         streakPreview,    tables,
-        focusedTable,     windowsOpen.isOpen(WindowId::Settings) && settings.captureRow >= 0};
+        focusedTable,     windowsOpen.isOpen(WindowId::Settings) && settingsWindow->capturesKeys()};
     runHotkeyDispatcher(keys);
 
     runAfterAnswerBookkeeping();

@@ -24,6 +24,7 @@
 #include "training/table_grid.h"
 #include "ui/header_bar.h"
 #include "ui/review/review_views.h"
+#include "ui/settings_window.h"
 #include "ui/streak_display.h"
 #include "ui/theme_blender.h"
 #include "ui/trainer_windows.h"
@@ -83,6 +84,7 @@ class TrainerApp {
     // The trainer's windows (trainer_windows.h): which are open, and the installed windows.
     WindowOpenFlags windowsOpen;
     WindowList windows;
+    SettingsWindow* settingsWindow = nullptr;  // installed in `windows`; its key capture
     bool running = true;
     int focusedTable = -1;
     // Game mode and depth, the activity session, its pause and its clock.

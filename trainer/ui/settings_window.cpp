@@ -81,7 +81,13 @@ WindowSpec SettingsWindow::spec() const {
     return spec;
 }
 
+bool SettingsWindow::capturesKeys() const {
+    return settings_.captureRow >= 0 && rowsDrawnFrame_ >= 0 &&
+           rowsDrawnFrame_ == ImGui::GetFrameCount() - 1;
+}
+
 void SettingsWindow::drawContent(ViewRequests& requests) {
+    rowsDrawnFrame_ = ImGui::GetFrameCount();
     SettingsRecord& settings = settings_;
     const SettingsPalette& pal = kSettingsPalette;
     const SettingsWindowSizes z = settingsWindowSizes(gui_.largeLayout);

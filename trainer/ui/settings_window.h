@@ -47,9 +47,15 @@ class SettingsWindow : public TrainerWindow {
     WindowSpec spec() const override;
     void drawContent(ViewRequests& requests) override;
 
+    // True while a hotkey row waits for a key and the rows were drawn in the previous frame, so
+    // the capture reads this frame's keys (the hotkey dispatcher then leaves them alone). A
+    // collapsed or closed window reads no keys, and the keys stay with the tables.
+    bool capturesKeys() const;
+
   private:
     SettingsRecord& settings_;
     const GuiResources& gui_;
+    int rowsDrawnFrame_ = -1;  // the GUI frame in which the content was last drawn
 };
 
 }  // namespace rangedrill
