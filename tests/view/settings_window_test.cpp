@@ -12,6 +12,7 @@
 #include "persistence/hand_history_store.h"
 #include "persistence/user_data_store.h"
 #include "ui/draw_colour.h"
+#include "ui/header_bar.h"
 #include "ui/settings_window.h"
 #include "ui/view_requests.h"
 #include "ui/window_list.h"
@@ -222,6 +223,27 @@ TEST_F(SettingsFixture, OnlyAWaitingRowOnScreenKeepsTheKeysFromTheTables) {
     frame();
     EXPECT_FALSE(captureTakesKeys);
     EXPECT_EQ(settings.captureRow, 0);
+}
+
+TEST(SettingsPlace, FirstOpenedBelowTheHeaderInBothLayouts) {
+    for (const bool large : {false, true}) {
+        headless::Context ctx(large ? ImVec2(3840, 2160) : ImVec2(1920, 1080), large);
+        SettingsRecord settings;
+        WindowList windows;
+        windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
+        WindowOpenFlags open;
+        open.setOpen(WindowId::Settings, true);
+        ViewRequests requests;
+        for (int i = 0; i < 2; ++i) {
+            ctx.newFrame();
+            windows.drawAll(open, requests);
+            ctx.endFrame();
+        }
+        const ImGuiWindow* w = headless::activeWindow("Settings");
+        ASSERT_NE(w, nullptr);
+        EXPECT_GE(w->Pos.y, headerSizes(large).barHeight) << "large " << large;
+        EXPECT_LE(w->Pos.y, headerSizes(large).barHeight + 20.0f) << "large " << large;
+    }
 }
 
 TEST(SettingsSizes, NormalAndLarge) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "training/settings_rules.h"
+#include "ui/header_bar.h"
 #include "ui/view_requests.h"
 
 namespace rangedrill {
@@ -75,6 +76,10 @@ WindowSpec SettingsWindow::spec() const {
     spec.flags = ImGuiWindowFlags_NoResize;
     spec.sizeRule = SizeRule::FixedWidth;
     spec.size = ImVec2(z.width, 0.0f);
+    // First opened just below the header (the GUI layer's own first place, 60 px down, covers
+    // the lower edge of the large header); afterwards where the user leaves it.
+    spec.placeRule = PlaceRule::FirstUse;
+    spec.position = ImVec2(60.0f, headerSizes(gui_.largeLayout).barHeight);
     spec.closeButton = true;
     spec.style.font = gui_.fonts.font(z.fontSlot);
     spec.style.fontSize = gui_.fonts.size(z.fontSlot);
