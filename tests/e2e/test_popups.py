@@ -115,7 +115,7 @@ def test():
         check(trainer.wait_exit() == 0, "the trainer did not close cleanly")
         with open(os.path.join(s.home, e2e.USER_FOLDER, "imgui.ini")) as f:
             ini = f.read()
-        check(re.search(r"\[Window\]\[##rng_panel\]\nPos=\d+,\d+", ini),
+        check(re.search(r"\[RngPanel\]\[Place\]\nPos=\d+,\d+\nWindow=1920,1080\n", ini),
               f"imgui.ini keeps no place of the panel:\n{ini}")
 
         again = s.start(e2e.data_file(), label="restarted")

@@ -1,5 +1,6 @@
 """The windows and pop-ups of the settings, the hand history and the toolbar in the large layout
-(3840 x 2160 at 192 dpi, the window given the whole screen): the settings window 490 wide with
+(3840 x 2160 at 192 dpi, the window given the whole screen): the RNG panel in the bottom right
+corner of the grown window, the settings window 490 wide with
 130-wide hotkey buttons 210 px into its content, the "Hand History" window 700 x 875 in the
 middle, the table's history pop-up 595 wide with rows 52.5 high and its filter pop-up 288 x 490,
 each opened by its real button."""
@@ -16,6 +17,7 @@ POPUP_AREA = (3000, 100, 3840, 700)
 POPUP_BG = (20, 15, 31)          # the filter pop-up: float (0.08, 0.06, 0.12)
 HISTORY_POPUP_BG = (25, 20, 36)  # the history pop-up: float (0.10, 0.08, 0.14)
 NOWHERE = (5, 2150)
+RNG_BG = (14, 11, 20)            # float (0.055, 0.045, 0.075, 0.94) over the background
 
 
 def test():
@@ -28,6 +30,17 @@ def test():
         trainer.wait_frame(lambda f: f.window == (3840, 2160),
                            what="the window on the whole screen")
         trainer.settle()
+        # The RNG panel, first placed in the bottom right corner of the 1920 x 1080 window the
+        # trainer opens, is still there once the window fills the screen (not over the cards).
+        panel = s.wait_screen(
+            lambda shot: [b for b in on_screen.shapes(shot, RNG_BG, (1700, 900, 3840, 2160), 2,
+                                                      1500)
+                          if 60 <= on_screen.size(b)[0] <= 72 and 40 <= on_screen.size(b)[1] <= 52]
+            or None,
+            what="the RNG panel")
+        check(abs(panel[0][0] - (3840 - 78)) <= 2 and abs(panel[0][1] - (2160 - 58)) <= 2,
+              f"the RNG panel is at {panel}")
+        s.screenshot("large_rng_panel")
         e2e.answer_hands(trainer, 2)
 
         trainer.click(*on_screen.header_button("settings", large=True))

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "progress/achievements.h"
 #include "ui/draw_colour.h"
@@ -179,6 +180,106 @@ TEST_F(PopupFixture, TheRngPanelDrawsAfterAnAnswerAndOnAClickAndRestsInHeadsUp) 
     mode = GameMode::SixMax;
     frame();
     EXPECT_TRUE(rngValid);
+}
+
+TEST(RngPanelPlace, KeepsToTheNearerEdgesInAnotherWindowSizeAndStaysInside) {
+    const struct {
+        PanelPoint left, leftIn, window, expected;
+    } cases[] = {
+        // The first place of a 1920 x 1080 window, then maximized on a 4K screen, and back.
+        {{1842, 1022}, {1920, 1080}, {3840, 2160}, {3762, 2102}},
+        {{3762, 2102}, {3840, 2160}, {1920, 1080}, {1842, 1022}},
+        {{100, 100}, {3840, 2160}, {1920, 1080}, {100, 100}},      // top left: stays
+        {{3700, 1000}, {3840, 2160}, {1920, 1080}, {1780, 1000}},  // right edge, upper half
+        {{400, 975}, {1920, 1080}, {1920, 1080}, {400, 975}},      // the same size
+        {{2500, -40}, {1920, 1080}, {1920, 1080}, {1850, 0}},      // off the window: inside
+        {{10.6f, 10.2f}, {1920, 1080}, {1920, 1080}, {10, 10}},    // whole pixels
+        {{10, 10}, {1920, 1080}, {50, 30}, {0, 0}},                // smaller than the panel
+    };
+    for (const auto& c : cases) {
+        const PanelPoint p = rngPanelPlace(c.left, c.leftIn, c.window);
+        EXPECT_EQ(p, c.expected) << c.left.x << "," << c.left.y << " left in " << c.leftIn.x
+                                 << " shown in " << c.window.x << ": " << p.x << "," << p.y;
+    }
+    EXPECT_EQ(rngPanelFirstPlace({1920, 1080}), (PanelPoint{1842, 1022}));
+}
+
+TEST(RngPanelPlace, TheSettingsLinesTakeOnlyFiniteValuesAndAWindowSize) {
+    const struct {
+        const char* line;
+        bool taken, left, leftIn;
+    } cases[] = {
+        {"Pos=3762,2102", true, true, false}, {"Window=3840,2160", true, false, true},
+        {"Pos=-20,5", true, true, false},     {"Window=0,2160", false, false, false},
+        {"Pos=nan,4", false, false, false},   {"Window=inf,9", false, false, false},
+        {"Pos=12", false, false, false},      {"Size=70,50", false, false, false},
+    };
+    for (const auto& c : cases) {
+        RngPanelMemory m;
+        EXPECT_EQ(readRngPanelLine(c.line, m), c.taken) << c.line;
+        EXPECT_EQ(m.hasLeft, c.left) << c.line;
+        EXPECT_EQ(m.hasLeftIn, c.leftIn) << c.line;
+    }
+    RngPanelMemory m;
+    ASSERT_TRUE(readRngPanelLine("Pos=3762,2102", m));
+    EXPECT_FALSE(m.complete());
+    ASSERT_TRUE(readRngPanelLine("Window=3840,2160", m));
+    ASSERT_TRUE(m.complete());
+    EXPECT_EQ(m.left, (PanelPoint{3762, 2102}));
+    EXPECT_EQ(m.leftIn, (PanelPoint{3840, 2160}));
+}
+
+TEST_F(PopupFixture, TheRngPanelKeepsItsSizeWhereTheStyleIsScaledUp) {
+    // At content scale 2 the style's sizes are doubled, the smallest window size with them.
+    ImGui::GetStyle().ScaleAllSizes(2.0f);
+    ImGui::GetIO().DisplaySize = ImVec2(3840, 2160);
+    frame();
+    const ImGuiWindow* w = headless::activeWindow("##rng_panel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Size.x, 70.0f);
+    EXPECT_EQ(w->Size.y, 50.0f);
+    EXPECT_EQ(w->Pos.y + w->Size.y, 2160.0f - 8.0f) << "whole, 8 px above the bottom edge";
+}
+
+TEST_F(PopupFixture, TheRngPanelFollowsAMaximizedWindowAndKeepsWhereItIsDragged) {
+    auto panelAt = [] {
+        const ImGuiWindow* w = headless::activeWindow("##rng_panel");
+        return w != nullptr ? PanelPoint{w->Pos.x, w->Pos.y} : PanelPoint{-1, -1};
+    };
+    ImGuiIO& io = ImGui::GetIO();
+    frame();
+    EXPECT_EQ(panelAt(), (PanelPoint{1842, 1022})) << "first use, in the window as created";
+    io.DisplaySize = ImVec2(3840, 2160);  // maximized on a large screen
+    frame();
+    EXPECT_EQ(panelAt(), (PanelPoint{3762, 2102})) << "still in the bottom right corner";
+
+    // Dragged to the middle of the right edge.
+    const ImVec2 grab(3762 + 35, 2102 + 25);
+    frame(grab, false);
+    frame(grab, true);
+    for (int i = 1; i <= 4; ++i) frame(ImVec2(grab.x - 15.0f * i, grab.y - 275.0f * i), true);
+    frame(ImVec2(grab.x - 60, grab.y - 1100), false);
+    const PanelPoint dragged = panelAt();
+    ASSERT_EQ(dragged, (PanelPoint{3702, 1002}));
+    const std::string ini = ImGui::SaveIniSettingsToMemory();
+    EXPECT_NE(ini.find("[RngPanel][Place]\nPos=3702,1002\nWindow=3840,2160\n"), std::string::npos)
+        << ini;
+    EXPECT_EQ(ini.find("[Window][##rng_panel]"), std::string::npos) << "one place only";
+}
+
+TEST_F(PopupFixture, TheNextRunFindsTheRngPanelWhereItWasLeftOnceTheWindowIsMaximizedAgain) {
+    // Left at the middle of the right edge of a maximized 4K window; the next run opens its
+    // window at 1920 x 1080 first.
+    const char ini[] = "[RngPanel][Place]\nPos=3702,1002\nWindow=3840,2160\n\n";
+    ImGui::LoadIniSettingsFromMemory(ini, sizeof ini - 1);
+    frame();
+    const ImGuiWindow* w = headless::activeWindow("##rng_panel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ((PanelPoint{w->Pos.x, w->Pos.y}), (PanelPoint{1782, 1002}))
+        << "inside the small window, by its right edge";
+    ImGui::GetIO().DisplaySize = ImVec2(3840, 2160);
+    frame();
+    EXPECT_EQ((PanelPoint{w->Pos.x, w->Pos.y}), (PanelPoint{3702, 1002})) << "where it was left";
 }
 
 TEST_F(PopupFixture, DontShowAgainSavesAtOnceAndStaysOpenUntilOk) {

@@ -1,7 +1,7 @@
 #pragma once
 // The timing and choices of the three overlay popups, kept apart from their drawing: the
-// achievement toast's countdown, slide and fade, the RNG panel's number and colour band, and the
-// font the multi-table notice uses.
+// achievement toast's countdown, slide and fade, the RNG panel's number, colour band and place,
+// and the font the multi-table notice uses.
 
 #include <cstdint>
 
@@ -40,6 +40,41 @@ inline std::uint32_t toastByteAlpha(float alpha, float full) {
 }
 
 inline constexpr std::uint32_t kRngRange = 101;  // numbers 0..100
+
+// ---- Where the RNG panel stands ----------------------------------------------------------
+// A point or a size in pixels.
+struct PanelPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const PanelPoint&, const PanelPoint&) = default;
+};
+inline constexpr PanelPoint kRngPanelSize{70.0f, 50.0f};
+
+// Its first place in a window of size `window`: 78 px from the right edge and 58 px from the
+// bottom edge (its top-left corner).
+inline constexpr PanelPoint rngPanelFirstPlace(PanelPoint window) {
+    return {window.x - 78.0f, window.y - 58.0f};
+}
+
+// Where the panel stands in a window of size `window`, given the place it was left at (its
+// top-left corner, `left`) in a window of size `leftIn`. On each axis it keeps its distance to
+// the nearer edge: to the right (bottom) edge when its centre lay in the right (bottom) half,
+// so the panel of the bottom-right corner stays there when the window is maximized. It is kept
+// whole inside the window, in whole pixels.
+PanelPoint rngPanelPlace(PanelPoint left, PanelPoint leftIn, PanelPoint window);
+
+// The remembered place as the GUI layer's settings file keeps it, in the lines "Pos=x,y" and
+// "Window=w,h" of its own section.
+struct RngPanelMemory {
+    PanelPoint left;    // where the user left the panel
+    PanelPoint leftIn;  // the size of the window it was left in
+    bool hasLeft = false;
+    bool hasLeftIn = false;
+    bool complete() const { return hasLeft && hasLeftIn; }
+};
+// Takes one line of the section; a line that is neither, or has a value that is not a finite
+// number (or a window size of 0 or less), changes nothing and gives false.
+bool readRngPanelLine(const char* line, RngPanelMemory& memory);
 // True when the RNG number is shown in the low (green) colour: below 50.
 inline constexpr bool rngIsLow(std::uint32_t value) {
     return value < 50;

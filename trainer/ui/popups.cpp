@@ -1,8 +1,12 @@
 #include "ui/popups.h"
 
+#include <imgui_internal.h>  // the RNG panel's section of the settings file
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "progress/achievements.h"
 #include "ui/draw_colour.h"
@@ -19,6 +23,9 @@ constexpr int kToastTitleSlot = 10;  // Bold 24
 constexpr int kToastNameSlot = 2;    // Bold 28
 constexpr int kToastTextSlot = 14;   // Regular 20
 constexpr float kToastPadding = 16.0f;
+// The RNG panel's section of the settings file: "[RngPanel][Place]".
+constexpr const char* kRngSettingsType = "RngPanel";
+constexpr const char* kRngSettingsEntry = "Place";
 
 ImVec4 faded(ImVec4 c, float alpha) {
     c.w *= alpha;
@@ -43,6 +50,49 @@ ToastSizes toastSizes(bool large) {
     return {320.0f, 90.0f, 54.0f};
 }
 
+RngPanel::RngPanel(const GameMode& gameMode, int& value, bool& valid, const GuiResources& gui)
+    : gameMode_(gameMode), value_(value), valid_(valid), gui_(gui) {
+    context_ = ImGui::GetCurrentContext();
+    if (context_ == nullptr) return;
+    ImGuiSettingsHandler handler;
+    handler.TypeName = kRngSettingsType;
+    handler.TypeHash = ImHashStr(kRngSettingsType);
+    handler.ReadOpenFn = readOpen;
+    handler.ReadLineFn = readLine;
+    handler.WriteAllFn = writeAll;
+    handler.UserData = this;
+    ImGui::RemoveSettingsHandler(kRngSettingsType);  // a panel made before this one
+    ImGui::AddSettingsHandler(&handler);
+}
+
+RngPanel::~RngPanel() {
+    if (context_ == nullptr || ImGui::GetCurrentContext() != context_) return;
+    const ImGuiSettingsHandler* handler = ImGui::FindSettingsHandler(kRngSettingsType);
+    if (handler != nullptr && handler->UserData == this)
+        ImGui::RemoveSettingsHandler(kRngSettingsType);
+}
+
+void* RngPanel::readOpen(ImGuiContext*, ImGuiSettingsHandler* handler, const char* name) {
+    return std::strcmp(name, kRngSettingsEntry) == 0 ? handler->UserData : nullptr;
+}
+
+void RngPanel::readLine(ImGuiContext*, ImGuiSettingsHandler*, void* entry, const char* line) {
+    auto* panel = static_cast<RngPanel*>(entry);
+    if (!readRngPanelLine(line, panel->read_) || !panel->read_.complete()) return;
+    panel->left_ = panel->read_.left;
+    panel->leftIn_ = panel->read_.leftIn;
+    panel->known_ = true;
+}
+
+void RngPanel::writeAll(ImGuiContext*, ImGuiSettingsHandler* handler, ImGuiTextBuffer* out) {
+    const auto* panel = static_cast<const RngPanel*>(handler->UserData);
+    if (!panel->known_) return;
+    out->appendf("[%s][%s]\nPos=%.0f,%.0f\nWindow=%.0f,%.0f\n\n", kRngSettingsType,
+                 kRngSettingsEntry, static_cast<double>(panel->left_.x),
+                 static_cast<double>(panel->left_.y), static_cast<double>(panel->leftIn_.x),
+                 static_cast<double>(panel->leftIn_.y));
+}
+
 bool RngPanel::shows() {
     // In Heads-Up nothing happens: a stale number waits for the return to 6-Max.
     if (gameMode_ != GameMode::SixMax) return false;
@@ -50,20 +100,38 @@ bool RngPanel::shows() {
         value_ = std::rand() % static_cast<int>(kRngRange);
         valid_ = true;
     }
+    // Worked out again whenever the window has another size than last time (a minimized
+    // window reports none and changes nothing).
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const PanelPoint window{display.x, display.y};
+    placeNow_ = false;
+    if (window.x > 0.0f && window.y > 0.0f && !(window == shownIn_)) {
+        if (!known_) {
+            left_ = rngPanelFirstPlace(window);
+            leftIn_ = window;
+            known_ = true;
+        }
+        shown_ = rngPanelPlace(left_, leftIn_, window);
+        shownIn_ = window;
+        placeNow_ = true;
+    }
     return true;
 }
 
 WindowSpec RngPanel::spec() const {
-    const ImVec2 display = ImGui::GetIO().DisplaySize;
     WindowSpec spec;
+    // The panel's place is kept in its own section of the settings file, not the window's.
     spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                  ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse |
-                 ImGuiWindowFlags_NoFocusOnAppearing;
+                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoSavedSettings;
     spec.sizeRule = SizeRule::Always;
-    spec.size = ImVec2(70.0f, 50.0f);
-    // Where it starts; the user may drag it, and the GUI layer keeps it there across runs.
-    spec.placeRule = PlaceRule::FirstUse;
-    spec.position = ImVec2(display.x - 78.0f, display.y - 58.0f);
+    spec.size = ImVec2(kRngPanelSize.x, kRngPanelSize.y);
+    spec.style.minSize = spec.size;  // 70 x 50 also where the style is scaled up
+    // Between two placements the panel stays where it is, so the user can drag it.
+    if (placeNow_) {
+        spec.placeRule = PlaceRule::Always;
+        spec.position = ImVec2(shown_.x, shown_.y);
+    }
     spec.style.padding = ImVec2(8.0f, 6.0f);
     spec.style.rounding = 6.0f;
     spec.style.background = kPopupPalette.rngBackground;
@@ -74,6 +142,13 @@ void RngPanel::drawContent(ViewRequests&) {
     const PopupPalette& pal = kPopupPalette;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 wp = ImGui::GetWindowPos();
+    // Dragged: the new place belongs to this window size.
+    if (std::fabs(wp.x - shown_.x) > 0.5f || std::fabs(wp.y - shown_.y) > 0.5f) {
+        shown_ = {wp.x, wp.y};
+        left_ = shown_;
+        leftIn_ = shownIn_;
+        ImGui::MarkIniSettingsDirty();
+    }
     const float cx = wp.x + ImGui::GetWindowWidth() / 2.0f;
     const ui::SlotFont label = ui::slotFont(gui_.fonts, kRngLabelSlot);
     const ImVec2 ls = label.measure("RNG");

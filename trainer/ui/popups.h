@@ -13,6 +13,8 @@
 #include "ui/popup_rules.h"
 #include "ui/window_list.h"
 
+struct ImGuiSettingsHandler;
+
 namespace rangedrill {
 
 // Colours of the popups; the tests read the same table.
@@ -43,23 +45,41 @@ struct ToastSizes {
 };
 ToastSizes toastSizes(bool largeLayout);
 
-// The RNG panel: a small movable window in 6-Max; its position is kept by the GUI layer's saved
-// window settings. Draws a new number when `valid` is off (every answer clears it) and on a
-// click.
+// The RNG panel: a small movable window in 6-Max. Draws a new number when `valid` is off (every
+// answer clears it) and on a click. Where the user leaves it is kept across runs in the GUI
+// layer's settings file (its own section, with the window size it was left in), and in a window
+// of another size it keeps to the nearer edges (rngPanelPlace).
 class RngPanel : public TrainerWindow {
   public:
-    RngPanel(const GameMode& gameMode, int& value, bool& valid, const GuiResources& gui)
-        : gameMode_(gameMode), value_(value), valid_(valid), gui_(gui) {}
+    // Registers the panel's section of the settings file with the current GUI context, which
+    // must not have read its file yet (it reads it in its first frame).
+    RngPanel(const GameMode& gameMode, int& value, bool& valid, const GuiResources& gui);
+    ~RngPanel() override;
+    RngPanel(const RngPanel&) = delete;
+    RngPanel& operator=(const RngPanel&) = delete;
 
     bool shows() override;
     WindowSpec spec() const override;
     void drawContent(ViewRequests& requests) override;
 
   private:
+    static void* readOpen(ImGuiContext*, ImGuiSettingsHandler* handler, const char* name);
+    static void readLine(ImGuiContext*, ImGuiSettingsHandler*, void* entry, const char* line);
+    static void writeAll(ImGuiContext*, ImGuiSettingsHandler* handler, ImGuiTextBuffer* out);
+
     const GameMode& gameMode_;
     int& value_;  // 0..100
     bool& valid_;
     const GuiResources& gui_;
+    ImGuiContext* context_ = nullptr;  // where the settings section is registered
+
+    RngPanelMemory read_;    // what the settings file holds
+    bool known_ = false;     // a place to keep: read from the file, or the first one
+    PanelPoint left_;        // where the user left the panel (top-left corner)
+    PanelPoint leftIn_;      // the size of the window it was left in
+    PanelPoint shown_;       // where it stands in the current window
+    PanelPoint shownIn_;     // the window size shown_ was worked out for
+    bool placeNow_ = false;  // this frame puts the panel at shown_
 };
 
 // The achievement toast: counts its time down by the frame's delta time and draws while it

@@ -56,6 +56,10 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
         ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, *style.borderSize);
         ++vars;
     }
+    if (style.minSize) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, *style.minSize);
+        ++vars;
+    }
     if (style.background) {
         ImGui::PushStyleColor(ImGuiCol_WindowBg, *style.background);
         ++colours;

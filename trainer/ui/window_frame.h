@@ -46,6 +46,8 @@ struct WindowStyle {
     std::optional<ImVec4> border;
     std::optional<float> rounding;
     std::optional<float> borderSize;
+    // The smallest size the GUI layer allows (its own minimum grows with the content scale).
+    std::optional<ImVec2> minSize;
     // The font of the window, its title included, at this pixel size; none keeps the current one.
     ImFont* font = nullptr;
     float fontSize = 0.0f;
