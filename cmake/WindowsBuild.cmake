@@ -60,3 +60,53 @@ foreach(area system poker progress persistence training platform)
     FIXTURES_REQUIRED wine TIMEOUT 600 LABELS windows PROCESSORS 2
     ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 endforeach()
+
+# The Windows package, laid out by cmake --install of the Windows build, and the end-to-end tests
+# of it under Wine on Xvfb (tests/windows, on the harness of tests/e2e). They have a Wine prefix
+# of their own: their Wine server runs inside each test's PID namespace, the unit tests' outside.
+if(NOT TARGET rangedrill OR NOT RANGEDRILL_E2E_PYTHON OR NOT RANGEDRILL_XVFB)
+  return()
+endif()
+set(RANGEDRILL_WINDOWS_PACKAGE_ROOT ${RANGEDRILL_WINDOWS_DIR}/package)
+add_test(NAME windows.package
+  COMMAND ${CMAKE_COMMAND} --install ${RANGEDRILL_WINDOWS_DIR}
+          --prefix ${RANGEDRILL_WINDOWS_PACKAGE_ROOT})
+set_tests_properties(windows.package PROPERTIES FIXTURES_SETUP windows_package LABELS windows)
+
+set(RANGEDRILL_WINE_E2E_PREFIX ${RANGEDRILL_WINDOWS_DIR}/wine-prefix-e2e)
+add_test(NAME windows.wine_prefix_e2e
+  COMMAND ${CMAKE_COMMAND} -DACTION=make -DWINE=${RANGEDRILL_WINE}
+          -DWINESERVER=${RANGEDRILL_WINESERVER} -DPREFIX=${RANGEDRILL_WINE_E2E_PREFIX}
+          -P ${CMAKE_SOURCE_DIR}/cmake/wine_prefix.cmake)
+set_tests_properties(windows.wine_prefix_e2e PROPERTIES FIXTURES_SETUP wine_e2e TIMEOUT 600
+  PROCESSORS 2 LABELS windows ENVIRONMENT "WINEPREFIX=${RANGEDRILL_WINE_E2E_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
+  ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+
+file(GLOB windows_e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/test_*.py)
+foreach(script ${windows_e2e_tests})
+  get_filename_component(name ${script} NAME_WE)
+  string(REGEX REPLACE "^test_windows_" "" short ${name})
+  add_test(NAME windows.e2e_${short} COMMAND ${RANGEDRILL_E2E_PYTHON} ${script})
+  set_tests_properties(windows.e2e_${short} PROPERTIES
+    FIXTURES_REQUIRED "windows_package;wine_e2e"
+    RESOURCE_LOCK rangedrill_wine_e2e_prefix  # one profile folder in the prefix
+    TIMEOUT 300 PROCESSORS 2 LABELS "windows;e2e"
+    ENVIRONMENT "RANGEDRILL_WINE=${RANGEDRILL_WINE};RANGEDRILL_WINESERVER=${RANGEDRILL_WINESERVER};RANGEDRILL_WINE_PREFIX=${RANGEDRILL_WINE_E2E_PREFIX};RANGEDRILL_WINDOWS_PACKAGE=${RANGEDRILL_WINDOWS_PACKAGE_ROOT}/rangedrill;RANGEDRILL_BIN=$<TARGET_FILE:rangedrill>;RANGEDRILL_DATA=${CMAKE_SOURCE_DIR}/data/handranks.enc;RANGEDRILL_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts/windows;PYTHONDONTWRITEBYTECODE=1")
+endforeach()
+
+# Start-up under Wine as a ratio to the Linux build, interleaved in one run (README figure):
+#   cmake --build <build> --target bench_wine_startup
+add_custom_target(bench_wine_startup
+  COMMAND ${CMAKE_COMMAND} --install ${RANGEDRILL_WINDOWS_DIR} --prefix ${RANGEDRILL_WINDOWS_PACKAGE_ROOT}
+  COMMAND ${CMAKE_COMMAND} -DACTION=make -DWINE=${RANGEDRILL_WINE}
+          -DWINESERVER=${RANGEDRILL_WINESERVER} -DPREFIX=${RANGEDRILL_WINE_E2E_PREFIX}
+          -P ${CMAKE_SOURCE_DIR}/cmake/wine_prefix.cmake
+  COMMAND ${CMAKE_COMMAND} -E env RANGEDRILL_WINE=${RANGEDRILL_WINE}
+          RANGEDRILL_WINESERVER=${RANGEDRILL_WINESERVER}
+          RANGEDRILL_WINE_PREFIX=${RANGEDRILL_WINE_E2E_PREFIX}
+          ${RANGEDRILL_E2E_PYTHON} ${CMAKE_SOURCE_DIR}/bench/wine_startup_bench.py
+          $<TARGET_FILE:rangedrill> ${RANGEDRILL_WINDOWS_PACKAGE_ROOT}/rangedrill
+          ${CMAKE_SOURCE_DIR}/data/handranks.enc 7
+  DEPENDS rangedrill rangedrill_windows
+  USES_TERMINAL
+  COMMENT "Start-up of the Windows build under Wine against the Linux build")

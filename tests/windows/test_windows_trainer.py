@@ -1,0 +1,67 @@
+"""The Windows program from the package under Wine: the window opens and the data loads from
+the folders beside the program, hotkey answers land in history.dat in the Windows profile
+folder, a second copy exits with 1, closing writes every user file, and paths that are not ASCII
+reach the program intact on its command line (with an asset folder without images, the window
+keeps the program's icon resource)."""
+
+import os
+import shutil
+
+import wine
+from wine import check, e2e
+
+
+def test():
+    with wine.WineSession("windows_trainer") as s:
+        # No arguments: the searches find data\ and assets\ beside rangedrill.exe.
+        trainer = s.start(label="package")
+        window = trainer.wait_window()
+        trainer.wait_loaded()
+        s.screenshot("loaded_table")
+
+        second = s.start(label="second_copy")
+        check(second.wait_exit() == 1, "a second copy did not exit with 1")
+        check(trainer.alive(), "the first copy ended when the second one started")
+
+        trainer.focus()
+        e2e.answer_hands(trainer, 3)
+        s.screenshot("after_three_answers")
+        trainer.close_request()
+        check(trainer.wait_exit() == 0, "the trainer did not close cleanly")
+
+        folder = s.data_folder
+        for name in wine.USER_FILES:
+            check(os.path.isfile(os.path.join(folder, name)), f"{name} was not written")
+        check(not os.path.exists(os.path.join(folder, "session_checkpoint.dat")),
+              "the session checkpoint was left behind")
+        check(os.path.isfile(os.path.join(os.path.dirname(folder), "imgui.ini")),
+              "imgui.ini is not in the per-user folder")
+        check(len(e2e.history_records(os.path.join(folder, "history.dat"))) == 3,
+              "the three answers are not in history.dat")
+        check(len(e2e.session_rows(os.path.join(folder, "sessions.csv"))) == 1,
+              "the session is not in sessions.csv")
+        check(not [f for f in os.listdir(folder) if f.endswith(".tmp")],
+              "a temporary file was left in the data folder")
+
+        # Paths that are not ASCII on the command line, and an asset folder without images.
+        odd = os.path.join(s.tmp, "Zoë Müller", "データ")
+        bare_assets = os.path.join(odd, "no images")
+        os.makedirs(bare_assets)
+        data = os.path.join(odd, "handranks.enc")
+        os.link(os.path.join(s.package, "data", "handranks.enc"), data)
+        odd_run = s.start(wine.windows_path(data), wine.windows_path(bare_assets),
+                          label="paths_not_ascii")
+        window = odd_run.wait_window()
+        odd_run.wait_loaded()
+        check(e2e.icon_sizes(s, window) == [(32, 32), (16, 16)],
+              f"icon resource 101 expected as the big and small icon, got "
+              f"{e2e.icon_sizes(s, window)}")
+        s.screenshot("paths_not_ascii_no_images")
+        odd_run.close_request()
+        check(odd_run.wait_exit() == 0, "the run with paths that are not ASCII did not close")
+        check(len(e2e.history_records(os.path.join(folder, "history.dat"))) == 3,
+              "the history read at the second start was not written back whole")
+
+
+if __name__ == "__main__":
+    wine.main(test)
