@@ -46,7 +46,7 @@ add_test(NAME windows.wine_prefix
 add_test(NAME windows.wine_stop
   COMMAND ${CMAKE_COMMAND} -DACTION=stop -DWINESERVER=${RANGEDRILL_WINESERVER}
           -P ${CMAKE_SOURCE_DIR}/cmake/wine_prefix.cmake)
-set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 600 PROCESSORS 2
+set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 600
   ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60
   ENVIRONMENT "${RANGEDRILL_WINE_ENV}")
@@ -55,9 +55,8 @@ set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 
 foreach(area system poker progress persistence training platform)
   add_test(NAME windows.unit.${area}
     COMMAND ${RANGEDRILL_WINE} ${RANGEDRILL_WINDOWS_DIR}/bin/test_${area}.exe)
-  # Wine's server runs beside each test program: two processors' worth for CTest's count.
   set_tests_properties(windows.unit.${area} PROPERTIES
-    FIXTURES_REQUIRED wine TIMEOUT 600 LABELS windows PROCESSORS 2
+    FIXTURES_REQUIRED wine TIMEOUT 600 LABELS windows
     ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 endforeach()
 
@@ -79,7 +78,7 @@ add_test(NAME windows.wine_prefix_e2e
           -DWINESERVER=${RANGEDRILL_WINESERVER} -DPREFIX=${RANGEDRILL_WINE_E2E_PREFIX}
           -P ${CMAKE_SOURCE_DIR}/cmake/wine_prefix.cmake)
 set_tests_properties(windows.wine_prefix_e2e PROPERTIES FIXTURES_SETUP wine_e2e TIMEOUT 600
-  PROCESSORS 2 LABELS windows ENVIRONMENT "WINEPREFIX=${RANGEDRILL_WINE_E2E_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
+  LABELS windows ENVIRONMENT "WINEPREFIX=${RANGEDRILL_WINE_E2E_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
   ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 
 file(GLOB windows_e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/test_*.py)
@@ -90,7 +89,7 @@ foreach(script ${windows_e2e_tests})
   set_tests_properties(windows.e2e_${short} PROPERTIES
     FIXTURES_REQUIRED "windows_package;wine_e2e"
     RESOURCE_LOCK rangedrill_wine_e2e_prefix  # one profile folder in the prefix
-    TIMEOUT 300 PROCESSORS 2 LABELS "windows;e2e"
+    TIMEOUT 300 LABELS "windows;e2e"
     ENVIRONMENT "RANGEDRILL_WINE=${RANGEDRILL_WINE};RANGEDRILL_WINESERVER=${RANGEDRILL_WINESERVER};RANGEDRILL_WINE_PREFIX=${RANGEDRILL_WINE_E2E_PREFIX};RANGEDRILL_WINDOWS_PACKAGE=${RANGEDRILL_WINDOWS_PACKAGE_ROOT}/rangedrill;RANGEDRILL_BIN=$<TARGET_FILE:rangedrill>;RANGEDRILL_DATA=${CMAKE_SOURCE_DIR}/data/handranks.enc;RANGEDRILL_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts/windows;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
 

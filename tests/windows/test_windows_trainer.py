@@ -11,6 +11,16 @@ import wine
 from wine import check, e2e
 
 
+# "PLO6 TRAINER" in the header (screen pixels): in the package's Open Sans the white of TRAINER
+# fills over 1500 of them, in the GUI library's small built-in font about 130.
+HEADER_TITLE = (60, 15, 360, 85)
+WHITE = (255, 255, 255)
+
+
+def header_in_open_sans(s):
+    return s.grab().count_colour(WHITE, HEADER_TITLE, tolerance=40) > 800
+
+
 def test():
     with wine.WineSession("windows_trainer") as s:
         # No arguments: the searches find data\ and assets\ beside rangedrill.exe.
@@ -18,6 +28,7 @@ def test():
         window = trainer.wait_window()
         trainer.wait_loaded()
         s.screenshot("loaded_table")
+        check(header_in_open_sans(s), "the header is not drawn in the package's fonts")
 
         second = s.start(label="second_copy")
         check(second.wait_exit() == 1, "a second copy did not exit with 1")
@@ -43,16 +54,22 @@ def test():
         check(not [f for f in os.listdir(folder) if f.endswith(".tmp")],
               "a temporary file was left in the data folder")
 
-        # Paths that are not ASCII on the command line, and an asset folder without images.
+        # The package unpacked into a folder whose name is not ASCII (so are the fonts' paths),
+        # the data file named on the command line, and an asset folder without images.
         odd = os.path.join(s.tmp, "Zoë Müller", "データ")
+        package = os.path.join(odd, "rangedrill")
+        shutil.copytree(s.package, package, copy_function=os.link)
         bare_assets = os.path.join(odd, "no images")
         os.makedirs(bare_assets)
         data = os.path.join(odd, "handranks.enc")
         os.link(os.path.join(s.package, "data", "handranks.enc"), data)
         odd_run = s.start(wine.windows_path(data), wine.windows_path(bare_assets),
-                          label="paths_not_ascii")
+                          label="paths_not_ascii",
+                          binary=os.path.join(package, "rangedrill.exe"))
         window = odd_run.wait_window()
         odd_run.wait_loaded()
+        check(header_in_open_sans(s), "the fonts beside the program were not read from a folder "
+                                      "whose name is not ASCII")
         check(e2e.icon_sizes(s, window) == [(32, 32), (16, 16)],
               f"icon resource 101 expected as the big and small icon, got "
               f"{e2e.icon_sizes(s, window)}")

@@ -5,13 +5,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "system/utf8_path.h"
+
 namespace rangedrill {
 namespace {
 
 // The whole file, or nothing when it cannot be opened or is empty.
 std::vector<unsigned char> readFontFile(const std::string& path) {
     if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     if (!in) return {};
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

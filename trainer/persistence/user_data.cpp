@@ -8,6 +8,7 @@
 #include "persistence/progress_file.h"
 #include "persistence/session_files.h"
 #include "persistence/settings_file.h"
+#include "system/utf8_path.h"
 
 namespace rangedrill {
 namespace {
@@ -138,7 +139,7 @@ void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream
                            const std::string& logFile) {
     if (notices.empty()) return;
     std::ofstream log;
-    if (!logFile.empty()) log.open(logFile, std::ios::binary | std::ios::app);
+    if (!logFile.empty()) log.open(pathFromUtf8(logFile), std::ios::binary | std::ios::app);
     for (const std::string& line : notices) {
         err << line << '\n';
         if (log) log << line << '\n';
