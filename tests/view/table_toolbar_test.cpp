@@ -12,6 +12,7 @@
 
 #include "training/table_grid.h"
 #include "ui/draw_colour.h"
+#include "ui/slot_view.h"
 #include "ui/table_grid_view.h"
 #include "ui/table_toolbar.h"
 #include "ui/theme_blender.h"
@@ -137,6 +138,29 @@ TEST_F(ToolbarFixture, ReplayIsFadedAndInertUntilAHandIsAnsweredThenCyclesNewest
         EXPECT_EQ(tables[0]->table().current().cards, expected);
         EXPECT_TRUE(tables[0]->isAwaiting());
         EXPECT_TRUE(tables[0]->table().replaying());
+    }
+}
+
+TEST_F(ToolbarFixture, AHandBroughtBackFromTheOtherModeIsDrawnWithItsOwnSeats) {
+    // Recent hands stay with the table when the mode changes; replayed there, a six-max spot
+    // must still show its five opponents and a heads-up spot its one.
+    build(1);
+    TableSlot& slot = *tables[0];
+    for (const GameMode other : {GameMode::HeadsUp, GameMode::SixMax}) {
+        const GameMode dealtIn = other == GameMode::HeadsUp ? GameMode::SixMax : GameMode::HeadsUp;
+        slot.setGameMode(dealtIn);
+        answer(0, 1);
+        slot.setGameMode(other);
+        ASSERT_TRUE(slot.replayPrevious());
+        const DealtHand& hand = slot.table().current();
+        ASSERT_EQ(isHeadsUp(hand.scenarioId), dealtIn == GameMode::HeadsUp);
+
+        const SlotDrawRefs refs{ctx.fonts, ctx.gui.textures, &blender, stats, false};
+        const LiveTableGeometry g = liveTableGeometry(900.0f, 700.0f, 0.0f, 0.0f, 1.5f, true);
+        const TableViewContext c = liveTableContext(slot, refs, nullptr, g, 1.5f);
+        EXPECT_EQ(c.scenario, hand.scenario);
+        EXPECT_EQ(c.headsUp, dealtIn == GameMode::HeadsUp) << hand.scenario->name;
+        EXPECT_EQ(c.stackDepth, hand.scenario->stackDepth);
     }
 }
 

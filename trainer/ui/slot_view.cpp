@@ -32,7 +32,9 @@ TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& ref
     c.cardBackImage = refs.textures.largeLogo.id;
     c.feltImage = refs.textures.logoMark;
     c.cardFaces = &refs.textures.cards;
-    c.headsUp = slot.table().gameMode() == GameMode::HeadsUp;
+    // The seats of the spot on the table, like its depth: a recent hand brought back after a
+    // change of mode (replay, the hand histories) is a spot of the mode it was dealt in.
+    c.headsUp = isHeadsUpType(hand.scenario->type);
     c.stackDepth = hand.scenario->stackDepth;
     c.themeBlender = refs.themeBlender;
     return c;
