@@ -15,13 +15,14 @@
 #include "ui/table_grid_view.h"
 #include "ui/theme_blender.h"
 #include "unit/training/training_fixture.h"
+#include "view/grid_frames.h"
 #include "view/headless_imgui.h"
 
 namespace rangedrill {
 namespace {
 
 // Tables over a small uniform rank table, drawn into a headless 1920 x 1080 window.
-class GridFixture : public ::testing::Test {
+class GridFixture : public GridFrames {
   protected:
     void SetUp() override { rankTable = fixture::makeRankTable(fixture::uniformRows(200)); }
 
@@ -34,36 +35,10 @@ class GridFixture : public ::testing::Test {
         tableCount = n;
     }
 
-    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
-        ctx.setMouse(mouse, down);
-        ctx.newFrame();
-        GridViewContext grid{tables,  tableCount, focused, false,
-                             ctx.gui, &blender,   stats,   requests};
-        drawTableGrid(grid);
-        ctx.endFrame();
-    }
-
-    // A press and release at p, with a hovering frame before.
-    void click(ImVec2 p) {
-        frame(p, false);
-        frame(p, true);
-        frame(p, false);
-    }
-
     // Bounding box of the vertices of an exact colour in the window whose name contains `part`.
     bool findColour(const char* part, ImU32 col, ImVec2& mn, ImVec2& mx) {
         return headless::windowColourBounds(part, col, mn, mx);
     }
-
-    headless::Context ctx;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    TableList tables;
-    int tableCount = 1;
-    int focused = -1;
-    ThemeBlender blender;
-    ViewRequests requests;
 };
 
 TEST_F(GridFixture, FourTablesFillTheirCellsOfTheFullHdWindow) {

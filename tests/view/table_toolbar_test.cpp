@@ -18,6 +18,7 @@
 #include "ui/theme_blender.h"
 #include "unit/training/training_fixture.h"
 #include "view/colour_clusters.h"
+#include "view/grid_frames.h"
 #include "view/headless_imgui.h"
 
 namespace rangedrill {
@@ -34,7 +35,7 @@ ImVec2 centre(const ImRect& r) {
     return r.GetCenter();
 }
 
-class ToolbarFixture : public ::testing::Test {
+class ToolbarFixture : public GridFrames {
   protected:
     void SetUp() override {
         rankTable = fixture::makeRankTable(fixture::uniformRows(300));
@@ -47,21 +48,6 @@ class ToolbarFixture : public ::testing::Test {
         TableGridContext grid{tables, tableCount, settings, notice,   mode,    depth,
                               review, *rankTable, stats,    progress, nullptr, clock.clock()};
         buildTables(grid);
-    }
-
-    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
-        ctx.setMouse(mouse, down);
-        ctx.newFrame();
-        GridViewContext grid{tables,  tableCount, focused, false,
-                             ctx.gui, &blender,   stats,   requests};
-        drawTableGrid(grid);
-        ctx.endFrame();
-    }
-
-    void click(ImVec2 p) {
-        frame(p, false);
-        frame(p, true);
-        frame(p, false);
     }
 
     // Where the toolbar of table i puts its three buttons (replay, drop-down, filter) in the
@@ -91,20 +77,10 @@ class ToolbarFixture : public ::testing::Test {
         }
     }
 
-    headless::Context ctx;
-    fixture::ManualClock clock;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
     SettingsRecord settings;
-    TableList tables;
-    int tableCount = 1;
-    int focused = -1;
     bool notice = false, review = false;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
-    ThemeBlender blender;
-    ViewRequests requests;
 };
 
 TEST_F(ToolbarFixture, ReplayIsFadedAndInertUntilAHandIsAnsweredThenCyclesNewestOlderNewest) {

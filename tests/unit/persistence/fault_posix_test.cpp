@@ -20,10 +20,12 @@
 #include "persistence/session_files.h"
 #include "persistence/user_data.h"
 #include "temp_folder.h"
+#include "user_records.h"
 
 namespace rangedrill {
 namespace {
 
+using testing::Records;
 using testing::TempFolder;
 
 constexpr int skipExit = 77;
@@ -46,14 +48,6 @@ int runInChild(const std::function<int()>& body) {
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-struct Records {
-    explicit Records(const UserDataStore& store) : history(store) {}
-    ProgressRecord progress;
-    SettingsRecord settings;
-    StatsRecord stats;
-    HandHistoryStore history;
-};
 
 // Records whose files differ from the defaults, `hands` of history among them.
 void fill(Records& r, size_t hands, float rating) {

@@ -14,20 +14,13 @@
 #include "persistence/unusable_file.h"
 #include "recording_file_ops.h"
 #include "temp_folder.h"
+#include "user_records.h"
 
 namespace rangedrill {
 namespace {
 
+using testing::Records;
 using testing::TempFolder;
-
-// The application's records, as the application object holds them.
-struct Records {
-    explicit Records(const UserDataStore& store) : history(store) {}
-    ProgressRecord progress;
-    SettingsRecord settings;
-    StatsRecord stats;
-    HandHistoryStore history;
-};
 
 void fillEverything(Records& r) {
     r.progress.setRating(RatingSlot::HeadsUp, 4321.5f);
