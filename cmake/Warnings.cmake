@@ -12,3 +12,10 @@ function(rangedrill_sanitize target)
     target_link_options(${target} PUBLIC ${RANGEDRILL_SANITIZER_FLAGS})
   endif()
 endfunction()
+
+# The tests' own code is compiled without optimisation: with the sanitizers it compiles four to
+# five times faster, and the code it tests keeps the program's flags.
+set(RANGEDRILL_TEST_CODE_FLAGS -O0)
+function(rangedrill_test_code target)
+  target_compile_options(${target} PRIVATE ${RANGEDRILL_TEST_CODE_FLAGS})
+endfunction()

@@ -6,10 +6,6 @@ enable_language(RC)  # windres: the program's icon and version resources
 add_link_options($<$<CONFIG:Release>:-s>)  # the program ships without its symbol tables
 add_compile_definitions(WIN32_LEAN_AND_MEAN)  # what windows.h leaves out is included by name
 
-# The unit tests' own code and GoogleTest are compiled without optimisation, which halves their
-# compile time; the code they test is the program's, optimised as it ships.
-set(RANGEDRILL_WINDOWS_TEST_FLAGS -O0)
-
 set(GLFW_DIR "${CMAKE_SOURCE_DIR}/build/_deps/glfw" CACHE PATH
     "GLFW source folder (scripts/setup unpacks Debian's source package here)")
 set(RANGEDRILL_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest source folder")
@@ -22,8 +18,8 @@ if(RANGEDRILL_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   add_subdirectory(${RANGEDRILL_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/_deps/googletest EXCLUDE_FROM_ALL)
-  foreach(lib gtest gtest_main gmock gmock_main)
-    target_compile_options(${lib} PRIVATE ${RANGEDRILL_WINDOWS_TEST_FLAGS})
+  foreach(lib gtest gtest_main gmock gmock_main)  # like the tests' own code
+    target_compile_options(${lib} PRIVATE ${RANGEDRILL_TEST_CODE_FLAGS})
   endforeach()
   # GoogleTest's own CMake files define the GTest:: names the tests link.
 endif()

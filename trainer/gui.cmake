@@ -19,6 +19,7 @@ if(RANGEDRILL_BUILD_TESTS)
     target_link_libraries(test_app PRIVATE rangedrill_gui GTest::gtest_main)
     target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # shared headless GUI context
     rangedrill_warnings(test_app)
+    rangedrill_test_code(test_app)
     gtest_discover_tests(test_app DISCOVERY_MODE PRE_TEST)
   endif()
 endif()

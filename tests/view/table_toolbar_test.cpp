@@ -53,7 +53,7 @@ class ToolbarFixture : public GridFrames {
     // Where the toolbar of table i puts its three buttons (replay, drop-down, filter) in the
     // last frame: at the right end of the first line of the table's window.
     std::array<ImRect, 3> toolbarButtons(int i) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "Table %d", i + 1);
         ImGuiWindow* w = headless::activeWindow(name);
         if (w == nullptr) return {};
@@ -281,7 +281,7 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
             drawTableGrid(grid);
             ctx.endFrame();
             for (int i = 0; i < n; ++i) {
-                char name[16];
+                char name[24];
                 std::snprintf(name, sizeof name, "Table %d", i + 1);
                 ImGuiWindow* w = headless::activeWindow(name);
                 ASSERT_NE(w, nullptr);
