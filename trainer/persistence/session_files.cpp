@@ -151,15 +151,20 @@ bool readCheckpoint(const UserDataStore& store, SessionSummary& out) {
     }
 }
 
+void recoverSession(const UserDataStore& store, const SessionSummary& summary) {
+    appendSessionRow(store, summary);
+    removeCheckpoint(store);
+}
+
 bool recoverCheckpoint(const UserDataStore& store) {
     SessionSummary summary;
     if (!readCheckpoint(store, summary)) return false;
-    appendSessionRow(store, summary);
-    removeCheckpoint(store);
+    recoverSession(store, summary);
     return true;
 }
 
 void removeCheckpoint(const UserDataStore& store) {
+    if (store.isHeld(checkpointFileName)) return;
     try {
         store.fileOps().unlink(store.pathFor(checkpointFileName).c_str());
     } catch (...) {

@@ -39,10 +39,12 @@ std::vector<SessionSummary> readSessionLog(const UserDataStore& store);
 bool writeCheckpoint(const UserDataStore& store, const SessionSummary& summary);
 // `out` changes only when true is returned.
 bool readCheckpoint(const UserDataStore& store, SessionSummary& out);
-// The start-up step: an accepted checkpoint is appended to the log and then removed (also when
-// the append failed). True when there was one to recover.
+// The start-up step for an accepted checkpoint: its summary is appended to the log and the
+// checkpoint then removed (also when the append failed).
+void recoverSession(const UserDataStore& store, const SessionSummary& summary);
+// readCheckpoint, then recoverSession. True when there was one to recover.
 bool recoverCheckpoint(const UserDataStore& store);
-// Deletes the checkpoint, ignoring errors.
+// Deletes the checkpoint, ignoring errors; one the store holds (it could not be set aside) stays.
 void removeCheckpoint(const UserDataStore& store);
 
 }  // namespace rangedrill

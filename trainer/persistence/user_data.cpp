@@ -105,7 +105,15 @@ std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& p
                                          SettingsRecord& settings, StatsRecord& stats,
                                          HandHistoryStore& history) {
     std::vector<std::string> notices;
-    guarded([&] { return recoverCheckpoint(store); });
+    // The checkpoint of a run that ended without its shutdown save goes into the session log;
+    // one that cannot be used is set aside before the next checkpoint or the shutdown's removal
+    // could replace it.
+    guarded([&] {
+        loadTextFile(
+            store, checkpointFileName, decodeCheckpoint,
+            [&](const SessionSummary& summary) { recoverSession(store, summary); }, notices);
+        return true;
+    });
     guarded([&] {
         loadTextFile(
             store, progressFileName, decodeProgress,

@@ -325,6 +325,46 @@ TEST(UserData, LoadingFirstTurnsALeftoverCheckpointIntoALogRow) {
     EXPECT_EQ(rows[0].eloEnd, 540.0f);
 }
 
+TEST(UserData, ACheckpointThatCannotBeUsedOutlivesTheNextCheckpointAndTheShutdown) {
+    // A newer build's layout: set aside when the rename works, held (and never written or
+    // removed) when it does not.
+    const std::string content = "PLO6CP2\n1700000000 300 20 18 90 500 540 800 7\n";
+    const SessionSummary atTen{1700000500, 120, 10, 6, 60, 500, 510, 700};
+    for (const bool renames : {true, false}) {
+        SCOPED_TRACE(renames ? "set aside" : "held");
+        TempFolder dir;
+        testing::RecordingFileOps ops;
+        if (!renames) {
+            ops.fault = testing::RecordingFileOps::Fault{testing::RecordingFileOps::Call::Rename,
+                                                         "", EBUSY};  // every rename is refused
+        }
+        UserDataStore store(ops);
+        ASSERT_TRUE(store.setDataFolder(dir.path()));
+        testing::writeFile(store.pathFor("session_checkpoint.dat"), content);
+
+        Records r(store);
+        const std::vector<std::string> notices =
+            loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("session_checkpoint.dat"), std::string::npos) << notices[0];
+        const std::vector<std::string> kept =
+            namesStartingWith(dir.path(), "session_checkpoint.dat.unreadable-");
+        ASSERT_EQ(kept.size(), renames ? 1u : 0u);
+        const std::string keptPath =
+            renames ? dir.file(kept[0]) : store.pathFor("session_checkpoint.dat");
+        EXPECT_EQ(testing::readFile(keptPath), content);
+
+        saveWithCheckpoint(store, r.progress, r.settings, r.stats, r.history, atTen);
+        EXPECT_EQ(testing::readFile(keptPath), content);
+        EXPECT_EQ(testing::exists(store.pathFor("session_checkpoint.dat")), true);
+        saveAtShutdown(store, r.progress, r.settings, r.stats, r.history, atTen);
+        EXPECT_EQ(testing::readFile(keptPath), content);
+        const std::vector<SessionSummary> rows = readSessionLog(store);
+        ASSERT_EQ(rows.size(), 1u);  // this run's row only
+        EXPECT_EQ(rows[0].hands, 10u);
+    }
+}
+
 // A run of `hands` answers that saves at every tenth hand; `killed` ends it without the
 // shutdown save.
 void simulateRun(UserDataStore& store, uint32_t hands, bool killed) {
