@@ -173,12 +173,19 @@ TEST_F(GridFixture, TimerBarOnlyWhileAHandWaits) {
     ASSERT_TRUE(findColour("Table 1", timerBarColour(1.0f), mn, mx)) << "the bar while waiting";
     EXPECT_GT(mx.x - mn.x, 1800.0f) << "nearly all the time is left: nearly the full width";
     // Wrong: nothing else in the cell is green or amber (red is the feedback's own colour).
+    const ImU32 felt = ImGui::ColorConvertFloat4ToU32(blender.entry(ThemePalette::felt));
+    ImVec2 feltMin, feltMax;
+    ASSERT_TRUE(findColour("Table 1", felt, feltMin, feltMax));
     ASSERT_TRUE(tables[0]->submitAnswer(Action::Fold));
     frame();
     for (float share : {1.0f, 0.3f}) {
         EXPECT_FALSE(findColour("Table 1", timerBarColour(share), mn, mx))
             << "a timer bar of share " << share << " with the feedback";
     }
+    // The table stays where it was and keeps its size: the bar's line is kept.
+    ASSERT_TRUE(findColour("Table 1", felt, mn, mx));
+    EXPECT_EQ(mn.y, feltMin.y);
+    EXPECT_EQ(mx.y - mn.y, feltMax.y - feltMin.y);
 }
 
 TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {

@@ -59,14 +59,17 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     // The toolbar (replay, history, filter) takes one line above the timer bar.
     drawTableToolbar(slot, refs);
 
+    // The timer bar shows only while a hand waits, but its line stays while the timer is on, so
+    // the table keeps its place and size when the feedback replaces the bar.
     const TrainingTable& table = slot.table();
-    if (slot.decisionTimer() > 0.0f && slot.state() == SlotState::Awaiting &&
-        table.awaitingAnswer()) {
-        const float r = slot.timerRemainingShare();
+    if (slot.decisionTimer() > 0.0f) {
         const float w = ImGui::GetContentRegionAvail().x;
-        const ImVec2 p = ImGui::GetCursorScreenPos();
-        ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + r * w, p.y + 4.0f * s),
-                                                  timerBarColour(r), 2.0f * s);
+        if (slot.state() == SlotState::Awaiting && table.awaitingAnswer()) {
+            const float r = slot.timerRemainingShare();
+            const ImVec2 p = ImGui::GetCursorScreenPos();
+            ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + r * w, p.y + 4.0f * s),
+                                                      timerBarColour(r), 2.0f * s);
+        }
         ImGui::Dummy(ImVec2(w, 6.0f * s));
     }
 
