@@ -156,13 +156,6 @@ void recoverSession(const UserDataStore& store, const SessionSummary& summary) {
     removeCheckpoint(store);
 }
 
-bool recoverCheckpoint(const UserDataStore& store) {
-    SessionSummary summary;
-    if (!readCheckpoint(store, summary)) return false;
-    recoverSession(store, summary);
-    return true;
-}
-
 void removeCheckpoint(const UserDataStore& store) {
     if (store.isHeld(checkpointFileName)) return;
     try {

@@ -42,8 +42,6 @@ bool readCheckpoint(const UserDataStore& store, SessionSummary& out);
 // The start-up step for an accepted checkpoint: its summary is appended to the log and the
 // checkpoint then removed (also when the append failed).
 void recoverSession(const UserDataStore& store, const SessionSummary& summary);
-// readCheckpoint, then recoverSession. True when there was one to recover.
-bool recoverCheckpoint(const UserDataStore& store);
 // Deletes the checkpoint, ignoring errors; one the store holds (it could not be set aside) stays.
 void removeCheckpoint(const UserDataStore& store);
 

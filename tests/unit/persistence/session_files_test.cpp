@@ -126,10 +126,10 @@ TEST_F(SessionFiles, AKilledRunIsRecoveredIntoTheLogAtTheNextStart) {
     ASSERT_TRUE(readCheckpoint(store, read));
     EXPECT_EQ(describe(read), describe(atTwenty));
 
-    EXPECT_TRUE(recoverCheckpoint(store));
+    recoverSession(store, read);
     EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
     EXPECT_EQ(describe(readSessionLog(store)), (std::vector<std::string>{describe(atTwenty)}));
-    EXPECT_FALSE(recoverCheckpoint(store));  // nothing left to recover
+    EXPECT_FALSE(readCheckpoint(store, read));  // nothing left to recover
     EXPECT_EQ(readSessionLog(store).size(), 1u);
 }
 
@@ -137,7 +137,8 @@ TEST_F(SessionFiles, ARejectedCheckpointStaysAndAZeroHandCheckpointIsNeverWritte
     EXPECT_TRUE(writeCheckpoint(store, makeSummary(1, 1, 0, 0, 0, 500, 500, 0)));
     EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
     testing::writeFile(store.pathFor("session_checkpoint.dat"), "PLO6CP\n1 1 0 0 0 500 500 0\n");
-    EXPECT_FALSE(recoverCheckpoint(store));
+    SessionSummary read;
+    EXPECT_FALSE(readCheckpoint(store, read));
     EXPECT_TRUE(testing::exists(store.pathFor("session_checkpoint.dat")));
     EXPECT_FALSE(testing::exists(store.pathFor("sessions.csv")));
     removeCheckpoint(store);
