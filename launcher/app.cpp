@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "links.h"
 #include "platform.h"
 #include "resources.h"
+#include "text_rules.h"
 
 namespace launcher {
 namespace {
@@ -29,8 +31,10 @@ constexpr const char* installWarningText =
     "BW Trainer is currently running. Please close the program before continuing with the "
     "installation, then run the installer again.";
 
+// One line on stderr; text from files and answers in it is escaped (no control byte reaches the
+// log as it is).
 void report(const std::string& line) {
-    std::fprintf(stderr, "BWTrainer: %s\n", line.c_str());
+    std::fprintf(stderr, "BWTrainer: %s\n", logEscaped(line).c_str());
     std::fflush(stderr);
 }
 
@@ -86,6 +90,23 @@ SDL_Surface* iconSurface(cairo_surface_t* image) {
     return surface;
 }
 
+// The system's double-click time: SDL's hint when it is set, else the 500 ms X11 desktops use.
+std::uint32_t doubleClickTime() {
+    if (const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME)) {
+        long value = std::strtol(hint, nullptr, 10);
+        if (value > 0) return static_cast<std::uint32_t>(value);
+    }
+    return 500;
+}
+
+Rect rectOf(const SDL_Rect& r) {
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+bool closesMessage(SDL_Keycode key) {
+    return keyClosesDialog(key) || key == SDLK_SPACE;
+}
+
 }  // namespace
 
 LauncherApp::LauncherApp() = default;
@@ -116,18 +137,19 @@ int LauncherApp::run() {
     folder_ = executableFolder();
     std::string settingsPath = folder_ + std::string(settingsFileName);
     SettingsResult loaded = loadSettings(settingsPath);
+    settings_ = loaded.settings;
+    if (!initVideo()) return 1;
     if (!loaded.error.empty()) {
         std::string text = "The settings file\n" + settingsPath + "\ncannot be used (" +
                            loaded.error + ").\n\nThe launcher uses its built-in settings.";
         report("settings: " + loaded.error);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Settings", text.c_str(), nullptr);
+        showMessage(MessageKind::Warning, "Settings", text, nullptr);
     }
-    settings_ = loaded.settings;
 
     httpStarted_ = initHttp();
     if (!httpStarted_ || !probeConnection(settings_)) {
         report("no connection");
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "No Connection", noConnectionText, nullptr);
+        showMessage(MessageKind::Error, "No Connection", noConnectionText, nullptr);
         return 1;
     }
 
@@ -141,10 +163,9 @@ int LauncherApp::run() {
     return 0;
 }
 
-bool LauncherApp::startUp() {
+// The display and the fonts, before the first message box can be needed.
+bool LauncherApp::initVideo() {
     resources_.fonts = registerLauncherFonts(folder_ + "fonts");
-    resources_.splashLogo = decodePng(embedded::splashLogo());
-
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The windows are painted in software; a GL-backed window surface would only add start-up.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -157,6 +178,13 @@ bool LauncherApp::startUp() {
     updateEvent_ = timerEvent_ + 1;
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    mainGate_ = PressGate(doubleClickTime());
+    dialogGate_ = PressGate(doubleClickTime());
+    return true;
+}
+
+bool LauncherApp::startUp() {
+    resources_.splashLogo = decodePng(embedded::splashLogo());
 
     SDL_Rect bounds{};
     int display = displayUnderPointer(bounds);
@@ -197,6 +225,7 @@ void LauncherApp::createSplash(int displayIndex, const SDL_Rect& bounds) {
         SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     splash_.id = SDL_GetWindowID(splash_.window);
     scale_.a = computeScale(bounds.w, contentScale(splash_.window, displayIndex)).a;
+    scaleKnown_ = true;
     report("scale A=" + std::to_string(scale_.a) + " S=" + std::to_string(scale_.s));
     splash_.dirty = true;
     paintDirty();
@@ -206,7 +235,7 @@ void LauncherApp::createSplash(int displayIndex, const SDL_Rect& bounds) {
 
 void LauncherApp::createMainWindow(int displayIndex) {
     DerivedSizes sizes = derivedSizes(scale_.a);
-    std::string title = "Brasswick Rangedrill v" + launcherVersion_;
+    std::string title = "Brasswick Rangedrill v" + displayText(launcherVersion_);
     main_.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(displayIndex),
                                     SDL_WINDOWPOS_CENTERED_DISPLAY(displayIndex), sizes.mainWidth,
                                     sizes.mainHeight, SDL_WINDOW_HIDDEN);
@@ -277,17 +306,21 @@ void LauncherApp::handle(const SDL_Event& event) {
             setCursor(mainState_->handCursor());
         }
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        // A press that began while a dialog or a message box covered the window, or just after
+        // one closed (the second press of a double click on its Close), does not act.
         const SDL_MouseButtonEvent& b = event.button;
-        if (modal && b.windowID == dialogWindow_.id) {
-            openLink(dialog_->mouseDown(b.x, b.y));
-        } else if (!modal && b.windowID == main_.id && mainShown_) {
-            main_.dirty |= mainState_->mouseDown(b.x, b.y);
+        if (b.windowID == dialogWindow_.id && dialogWindow_.window != nullptr) {
+            if (dialogGate_.press(b.timestamp) && modal) openLink(dialog_->mouseDown(b.x, b.y));
+        } else if (b.windowID == main_.id) {
+            if (mainGate_.press(b.timestamp) && !modal && mainShown_) {
+                main_.dirty |= mainState_->mouseDown(b.x, b.y);
+            }
         }
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
         const SDL_MouseButtonEvent& b = event.button;
-        if (modal && b.windowID == dialogWindow_.id) {
-            if (dialog_->mouseUpCloses(b.x, b.y)) closeDialog();
-        } else if (!modal && b.windowID == main_.id && mainShown_) {
+        if (b.windowID == dialogWindow_.id && dialogWindow_.window != nullptr) {
+            if (dialogGate_.release() && modal && dialog_->mouseUpCloses(b.x, b.y)) closeDialog();
+        } else if (b.windowID == main_.id && mainGate_.release() && !modal && mainShown_) {
             MainWindowState::Release release = mainState_->mouseUp(b.x, b.y);
             main_.dirty |= release.repaint;
             for (std::size_t i = 0; i < 2; ++i) {
@@ -398,21 +431,140 @@ void LauncherApp::paintDirty() {
         paint(dialogWindow_,
               [&](cairo_t* cr) { paintDialog(cr, resources_, *dialog_, settings_.supportEmail); });
     }
+    if (messageWindow_.window != nullptr && messageWindow_.dirty && message_) {
+        paint(messageWindow_, [&](cairo_t* cr) { paintMessageBox(cr, resources_, *message_); });
+    }
 }
 
-void LauncherApp::showMessage(Uint32 flags, const char* title, const std::string& text,
+Rect LauncherApp::workAreaOf(SDL_Window* window) const {
+    SDL_Rect bounds{};
+    int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display < 0) display = displayUnderPointer(bounds);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        SDL_GetDisplayBounds(display, &usable);
+    }
+    return rectOf(usable);
+}
+
+Rect LauncherApp::windowRect(SDL_Window* window) const {
+    SDL_Rect r{};
+    SDL_GetWindowPosition(window, &r.x, &r.y);
+    SDL_GetWindowSize(window, &r.w, &r.h);
+    return rectOf(r);
+}
+
+void LauncherApp::showMessage(MessageKind kind, const char* title, const std::string& text,
                               SDL_Window* owner) {
     // The box waits for its answer on this thread, so the windows show their latest state first
     // (a tile just released no longer looks pressed).
     paintDirty();
-    SDL_ShowSimpleMessageBox(flags, title, text.c_str(), owner);
-    // Clicks and keys given to the launcher's windows while the box was up are dropped: they were
-    // meant for windows the box made unusable, and handled now they would launch the same tile
-    // again or close the dialog behind the user's back.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
-    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    if (owner == nullptr) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    SDL_Window* window = SDL_CreateWindow(title, 0, 0, 1, 1, flags);
+    if (window == nullptr) {
+        report(std::string("cannot show the message ") + title + ": " + SDL_GetError());
+        return;
+    }
+    // Before the splash has set the scale, a box takes it from the screen it appears on.
+    float a = scale_.a;
+    if (!scaleKnown_) {
+        SDL_Rect bounds{};
+        int display = displayUnderPointer(bounds);
+        a = computeScale(bounds.w, contentScale(window, display)).a;
+    }
+    Rect work = workAreaOf(owner);
+    message_ = messageBox(resources_.fonts, kind, title, text, a, work.width(), work.height());
+    Rect place = placeOver(owner != nullptr ? windowRect(owner) : work, message_->layout.width,
+                           message_->layout.height, work);
+    SDL_SetWindowSize(window, place.width(), place.height());
+    SDL_SetWindowPosition(window, place.left, place.top);
+    if (owner != nullptr) SDL_SetWindowModalFor(window, owner);
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    messageWindow_ = Window{window, SDL_GetWindowID(window), true};
+    messageAnswered_ = false;
+    messageOkPressed_ = false;
+    mainGate_.covered();
+    dialogGate_.covered();
+    setCursor(false);
+    report(std::string("message shown: ") + title);
+
+    std::vector<SDL_Event> deferred;
+    while (!messageAnswered_) {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event) == 0) break;
+        handleMessageEvent(event, deferred);
+        while (!messageAnswered_ && SDL_PollEvent(&event)) handleMessageEvent(event, deferred);
+        paintDirty();
+    }
+    SDL_DestroyWindow(window);
+    messageWindow_ = Window{};
+    message_.reset();
+    Uint32 now = SDL_GetTicks();
+    mainGate_.uncovered(now);
+    dialogGate_.uncovered(now);
+    setCursor(false);
+    if (owner != nullptr) SDL_RaiseWindow(owner);
+    // What was meant for later (the update check's answer) is handled once the box is gone.
+    for (SDL_Event& event : deferred) SDL_PushEvent(&event);
     report(std::string("message answered: ") + title);
+}
+
+// One event while a message box is up: the box takes the keys and its own mouse input; input
+// meant for the launcher's other windows is dropped (their presses are still shown to the
+// gates, so their releases do not act either); the other windows keep painting.
+bool LauncherApp::handleMessageEvent(const SDL_Event& event, std::vector<SDL_Event>& deferred) {
+    Uint32 box = messageWindow_.id;
+    if (event.type == SDL_QUIT) {
+        quit_ = true;
+        messageAnswered_ = true;
+    } else if (event.type == timerEvent_) {
+        handleTimer(event.user.code);
+    } else if (event.type == updateEvent_) {
+        deferred.push_back(event);
+    } else if (event.type == SDL_WINDOWEVENT) {
+        const SDL_WindowEvent& w = event.window;
+        if (w.windowID == box) {
+            if (w.event == SDL_WINDOWEVENT_CLOSE) messageAnswered_ = true;
+            if (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SHOWN) {
+                messageWindow_.dirty = true;
+            }
+        } else if (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SHOWN) {
+            handleWindowEvent(w);
+        }
+    } else if (event.type == SDL_MOUSEMOTION && event.motion.windowID == box) {
+        bool over = message_->layout.button.contains(event.motion.x, event.motion.y);
+        if (over != message_->okHovered) messageWindow_.dirty = true;
+        message_->okHovered = over;
+        setCursor(over);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        const SDL_MouseButtonEvent& b = event.button;
+        if (b.windowID == box) {
+            messageOkPressed_ = message_->layout.button.contains(b.x, b.y);
+        } else if (b.windowID == main_.id) {
+            mainGate_.press(b.timestamp);
+        } else if (b.windowID == dialogWindow_.id) {
+            dialogGate_.press(b.timestamp);
+        }
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        const SDL_MouseButtonEvent& b = event.button;
+        if (b.windowID == box) {
+            if (messageOkPressed_ && message_->layout.button.contains(b.x, b.y)) {
+                messageAnswered_ = true;
+            }
+            messageOkPressed_ = false;
+        } else if (b.windowID == main_.id) {
+            mainGate_.release();
+        } else if (b.windowID == dialogWindow_.id) {
+            dialogGate_.release();
+        }
+    } else if (event.type == SDL_KEYDOWN) {
+        // Every key goes to the box, whichever window has the focus.
+        if (closesMessage(event.key.keysym.sym)) messageAnswered_ = true;
+    }
+    return messageAnswered_;
 }
 
 void LauncherApp::setCursor(bool hand) {
@@ -435,23 +587,26 @@ void LauncherApp::launchTile(std::size_t index) {
     report("cannot launch " + path);
     std::string text = "Could not launch:\n" + path +
                        "\n\nPlace the executable in the same folder as this launcher.";
-    showMessage(SDL_MESSAGEBOX_WARNING, "Launch Error", text, main_.window);
+    showMessage(MessageKind::Warning, "Launch Error", text, main_.window);
 }
 
 void LauncherApp::openDialog(DialogState state) {
     if (dialog_) return;  // one dialog at a time
-    int mx = 0, my = 0, mw = 0, mh = 0;
-    SDL_GetWindowPosition(main_.window, &mx, &my);
-    SDL_GetWindowSize(main_.window, &mw, &mh);
+    Rect place =
+        placeOver(windowRect(main_.window), state.width, state.height, workAreaOf(main_.window));
     dialog_ = std::move(state);
-    dialogWindow_.window = SDL_CreateWindow(
-        dialog_->title.c_str(), mx + (mw - dialog_->width) / 2, my + (mh - dialog_->height) / 2,
-        dialog_->width, dialog_->height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+    dialogWindow_.window =
+        SDL_CreateWindow(dialog_->title.c_str(), place.left, place.top, dialog_->width,
+                         dialog_->height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
     if (dialogWindow_.window == nullptr) {
         dialog_.reset();
         return;
     }
     dialogWindow_.id = SDL_GetWindowID(dialogWindow_.window);
+    dialogGate_ = PressGate(doubleClickTime());
+    mainGate_.covered();
+    // A tile held down when the dialog appears is let go without launching.
+    if (mainState_ && mainState_->fade.finished) main_.dirty |= mainState_->mouseUp(-1, -1).repaint;
     SDL_SetWindowModalFor(dialogWindow_.window, main_.window);
     SDL_RaiseWindow(dialogWindow_.window);
     SDL_SetWindowInputFocus(dialogWindow_.window);
@@ -466,6 +621,7 @@ void LauncherApp::closeDialog() {
     dialogWindow_ = Window{};
     std::string title = dialog_->title;
     dialog_.reset();
+    mainGate_.uncovered(SDL_GetTicks());
     setCursor(false);
     SDL_RaiseWindow(main_.window);
     main_.dirty = true;
@@ -494,9 +650,9 @@ void LauncherApp::openLink(DialogLink link) {
         SDL_SetClipboardText(url->c_str());
         SDL_PumpEvents();  // sends the selection ownership on before the message box blocks
         std::string text = copiedText + *url;
-        showMessage(SDL_MESSAGEBOX_INFORMATION, "Info", text, owner);
+        showMessage(MessageKind::Information, "Info", text, owner);
     }
-    showMessage(SDL_MESSAGEBOX_WARNING, "Warning", installWarningText, owner);
+    showMessage(MessageKind::Warning, "Warning", installWarningText, owner);
 }
 
 }  // namespace launcher

@@ -13,9 +13,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialog.h"
 #include "layout.h"
+#include "modal_rules.h"
 #include "settings.h"
 #include "update_check.h"
 #include "views.h"
@@ -46,6 +48,7 @@ class LauncherApp {
         bool dirty = false;
     };
 
+    bool initVideo();
     bool startUp();
     void createSplash(int displayIndex, const SDL_Rect& bounds);
     void createMainWindow(int displayIndex);
@@ -59,8 +62,14 @@ class LauncherApp {
     void startTimer(TickTimer& timer, Sint32 code);
     void stopTimer(TickTimer& timer);
     void setCursor(bool hand);
-    // A message box over owner (null: none) that blocks until it is answered.
-    void showMessage(Uint32 flags, const char* title, const std::string& text, SDL_Window* owner);
+    // A message box over owner (null: centred on the screen, above every window) that blocks
+    // until it is answered; the other windows keep painting meanwhile, their input is dropped.
+    void showMessage(MessageKind kind, const char* title, const std::string& text,
+                     SDL_Window* owner);
+    bool handleMessageEvent(const SDL_Event& event, std::vector<SDL_Event>& deferred);
+    // The screen's work area under a window (null: under the pointer).
+    Rect workAreaOf(SDL_Window* window) const;
+    Rect windowRect(SDL_Window* window) const;
 
     void launchTile(std::size_t index);
     void openDialog(DialogState state);
@@ -78,6 +87,10 @@ class LauncherApp {
     Window splash_;
     Window main_;
     Window dialogWindow_;
+    Window messageWindow_;
+    std::optional<MessageBoxView> message_;
+    bool messageAnswered_ = false;
+    bool messageOkPressed_ = false;
     SplashState splashState_;
     std::unique_ptr<MainWindowState> mainState_;
     std::optional<DialogState> dialog_;
@@ -90,6 +103,11 @@ class LauncherApp {
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool quit_ = false;
+    bool scaleKnown_ = false;
+    // Presses on the main window and on the dialog, held back while something covers them and
+    // for a double-click time after it closed.
+    PressGate mainGate_{500};
+    PressGate dialogGate_{500};
     bool httpStarted_ = false;
 
     std::mutex updateMutex_;

@@ -40,6 +40,19 @@ struct DialogState {
     bool mouseUpCloses(int x, int y) const;
 };
 
+// A column of the update dialog, in units of A: its texts start at left and are cut with an
+// ellipsis at right, a gap before the next column starts.
+struct DialogColumn {
+    float left;
+    float right;
+};
+namespace updateColumns {
+inline constexpr DialogColumn product{22, 172};
+inline constexpr DialogColumn latest{180, 327};
+inline constexpr DialogColumn current{335, 397};
+inline constexpr DialogColumn link{405, 480};
+}  // namespace updateColumns
+
 // Closing keys: Escape and Enter (either Return key).
 bool keyClosesDialog(int sdlKeycode);
 

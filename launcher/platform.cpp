@@ -5,15 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "app/platform.h"
+#include "small_file.h"
+#include "text_rules.h"
 
 extern char** environ;
 
@@ -47,6 +48,16 @@ struct SpawnSetup {
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
+
+// A started program is collected the moment it ends, by a thread that waits for just that child:
+// an ended child left uncollected stays in the process list under its name, where the
+// program's own single-instance check would count it as a running copy.
+void collectWhenEnded(pid_t pid) {
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
 
 }  // namespace
 
@@ -98,24 +109,16 @@ std::string validUtf8(std::string_view bytes) {
 }
 
 std::string readVersionFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string content = text.str();
+    SmallFile file = readSmallFile(path, maxVersionFileBytes);
+    if (file.status != SmallFile::Status::Read) return {};
+    std::string content(withoutByteOrderMark(file.bytes));
     while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) {
         content.pop_back();
     }
     return validUtf8(content);
 }
 
-void collectEndedChildren() {
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-}
-
 std::optional<int> runningCopies(std::string_view name) {
-    collectEndedChildren();
     return rangedrill::countProcessesNamed(name);
 }
 
@@ -125,7 +128,9 @@ int startProgram(const std::string& path) {
     arg0.push_back('\0');
     char* argv[] = {arg0.data(), nullptr};
     pid_t pid = 0;
-    return posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attr, argv, environ);
+    int error = posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attr, argv, environ);
+    if (error == 0) collectWhenEnded(pid);
+    return error;
 }
 
 bool openWithOpener(const std::string& opener, const std::string& url) {
@@ -140,7 +145,7 @@ bool openWithOpener(const std::string& opener, const std::string& url) {
         return false;
     }
     // An opener that cannot open the link says so at once; one that opens it may keep running
-    // (a browser started in the foreground), and is collected later.
+    // (a browser started in the foreground), and is collected when it ends.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -149,6 +154,7 @@ bool openWithOpener(const std::string& opener, const std::string& url) {
         if (done < 0) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    collectWhenEnded(pid);
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "text_rules.h"
+
 namespace launcher {
 namespace {
 
@@ -67,7 +69,9 @@ std::optional<ProductRelease> parseReleaseAnswer(std::string_view body) {
     release.link = *link;
     release.productId = *uuid;
     release.name = *name;
-    release.displayName = displayNameOf(*name);
+    // Controls and direction overrides go before the prefix rule, so none can hide the prefix
+    // or reverse the name.
+    release.displayName = displayNameOf(displayText(*name));
     return release;
 }
 

@@ -15,7 +15,7 @@ constexpr std::size_t maxAnswerBytes = 1 << 20;
 // The first release of the answer, with the installed version it was compared with.
 struct ProductRelease {
     std::string link;         // download path, relative to the download base
-    std::string displayName;  // name without a leading "Brasswick "
+    std::string displayName;  // name fit for display (displayText) without a leading "Brasswick "
     std::string name;
     std::string productId;
     std::string latestVersion;

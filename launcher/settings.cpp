@@ -1,12 +1,11 @@
 #include "settings.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "links.h"
+#include "small_file.h"
+#include "text_rules.h"
 
 namespace launcher {
 namespace {
@@ -91,6 +90,8 @@ bool isUuidText(std::string_view text) {
 }
 
 SettingsResult parseSettings(std::string_view text) {
+    // Editors on Windows start a UTF-8 file with a byte-order mark.
+    text = withoutByteOrderMark(text);
     LauncherSettings settings;
     std::set<std::string, std::less<>> seen;
     int lineNumber = 0;
@@ -125,14 +126,12 @@ SettingsResult parseSettings(std::string_view text) {
 }
 
 SettingsResult loadSettings(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !ec) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {LauncherSettings{}, "cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {LauncherSettings{}, "cannot be read"};
-    return parseSettings(text.str());
+    SmallFile file = readSmallFile(path, maxSettingsFileBytes);
+    if (file.status == SmallFile::Status::Missing) return {};
+    if (file.status != SmallFile::Status::Read) {
+        return {LauncherSettings{}, smallFileProblem(file.status)};
+    }
+    return parseSettings(file.bytes);
 }
 
 }  // namespace launcher

@@ -40,10 +40,12 @@ struct SettingsResult {
 // Reads settings text. A line that is not "key = value", an unknown or repeated key, or a value
 // of the wrong form (an address that is not https://, an identifier that is not 36-character
 // UUID text, an empty opener ...) makes the whole text unusable: the defaults are returned with
-// the error.
+// the error. A leading byte-order mark is passed over.
 SettingsResult parseSettings(std::string_view text);
 
-// Reads the settings file at path; a missing file gives the defaults without an error.
+// Reads the settings file at path; a missing file gives the defaults without an error, one that
+// is not a regular file (refused without waiting) or larger than maxSettingsFileBytes the
+// defaults with the error.
 SettingsResult loadSettings(const std::string& path);
 
 // True for 36-character UUID text (8-4-4-4-12 hexadecimal digits).

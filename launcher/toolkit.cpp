@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "text_rules.h"
+
 namespace launcher {
 namespace {
 
@@ -125,14 +127,20 @@ TextStyle titleStyle(const FontFamilies& fonts, double px) {
     return {fonts.title, px, fonts.titleFound ? Weight::SemiBold : Weight::Regular, false};
 }
 
+double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
+    Layout layout = makeLayout(cr, text, style);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
 void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
               double w, double h, Align horizontal, Align vertical) {
-    // Text from files and answers may hold line breaks, tabs or other control bytes; as spaces
-    // they keep it on its one line and inside its box.
-    std::string line(text);
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    }
+    // Text from files and answers may hold line breaks, other control characters or direction
+    // overrides: shown as marks or dropped, and cut to the box's width with an ellipsis, it keeps
+    // to its one line and its box.
+    std::string line = fitWithEllipsis(displayText(text), w,
+                                       [&](std::string_view t) { return textWidth(cr, t, style); });
     Layout layout = makeLayout(cr, line, style);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
@@ -144,6 +152,59 @@ void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double
     cairo_rectangle(cr, x, y - h, w, 3 * h);
     cairo_clip(cr);
     cairo_move_to(cr, tx, ty);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
+}
+
+namespace {
+
+// Lines kept as they are, each made fit for display.
+std::string displayLines(std::string_view text) {
+    std::string out;
+    while (true) {
+        std::size_t end = text.find('\n');
+        out += displayText(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        out += '\n';
+        text.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+Layout wrappedLayout(cairo_t* cr, std::string_view text, const TextStyle& style, double width) {
+    Layout layout = makeLayout(cr, displayLines(text), style);
+    pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+    // Words wrap at spaces; a word longer than the line (a path, an address) wraps anywhere.
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    return layout;
+}
+
+}  // namespace
+
+TextSize measureWrappedText(std::string_view text, const TextStyle& style, double width) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    TextSize size;
+    {
+        Layout layout = wrappedLayout(cr, text, style, width);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        size.width = static_cast<int>(std::ceil(static_cast<double>(logical.width) / PANGO_SCALE));
+        size.height =
+            static_cast<int>(std::ceil(static_cast<double>(logical.height) / PANGO_SCALE));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return size;
+}
+
+void drawWrappedText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
+                     double w, double h) {
+    Layout layout = wrappedLayout(cr, text, style, w);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
 }

@@ -42,6 +42,10 @@ constexpr Rgb tileBorder{105, 55, 175};
 constexpr Rgb tileBorderHovered{160, 90, 240};
 constexpr Rgb tileDivider{60, 60, 85};
 constexpr Rgb tileVersion{140, 85, 210};
+// The message boxes' icons: a disc in the colour of the kind with a white mark.
+constexpr Rgb errorIcon{220, 60, 60};
+constexpr Rgb warningIcon{230, 160, 40};
+constexpr Rgb informationIcon{59, 130, 246};
 }  // namespace colours
 
 void setColour(cairo_t* cr, Rgb colour, int alpha = 255);
@@ -82,11 +86,26 @@ TextStyle titleStyle(const FontFamilies& fonts, double px);
 
 enum class Align { Start, Centre };
 
-// Draws one line of text in the box (x, y, w, h), clipped to the box's width: horizontally at
-// the start or centred, vertically at the top or centred (by the line's logical extents).
-// Control characters (line breaks, tabs ...) are drawn as spaces.
+// Draws one line of text in the box (x, y, w, h): horizontally at the start or centred,
+// vertically at the top or centred (by the line's logical extents). The text is first made fit
+// for display (control characters as visible marks, direction overrides dropped: displayText)
+// and cut with an ellipsis to the box's width (fitWithEllipsis).
 void drawText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
               double w, double h, Align horizontal, Align vertical);
+
+// The width of one line of text as drawText lays it out (before any cut).
+double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style);
+
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Text of several lines ("\n" breaks a line) wrapped at width: the size it takes, and the text
+// drawn top-left in (x, y, w, h), clipped to the box. Each line is made fit for display first.
+TextSize measureWrappedText(std::string_view text, const TextStyle& style, double width);
+void drawWrappedText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y,
+                     double w, double h);
 
 // Circle outline of radius r drawn with a pen of penWidth around a bold "?" of size 1.35 r,
 // centred on the glyph's own bounds. Uses the current source colour.

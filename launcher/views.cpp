@@ -1,6 +1,7 @@
 #include "views.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace launcher {
@@ -49,12 +50,17 @@ void paintTile(cairo_t* cr, const Resources& res, const Rect& rect, cairo_surfac
              w - 16 * a, 18 * a, Align::Centre, Align::Centre);
 }
 
-// Text vertically centred in the 52A band starting at y.
+// Text vertically centred in the 52A band starting at y, from x to right (units of A).
 void bandText(cairo_t* cr, const DialogState& d, const std::string& text, const TextStyle& style,
-              Rgb colour, double x, double y) {
+              Rgb colour, double x, double right, double y) {
     setColour(cr, colour);
-    drawText(cr, text, style, x * d.a, y * d.a, d.width - x * d.a, 52 * d.a, Align::Start,
+    drawText(cr, text, style, x * d.a, y * d.a, (right - x) * d.a, 52 * d.a, Align::Start,
              Align::Centre);
+}
+
+void columnText(cairo_t* cr, const DialogState& d, const std::string& text, const TextStyle& style,
+                Rgb colour, DialogColumn column, double y) {
+    bandText(cr, d, text, style, colour, column.left, column.right, y);
 }
 
 void paintHelpContent(cairo_t* cr, const Resources& res, const DialogState& d,
@@ -81,20 +87,24 @@ void paintUpdateContent(cairo_t* cr, const Resources& res, const DialogState& d)
     TextStyle regular{res.fonts.ui, 14 * a, Weight::Regular};
     TextStyle link{res.fonts.ui, 14 * a, Weight::Bold, true};
     const ProductRelease& r = d.release;
-    bandText(cr, d, "Product", bold, colours::white, 22, 60);
-    bandText(cr, d, "Latest version", bold, colours::white, 180, 60);
-    bandText(cr, d, "Current", bold, colours::white, 335, 60);
-    bandText(cr, d, "Update?", bold, colours::white, 405, 60);
+    namespace col = updateColumns;
+    columnText(cr, d, "Product", bold, colours::white, col::product, 60);
+    columnText(cr, d, "Latest version", bold, colours::white, col::latest, 60);
+    columnText(cr, d, "Current", bold, colours::white, col::current, 60);
+    columnText(cr, d, "Update?", bold, colours::white, col::link, 60);
 
-    bandText(cr, d, r.displayName, regular, colours::white, 22, 95);
-    bandText(cr, d, r.latestVersion + " (" + r.date + ")", regular,
-             r.updateAvailable ? colours::highlight : colours::white, 180, 95);
-    bandText(cr, d, r.installedVersion, regular, colours::white, 335, 95);
-    if (r.updateAvailable) bandText(cr, d, "Download", link, colours::link, 405, 94);
+    // Every text of the answer stays in its column: cut with an ellipsis, its control and
+    // direction characters shown as marks or dropped (drawText).
+    columnText(cr, d, r.displayName, regular, colours::white, col::product, 95);
+    columnText(cr, d, r.latestVersion + " (" + r.date + ")", regular,
+               r.updateAvailable ? colours::highlight : colours::white, col::latest, 95);
+    columnText(cr, d, r.installedVersion, regular, colours::white, col::current, 95);
+    if (r.updateAvailable) columnText(cr, d, "Download", link, colours::link, col::link, 94);
 
-    bandText(cr, d, "Or download the latest software on our", regular, colours::white, 22, 140);
-    bandText(cr, d, "Download", link, colours::link, 286, 140);
-    bandText(cr, d, "page.", regular, colours::white, 360, 140);
+    bandText(cr, d, "Or download the latest software on our", regular, colours::white, 22, 284,
+             140);
+    bandText(cr, d, "Download", link, colours::link, 286, 358, 140);
+    bandText(cr, d, "page.", regular, colours::white, 360, 480, 140);
 }
 
 }  // namespace
@@ -129,10 +139,12 @@ void paintMainWindow(cairo_t* cr, const Resources& res, const MainWindowState& s
              Align::Centre);
 }
 
-void paintDialog(cairo_t* cr, const Resources& res, const DialogState& d,
-                 const std::string& supportEmail) {
-    double w = d.width, h = d.height;
-    float a = d.a;
+namespace {
+
+// The frame every dialog and message box shares: background, title bar with its title, border,
+// the two separators, and the button in the footer with its text.
+void paintFrame(cairo_t* cr, const Resources& res, const std::string& title, double w, double h,
+                float a, const Rect& button, const char* buttonText, bool buttonHovered) {
     fillBackground(cr, colours::background, w, h);
     setColour(cr, colours::dialogTitleBar);
     cairo_rectangle(cr, 0, 0, w, 52 * a);
@@ -146,27 +158,75 @@ void paintDialog(cairo_t* cr, const Resources& res, const DialogState& d,
     cairo_rectangle(cr, 0, 52 * a, w, 1);
     cairo_fill(cr);
     setColour(cr, colours::white);
-    drawText(cr, d.title, TextStyle{res.fonts.ui, 14 * a, Weight::Bold}, 22 * a, 0, w - 44 * a,
+    drawText(cr, title, TextStyle{res.fonts.ui, 14 * a, Weight::Bold}, 22 * a, 0, w - 44 * a,
              52 * a, Align::Start, Align::Centre);
     setColour(cr, colours::separator, colours::footerSeparatorAlpha);
     cairo_rectangle(cr, 0, h - 64 * a, w, 1);
     cairo_fill(cr);
 
-    double bw = 130 * a, bh = 38 * a;
-    double bx = (w - bw) / 2, by = h - 64 * a + (64 * a - bh) / 2;
-    setColour(cr, d.closeHovered ? colours::buttonFillHovered : colours::buttonFill);
+    double bx = button.left, by = button.top, bw = button.width(), bh = button.height();
+    setColour(cr, buttonHovered ? colours::buttonFillHovered : colours::buttonFill);
     fillRoundedRect(cr, bx, by, bw, bh, 8 * a);
     setColour(cr, colours::buttonBorder, colours::buttonBorderAlpha);
-    strokeRoundedRect(cr, bx, by, bw, bh, 8 * a, (d.closeHovered ? 2.0 : 1.5) * a);
-    setColour(cr, d.closeHovered ? colours::hoveredText : colours::normalText);
-    drawText(cr, "Close", TextStyle{res.fonts.ui, 14 * a}, bx, by, bw, bh, Align::Centre,
+    strokeRoundedRect(cr, bx, by, bw, bh, 8 * a, (buttonHovered ? 2.0 : 1.5) * a);
+    setColour(cr, buttonHovered ? colours::hoveredText : colours::normalText);
+    drawText(cr, buttonText, TextStyle{res.fonts.ui, 14 * a}, bx, by, bw, bh, Align::Centre,
              Align::Centre);
+}
 
+TextStyle messageStyle(const FontFamilies& fonts, float a) {
+    return TextStyle{fonts.ui, 14 * a, Weight::Regular};
+}
+
+}  // namespace
+
+void paintDialog(cairo_t* cr, const Resources& res, const DialogState& d,
+                 const std::string& supportEmail) {
+    paintFrame(cr, res, d.title, d.width, d.height, d.a, d.close, "Close", d.closeHovered);
     if (d.mode == DialogMode::Help) {
         paintHelpContent(cr, res, d, supportEmail);
     } else {
         paintUpdateContent(cr, res, d);
     }
+}
+
+MessageBoxView messageBox(const FontFamilies& fonts, MessageKind kind, std::string title,
+                          std::string text, float a, int workAreaWidth, int workAreaHeight) {
+    MessageBoxView box;
+    box.kind = kind;
+    box.title = std::move(title);
+    box.text = std::move(text);
+    box.a = a;
+    int wrap = messageTextWidth(a, workAreaWidth);
+    TextSize size = measureWrappedText(box.text, messageStyle(fonts, a), wrap);
+    box.layout = messageBoxLayout(a, std::min(size.width, wrap), size.height, workAreaHeight);
+    return box;
+}
+
+void paintMessageBox(cairo_t* cr, const Resources& res, const MessageBoxView& box) {
+    const MessageBoxLayout& l = box.layout;
+    float a = box.a;
+    paintFrame(cr, res, box.title, l.width, l.height, a, l.button, "OK", box.okHovered);
+
+    Rgb disc = box.kind == MessageKind::Error     ? colours::errorIcon
+               : box.kind == MessageKind::Warning ? colours::warningIcon
+                                                  : colours::informationIcon;
+    double r = l.icon.width() / 2.0;
+    double cx = l.icon.left + r, cy = l.icon.top + r;
+    setColour(cr, disc);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    setColour(cr, colours::white);
+    const char* mark = box.kind == MessageKind::Error     ? "\xC3\x97"  // multiplication sign
+                       : box.kind == MessageKind::Warning ? "!"
+                                                          : "i";
+    drawText(cr, mark, TextStyle{res.fonts.ui, 1.2 * r, Weight::Bold}, l.icon.left, l.icon.top,
+             l.icon.width(), l.icon.height(), Align::Centre, Align::Centre);
+
+    setColour(cr, colours::white);
+    drawWrappedText(cr, box.text, messageStyle(res.fonts, a), l.text.left, l.text.top,
+                    l.text.width(), l.text.height());
 }
 
 }  // namespace launcher

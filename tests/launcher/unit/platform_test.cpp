@@ -1,14 +1,18 @@
-// The launcher's system layer: version files, UTF-8 repair, starting programs without a shell.
+// The launcher's system layer: version files (only small regular files), UTF-8 repair, starting
+// programs without a shell and collecting them when they end.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform.h"
+#include "small_file.h"
 
 namespace launcher {
 namespace {
@@ -56,6 +60,70 @@ TEST(VersionFileTest, WholeContentWithoutTheLineBreak) {
     EXPECT_EQ(readVersionFile(dir.write("c", "2.0 beta\n\n").string()), "2.0 beta");
     EXPECT_EQ(readVersionFile(dir.write("e", "").string()), "");
     EXPECT_EQ(readVersionFile((dir.path() / "missing").string()), "");
+    // Notepad's byte-order mark is not part of the version.
+    EXPECT_EQ(readVersionFile(dir.write("b",
+                                        "\xEF\xBB\xBF"
+                                        "3.1.1\r\n")
+                                  .string()),
+              "3.1.1");
+}
+
+TEST(VersionFileTest, OnlyASmallRegularFileIsRead) {
+    TempFolder dir;
+    // A FIFO nobody writes to: refused at once, the read does not wait for a writer.
+    fs::path fifo = dir.path() / "p";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(readVersionFile(fifo.string()), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(readSmallFile(fifo.string(), 100).status, SmallFile::Status::NotRegular);
+    EXPECT_EQ(readVersionFile(dir.path().string()), "");  // a folder
+    EXPECT_EQ(readVersionFile("/dev/zero"), "");          // a device that never ends
+    // The bound: at most maxVersionFileBytes.
+    std::string most(maxVersionFileBytes, '1');
+    EXPECT_EQ(readVersionFile(dir.write("t", most).string()), most);
+    EXPECT_EQ(readVersionFile(dir.write("c", most + "1").string()), "");
+    EXPECT_EQ(readSmallFile(dir.write("c", most + "1").string(), maxVersionFileBytes).status,
+              SmallFile::Status::TooLarge);
+    // A link to a regular file is read like the file.
+    fs::create_symlink(dir.path() / "t", dir.path() / "link");
+    EXPECT_EQ(readVersionFile((dir.path() / "link").string()), most);
+}
+
+// Children of this process that have ended and wait to be collected.
+int zombieChildren() {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string text;
+        if (!std::getline(in, text)) continue;
+        std::size_t close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(text.substr(close + 1));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (state == 'Z' && parent == getpid()) ++count;
+    }
+    return count;
+}
+
+TEST(StartProgramTest, AnEndedProgramIsCollectedAtOnce) {
+    TempFolder dir;
+    fs::path marker = dir.path() / "ended";
+    fs::path script = dir.write("quick", "#!/bin/sh\ntouch '" + marker.string() + "'\n", true);
+    ASSERT_EQ(startProgram(script.string()), 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(marker));
+    // Within a second of its end no zombie is left (nothing else of the launcher runs here).
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (zombieChildren() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(zombieChildren(), 0);
 }
 
 TEST(StartProgramTest, StartsWithoutShellAndReportsMissingPrograms) {
@@ -78,7 +146,6 @@ TEST(StartProgramTest, StartsWithoutShellAndReportsMissingPrograms) {
     EXPECT_FALSE(fs::exists("injected"));
     EXPECT_NE(startProgram((dir.path() / "absent").string()), 0);
     EXPECT_NE(startProgram(dir.write("plain", "not a program").string()), 0);
-    collectEndedChildren();
 }
 
 TEST(OpenerTest, SuccessFailureAndOneArgument) {

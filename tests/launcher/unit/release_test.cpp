@@ -59,6 +59,21 @@ const std::string goodMembers =
     R"("date":"2025-03-01","version":"3.1.2","link":"2025/03/rangedrill-3.1.2.zip",)"
     R"("uuid":"5f0c2a1e-8b7d-4c3a-9e61-2d4b7a9c1e03","name":"Brasswick Rangedrill")";
 
+TEST(ReleaseAnswerTest, DisplayNameMadeFitForDisplayBeforeThePrefixRule) {
+    auto named = [](const std::string& name) {
+        std::optional<ProductRelease> r = parseReleaseAnswer(
+            entry(R"("date":"d","version":"1","link":"l","uuid":"u","name":)" + name));
+        return r ? r->displayName : std::string("(refused)");
+    };
+    // A right-to-left override before the prefix neither hides it nor reverses the name.
+    EXPECT_EQ(named(R"("\u202eBrasswick Rangedrill")"), "Rangedrill");
+    EXPECT_EQ(named(R"("Brasswick \u202ellirdegnaR\u202c")"), "llirdegnaR");
+    // Controls stay visible, as marks.
+    EXPECT_EQ(named(R"("Brasswick Range\r\u0007drill")"),
+              "Range\xE2\x90\x8D\xE2\x90\x87"
+              "drill");
+}
+
 TEST(ReleaseAnswerTest, ReadsTheFirstEntry) {
     std::string body = R"({"status":"ok","data":[{)" + goodMembers +
                        R"(,"extra":[1,2]},{"date":"x","version":"9","link":"l","uuid":"u",)"

@@ -1,12 +1,17 @@
-// The settings file: defaults, overrides, and a malformed file kept whole at the defaults.
+// The settings file: defaults, overrides, a byte-order mark, a malformed file kept whole at the
+// defaults, and only a small regular file read.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "settings.h"
+#include "small_file.h"
 
 namespace launcher {
 namespace {
@@ -49,6 +54,17 @@ TEST(SettingsTest, ReadsValuesCommentsAndSpacing) {
     EXPECT_EQ(result.settings.webSite, LauncherSettings{}.webSite);
 }
 
+TEST(SettingsTest, LeadingByteOrderMarkIsPassedOver) {
+    SettingsResult result =
+        parseSettings("\xEF\xBB\xBFprobe_url = https://127.0.0.1:8443/\r\nopener = o\r\n");
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.settings.probeUrl, "https://127.0.0.1:8443/");
+    EXPECT_EQ(parseSettings("\xEF\xBB\xBF# only a comment\n").error, "");
+    // Only at the very start: one further on is part of a line.
+    EXPECT_EQ(parseSettings("opener = o\n\xEF\xBB\xBFweb_site = https://a.example\n").error,
+              "line 2: unknown setting \"\xEF\xBB\xBFweb_site\"");
+}
+
 TEST(SettingsTest, MalformedTextKeepsAllDefaultsAndNamesTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"web_site = https://a.example\nnonsense\n", "line 2: expected \"key = value\""},
@@ -81,6 +97,20 @@ TEST(SettingsTest, MissingFileIsNoError) {
         out << "probe_url = ftp://x\n";
     }
     EXPECT_NE(loadSettings((dir / "bad.conf").string()).error, "");
+    // Only a small regular file is read: a FIFO is refused at once, without waiting for a
+    // writer, and so is a file larger than the bound.
+    std::filesystem::path fifo = dir / "fifo.conf";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto start = std::chrono::steady_clock::now();
+    SettingsResult fromFifo = loadSettings(fifo.string());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(fromFifo.error, "not a regular file");
+    EXPECT_EQ(fromFifo.settings.probeUrl, LauncherSettings{}.probeUrl);
+    {
+        std::ofstream out(dir / "large.conf");
+        out << std::string(maxSettingsFileBytes, '#') << "\n";
+    }
+    EXPECT_EQ(loadSettings((dir / "large.conf").string()).error, "too large");
     std::filesystem::remove_all(dir);
 }
 

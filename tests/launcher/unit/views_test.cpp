@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "resources.h"
+#include "text_rules.h"
 #include "views.h"
 
 namespace launcher {
@@ -248,9 +251,9 @@ TEST_F(ViewsTest, LineWidthsGrowWithTheScale) {
     }
 }
 
-TEST_F(ViewsTest, TextStaysOnOneLine) {
+TEST_F(ViewsTest, TextStaysOnOneLineWithItsControlsShown) {
     // A version file or an answer may hold a line break, a tab or a stray control byte; the text
-    // is still one line inside its box, the control drawn as a space.
+    // is still one line inside its box, the control drawn as a visible mark in its place.
     auto draw = [&](std::string_view text) {
         auto canvas = std::make_unique<Canvas>(300, 100);
         canvas->draw([&](cairo_t* cr) {
@@ -265,14 +268,88 @@ TEST_F(ViewsTest, TextStaysOnOneLine) {
     for (char control : {'\n', '\r', '\t', '\0', '\x1b', '\x7f'}) {
         std::string text = "v2.0" + std::string(1, control) + "beta";
         std::unique_ptr<Canvas> drawn = draw(text);
-        int differing = 0;
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 300; ++x) {
-                Pixel a = drawn->at(x, y), b = spaced->at(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+        int inside = drawn->brightPixels(10, 36, 290, 62, 60);
+        int all = drawn->brightPixels(0, 0, 300, 100, 60);
+        EXPECT_EQ(all, inside) << "control byte " << static_cast<int>(control);
+        EXPECT_GT(inside, spaced->brightPixels(10, 36, 290, 62, 60))
+            << "control byte " << static_cast<int>(control) << " left no mark";
+    }
+}
+
+// Columns of pixels in (x0, y0)-(x1, y1) where anything lighter than the dialog's ground is drawn.
+std::vector<int> drawnColumns(const Canvas& canvas, int x0, int y0, int x1, int y1) {
+    std::vector<int> columns;
+    for (int x = x0; x < x1; ++x) {
+        for (int y = y0; y < y1; ++y) {
+            Pixel p = canvas.at(x, y);
+            if (p.r + p.g + p.b > 3 * 40) {
+                columns.push_back(x);
+                break;
             }
         }
-        EXPECT_EQ(differing, 0) << "control byte " << static_cast<int>(control);
+    }
+    return columns;
+}
+
+TEST_F(ViewsTest, UpdateDialogTextsStayInTheirColumns) {
+    // Long, control-laden and right-to-left texts in every field of the answer: each is cut with
+    // an ellipsis at its column's edge, so the gaps between the columns stay empty.
+    std::string longText(200, 'W');
+    ProductRelease release;
+    release.displayName = displayNameOf(displayText("Brasswick \xE2\x80\xAE" + longText));
+    release.latestVersion = "9.9.9\r\x07" + longText;
+    release.date =
+        "\xE2\x80\xAE"
+        "2025-03-01" +
+        longText;
+    release.installedVersion = "3.1.1\t\x1b[31m" + longText;
+    release.updateAvailable = true;
+    for (float a : {1.0f, 2.6f}) {
+        DialogState d = updateDialog(a, release);
+        Canvas canvas(d.width, d.height);
+        canvas.draw([&](cairo_t* cr) { paintDialog(cr, res_, d, "help@brasswick.example"); });
+        int top = static_cast<int>(60 * a), bottom = static_cast<int>(147 * a);
+        auto px = [&](float units) { return static_cast<int>(units * a); };
+        // Text in every column of the heads and the release row...
+        for (DialogColumn c : {updateColumns::product, updateColumns::latest,
+                               updateColumns::current, updateColumns::link}) {
+            EXPECT_FALSE(drawnColumns(canvas, px(c.left), px(95), px(c.right), px(147)).empty())
+                << "column at " << c.left << " empty at A = " << a;
+        }
+        // ... and nothing in the gaps between them or right of the last.
+        const std::pair<float, float> gaps[] = {{172, 180}, {327, 335}, {397, 405}, {480, 496}};
+        for (auto [from, to] : gaps) {
+            std::vector<int> drawn = drawnColumns(canvas, px(from) + 1, top, px(to) - 1, bottom);
+            EXPECT_TRUE(drawn.empty()) << "drawn in the gap " << from << ".." << to
+                                       << " at A = " << a << ", x = " << drawn.front();
+        }
+    }
+}
+
+TEST_F(ViewsTest, MessageBoxTextWrapsInsideTheBoxAtTheScale) {
+    std::string path = "/home/user/" + std::string(120, 'x') + "/rangedock";
+    std::string text = "Could not launch:\n" + path +
+                       "\n\nPlace the executable in the same folder as this launcher.";
+    for (float a : {1.0f, 2.6f}) {
+        int screen = a > 1 ? 3840 : 1920;
+        MessageBoxView box =
+            messageBox(res_.fonts, MessageKind::Warning, "Launch Error", text, a, screen, 2000);
+        const MessageBoxLayout& l = box.layout;
+        auto px = [&](float units) { return static_cast<int>(units * a); };
+        EXPECT_LE(l.width, static_cast<int>(560 * a));
+        EXPECT_GE(l.text.height(), static_cast<int>(4 * 14 * a));  // the path wraps: 4+ lines
+        Canvas canvas(l.width, l.height);
+        canvas.draw([&](cairo_t* cr) { paintMessageBox(cr, res_, box); });
+        // Text all inside its box: nothing right of it up to the border, and its lines at the
+        // scale (a line of 14A type is at least 14A apart).
+        EXPECT_TRUE(
+            drawnColumns(canvas, l.text.right + 1, l.text.top, l.width - px(4), l.text.bottom)
+                .empty())
+            << "text beyond the box at A = " << a;
+        EXPECT_GT(canvas.brightPixels(l.text.left, l.text.top, l.text.right, l.text.bottom, 150),
+                  static_cast<int>(400 * a * a));
+        EXPECT_TRUE(near(canvas.at(l.icon.left + l.icon.width() / 2, l.icon.top + 2),
+                         colours::warningIcon, 40));
     }
 }
 
