@@ -144,6 +144,7 @@ int LauncherApp::run() {
                            loaded.error + ").\n\nThe launcher uses its built-in settings.";
         report("settings: " + loaded.error);
         showMessage(MessageKind::Warning, "Settings", text, nullptr);
+        if (quit_) return 0;  // ended by a signal meanwhile
     }
 
     httpStarted_ = initHttp();
@@ -167,6 +168,9 @@ int LauncherApp::run() {
 bool LauncherApp::initVideo() {
     resources_.fonts = registerLauncherFonts(folder_ + "fonts");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Closing a window is handled by the window itself: a message box that was the only window
+    // must not leave a quit behind for the box after it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The windows are painted in software; a GL-backed window surface would only add start-up.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -506,7 +510,11 @@ void LauncherApp::showMessage(MessageKind kind, const char* title, const std::st
     mainGate_.uncovered(now);
     dialogGate_.uncovered(now);
     setCursor(false);
-    if (owner != nullptr) SDL_RaiseWindow(owner);
+    if (owner != nullptr) {
+        // The keys go back to the owner (the box had them; without it they would go nowhere).
+        SDL_RaiseWindow(owner);
+        SDL_SetWindowInputFocus(owner);
+    }
     // What was meant for later (the update check's answer) is handled once the box is gone.
     for (SDL_Event& event : deferred) SDL_PushEvent(&event);
     report(std::string("message answered: ") + title);
@@ -624,6 +632,7 @@ void LauncherApp::closeDialog() {
     mainGate_.uncovered(SDL_GetTicks());
     setCursor(false);
     SDL_RaiseWindow(main_.window);
+    SDL_SetWindowInputFocus(main_.window);
     main_.dirty = true;
     report("dialog closed: " + title);
 }

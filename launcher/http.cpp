@@ -63,6 +63,10 @@ bool probeConnection(const LauncherSettings& settings) {
     if (!curl) return false;
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    // A redirect is followed, over https only: one to plain http fails the probe before anything
+    // is sent there.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
     // Sending and receiving: give up after 5 s in which not a byte moved.
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -17,8 +17,9 @@ bool initHttp();
 void shutdownHttp();
 
 // A HEAD request for the probe address with the user agent "ConnCheck/1.0" and the system's
-// proxy settings; 5 s to connect and at most 5 s without progress. True when any response
-// arrived (its status is not examined).
+// proxy settings; 5 s to connect and at most 5 s without progress; redirects followed over https
+// only. True when any response arrived (its status is not examined); false for a redirect to
+// anything but https.
 bool probeConnection(const LauncherSettings& settings);
 
 // GET <version service>/v1/version?customer=<customer id> with the user agent "MyApp/1.0", no

@@ -27,6 +27,10 @@ from Xlib import X, protocol  # noqa: E402
 
 MAIN_TITLE_PREFIX = "Brasswick Rangedrill v"
 
+# The double-click time the launcher holds presses back for after a dialog or message box closed
+# (SDL's 500 ms on X11), with a margin.
+AFTER_COVER_S = 0.6
+
 # Colours of the launcher (8-bit RGB).
 BACKGROUND = (10, 10, 16)
 SPLASH_BACKGROUND = (15, 14, 16)
@@ -75,17 +79,38 @@ class TestCertificates:
                 "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", cwd=folder)
         self.server = (os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
         self.rogue = (os.path.join(folder, "rogue.pem"), os.path.join(folder, "rogue.key"))
+        # Signed by the CA but expired a day ago, and signed by it for another host.
+        self.expired = self.signed("expired", "subjectAltName=IP:127.0.0.1", days="-1")
+        self.wrong_host = self.signed("wrong_host",
+                                      "subjectAltName=DNS:other.example,IP:127.0.0.2")
+
+    def signed(self, name, san, days="2"):
+        ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+        with open(os.path.join(self.folder, f"{name}.ext"), "w") as f:
+            f.write(f"{san}\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n")
+        openssl("req", *ec, "-keyout", f"{name}.key", "-out", f"{name}.csr", "-subj",
+                "/CN=127.0.0.1" if "127.0.0.1" in san else "/CN=other.example", cwd=self.folder)
+        openssl("x509", "-req", "-in", f"{name}.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                "-CAcreateserial", "-out", f"{name}.pem", "-days", days, "-extfile",
+                f"{name}.ext", cwd=self.folder)
+        return (os.path.join(self.folder, f"{name}.pem"), os.path.join(self.folder, f"{name}.key"))
 
 
 # ---- Local HTTPS server --------------------------------------------------------------------------
 
 class HttpsServer:
     """An HTTPS server on 127.0.0.1 (a free port) in a thread: HEAD answers 200 (the probe), GET of
-    /v1/version answers `answer` (bytes). Every request is kept as (method, path, user agent)."""
+    /v1/version answers `answer` (bytes). Every request is kept as (method, path, user agent),
+    with its time (time.monotonic) in `times`. With `redirect` set every request is answered
+    with a 302 to that address; with `stream` set, a GET of /v1/version is answered by
+    stream(handler), which writes the whole response itself."""
 
     def __init__(self, cert, answer=b"{}"):
         self.answer = answer
+        self.redirect = None
+        self.stream = None
         self.requests = []
+        self.times = []
         owner = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -94,15 +119,35 @@ class HttpsServer:
 
             def _record(self):
                 owner.requests.append((self.command, self.path, self.headers.get("User-Agent")))
+                owner.times.append(time.monotonic())
+
+            def _redirected(self):
+                if owner.redirect is None:
+                    return False
+                self.send_response(302)
+                self.send_header("Location", owner.redirect)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return True
 
             def do_HEAD(self):
                 self._record()
+                if self._redirected():
+                    return
                 self.send_response(200)
                 self.send_header("Content-Length", "0")
                 self.end_headers()
 
             def do_GET(self):
                 self._record()
+                if self._redirected():
+                    return
+                if owner.stream is not None and self.path.startswith("/v1/version"):
+                    try:
+                        owner.stream(self)
+                    except OSError:  # the launcher hung up
+                        pass
+                    return
                 body = owner.answer if self.path.startswith("/v1/version") else b"not found"
                 self.send_response(200 if self.path.startswith("/v1/version") else 404)
                 self.send_header("Content-Type", "application/json")
@@ -125,6 +170,38 @@ class HttpsServer:
     def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+class PlainListener:
+    """A plain TCP port on 127.0.0.1 that counts the connections made to it (and closes them)."""
+
+    def __init__(self):
+        import socket
+        self.socket = socket.socket()
+        self.socket.bind(("127.0.0.1", 0))
+        self.socket.listen(8)
+        self.port = self.socket.getsockname()[1]
+        self.url = f"http://127.0.0.1:{self.port}"
+        self.connections = 0
+        self.thread = threading.Thread(target=self._accept, daemon=True)
+        self.thread.start()
+
+    def _accept(self):
+        while True:
+            try:
+                connection, _ = self.socket.accept()
+            except OSError:
+                return
+            self.connections += 1
+            connection.close()
+
+    def stop(self):
+        import socket
+        try:
+            self.socket.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        self.socket.close()
 
 
 def free_port():
@@ -336,6 +413,13 @@ class Launcher(e2e.Trainer):
         self.session.close_window(box[0])
         self.session.wait_gone(title)
         self.wait_line(f"message answered: {title}", timeout, count=answered + 1)
+        self.wait_after_cover()
+
+    def wait_after_cover(self):
+        """A press within the double-click time after a dialog or message box closed is not
+        the main window's (it would be the second half of a double click on the box): the time
+        the launcher holds presses back for has to pass before the next click means anything."""
+        time.sleep(AFTER_COVER_S)
 
     def main_window(self, timeout=40):
         """The main window, once it has faded in: (window, name, x, y, width, height)."""

@@ -1,6 +1,7 @@
 """The launcher on a 3840 x 2160 screen at 200 % scaling: A = 1.3 x 3840 / 1920 = 2.6 and
 S = 2.4, so the splash is 768 pixels square, the main window 620A x 330A, the update dialog
-500A x 260A and the help dialog 540A x 190A (truncated in single precision), each laid out in the same proportions as at scale 1."""
+500A x 260A and the help dialog 540A x 190A (truncated in single precision), each laid out in the same proportions as at scale 1; a message box at
+the same scale, centred over the main window."""
 
 import struct
 
@@ -54,6 +55,7 @@ def test():
         s.screenshot("update")
         s.xdotool("key", "Return")
         s.wait_gone("New software version is available!")
+        launcher.wait_after_cover()
 
         s.click(mx + mw - px(40), my + mh - px(20))
         help_dialog = s.wait_titled("Help", 20, launcher)
@@ -65,6 +67,25 @@ def test():
         s.screenshot("help")
         s.xdotool("key", "Escape")
         s.wait_gone("Help")
+        launcher.wait_after_cover()
+
+        # A message box at the same scale, centred over the main window and whole on the
+        # screen: the calculator is not in this tree.
+        x0 = (px(620) - 2 * px(188) - px(60)) // 2
+        s.click(mx + x0 + px(94), my + px(142))
+        box = s.wait_titled("Launch Error", 20, launcher)
+        _, _, bx, by, bw, bh = box
+        check(abs((bx + bw / 2) - (mx + mw / 2)) <= 1 and abs((by + bh / 2) - (my + mh / 2)) <= 1,
+              f"box at {bx},{by} {bw}x{bh} not centred over the main window at {mx},{my}")
+        check(bx >= 0 and by >= 0 and bx + bw <= 3840 and by + bh <= 2160, "box off the screen")
+        check(px(360) <= bw <= px(560), f"box {bw} px wide at A = 2.6")
+        ok_left, ok_top = bx + (bw - px(130)) // 2, by + bh - px(64) + (px(64) - px(38)) // 2
+        fill = (ok_left + px(4), ok_top + px(4), ok_left + px(20), ok_top + px(12))
+        check(wait_until(lambda: s.count(le.BUTTON_FILL, fill, 2)
+                         == (fill[2] - fill[0]) * (fill[3] - fill[1]), 10),
+              "the OK button is not at its scaled place")
+        s.screenshot("launch_error")
+        launcher.answer_message("Launch Error")
         launcher.quit()
 
 

@@ -1,8 +1,10 @@
-"""Launching from the installed tree: the trainer tile starts P/rangedrill/rangedrill (a second
-click while it runs starts nothing, a click after it ended starts it again), the calculator tile
+"""Launching from the installed tree: the trainer tile starts P/rangedrill/rangedrill in the
+launcher's working folder (a second click while it runs starts nothing; once it ends it is
+collected at once, so the trainer started directly beside the launcher runs, and a click after
+that starts it again), the calculator tile
 without its program shows the "Launch Error" message and the launcher stays; a second launcher
-beside the first exits at once with code 0. While the "Launch Error" message is up the main window
-shows its latest state, and clicks given to it meanwhile are dropped."""
+beside the first exits at once with code 0. Clicks given to the main window while the "Launch Error"
+message is up are dropped."""
 
 import os
 import sys
@@ -30,6 +32,20 @@ def trainer_running():
         except (OSError, IndexError):  # it ended while we looked
             pass
     return False
+
+
+def trainer_processes():
+    """(pid, state) of every process named rangedrill, zombies included."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                name, state = f.read().rsplit(")", 1)
+            if name.split("(", 1)[1] == "rangedrill":
+                found.append((int(pid), state.split()[0]))
+        except (OSError, IndexError):
+            pass
+    return found
 
 
 def close_trainer(s, window):
@@ -64,11 +80,23 @@ def test():
         window = trainer_window(s, launcher)
         launcher.wait_line("loaded-frame-ms=", 90)  # the trainer's own report, on our stderr
         s.screenshot("trainer_started")
+        started = trainer_processes()
+        check(len(started) == 1, f"trainer processes {started}")
+        cwd = os.readlink(f"/proc/{started[0][0]}/cwd")
+        check(cwd == s.work, f"the trainer runs in {cwd}, not the launcher's folder {s.work}")
         click(*tile)
         launcher.wait_line("not launched, already running: rangedrill")
         check(launcher.stderr().count("launched " + program) == 1, "a second trainer started")
 
         close_trainer(s, window)
+        # Collected within a second of its end: no zombie counts as a running trainer.
+        check(wait_until(lambda: not trainer_processes(), 1),
+              f"the ended trainer was not collected: {trainer_processes()}")
+        direct = s.start(label="direct", binary=program)
+        direct.wait_line("loaded-frame-ms=", 90)
+        check(direct.alive(), "the trainer started beside the launcher did not run")
+        close_trainer(s, trainer_window(s, launcher))
+        check(direct.wait_exit() == 0, f"the direct trainer exit:\n{direct.stderr()}")
         click(*tile)
         launcher.wait_line("launched " + program, count=2)
         launcher.wait_line("loaded-frame-ms=", 90, count=2)
@@ -81,23 +109,30 @@ def test():
         check(wait_until(lambda: s.count(le.TILE_PRESSED, body, 2) == 72, 10),
               "the calculator tile does not look pressed")
         s.xdotool("mouseup", "1")
-        s.wait_titled("Launch Error", 20, launcher)
+        box = s.wait_titled("Launch Error", 20, launcher)
         missing = "cannot launch " + os.path.join(s.tree, "rangedock")
         launcher.wait_line(missing)
-        # While the message is up the tile shows the pointer over it, no longer pressed.
-        check(wait_until(lambda: s.count(le.TILE_HOVERED, body, 2) == 72, 10),
-              "the calculator tile still looks pressed while the message is up")
         s.screenshot("launch_error")
-        # Clicks on the tile while the message is up are not handled once it is answered (no
-        # second message): the next click, on Help, opens the help dialog.
+        # The box lies centred over the main window, the tiles under it. Clicks on the main
+        # window while it is up (its Help button is left uncovered) and on the box's text are not
+        # handled, nor once the box is answered: no help dialog, no second message.
+        _, _, bx, by, bw, bh = box
+        check(by + bh <= my + 294, "the box covers the Help button")
+        click(mx + 577, my + 309)
+        click(mx + 577, my + 309)
+        s.click(bx + bw // 2, by + 60)
+        launcher.answer_message("Launch Error")
+        check("dialog open: Help" not in launcher.stderr(),
+              "a click given while the message was up opened the help dialog")
         click(*calculator)
-        click(*calculator)
+        check(wait_until(lambda: launcher.stderr().count(missing) == 2, 20),
+              "the tile does not launch after the message")
         launcher.answer_message("Launch Error")
         click(mx + 577, my + 309)
         check(wait_until(lambda: "dialog open: Help" in launcher.stderr()
-                         or launcher.stderr().count(missing) > 1, 20),
+                         or launcher.stderr().count(missing) > 2, 20),
               "neither the help dialog nor another message after the clicks")
-        check(launcher.stderr().count(missing) == 1,
+        check(launcher.stderr().count(missing) == 2,
               "clicks given while the message was up launched the tile again")
         s.xdotool("key", "Escape")
         s.wait_gone("Help")
