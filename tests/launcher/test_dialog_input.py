@@ -74,13 +74,15 @@ def test():
         check(close[0] <= point[0] < min(close[2], tile[2]), "Close does not lie over the tile")
         double_click(s, *point)
         launcher.wait_line("dialog closed: Help")
-        launcher.wait_after_cover()
+        launcher.wait_after_cover()  # by then the launcher has handled the second click too
+        check(launch_attempts(launcher) == 0 and not any(w[1] == "Launch Error"
+                                                         for w in s.windows()),
+              f"the double click on Close reached the tile:\n{launcher.stderr()}")
         # The next click on the tile is the first to launch (the trainer is not in this tree:
-        # "Launch Error"); a launch from the double click would have come before it.
+        # "Launch Error").
         s.click(mx + 434, my + 142)
         box = s.wait_titled("Launch Error", 20, launcher)
-        check(launch_attempts(launcher) == 1,
-              f"the double click on Close reached the tile:\n{launcher.stderr()}")
+        check(launch_attempts(launcher) == 1, f"launches:\n{launcher.stderr()}")
 
         # The box: centred over the main window, whole on the screen, at the launcher's scale.
         _, _, bx, by, bw, bh = box
@@ -105,6 +107,9 @@ def test():
             s.wait_gone("Launch Error")
             launcher.wait_line("message answered: Launch Error")
             launcher.wait_after_cover()
+            check(launch_attempts(launcher) == 1 and not any(w[1] == "Launch Error"
+                                                             for w in s.windows()),
+                  f"the double click on OK reached the tile:\n{launcher.stderr()}")
         else:  # the box's OK lies over no tile at this size
             le.log("OK lies over no tile: only the box's place checked")
             launcher.answer_message("Launch Error")
