@@ -454,6 +454,7 @@ Rect LauncherApp::workAreaOf(SDL_Window* window) const {
 Rect LauncherApp::windowRect(SDL_Window* window) const {
     SDL_Rect r{};
     SDL_GetWindowPosition(window, &r.x, &r.y);
+    screenPositionOf(window, r.x, r.y);
     SDL_GetWindowSize(window, &r.w, &r.h);
     return rectOf(r);
 }

@@ -43,6 +43,25 @@ float contentScale(SDL_Window* window, int displayIndex) {
     return 1.0f;
 }
 
+bool screenPositionOf(SDL_Window* window, int& x, int& y) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    Display* display = info.info.x11.display;
+    Window child = 0;
+    int rx = 0, ry = 0;
+    if (!XTranslateCoordinates(display, info.info.x11.window, DefaultRootWindow(display), 0, 0, &rx,
+                               &ry, &child)) {
+        return false;
+    }
+    x = rx;
+    y = ry;
+    return true;
+}
+
 void* xConnectionOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

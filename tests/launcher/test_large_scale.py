@@ -48,6 +48,8 @@ def test():
         dialog = s.wait_titled("New software version is available!", 30, launcher)
         _, _, dx, dy, dw, dh = dialog
         check((dw, dh) == (px(500), px(260)), f"update dialog {dw} x {dh}")
+        check(abs((dx + dw / 2) - (mx + mw / 2)) <= 1 and abs((dy + dh / 2) - (my + mh / 2)) <= 1,
+              f"update dialog at {dx},{dy} not centred over the main window at {mx},{my}")
         # The latest version in the highlight colour, in its column and band.
         latest = (dx + px(180), dy + px(95), dx + px(335), dy + px(147))
         check(wait_until(lambda: s.count(le.HIGHLIGHT, latest, 30) > 200, 10),
@@ -61,6 +63,9 @@ def test():
         help_dialog = s.wait_titled("Help", 20, launcher)
         check((help_dialog[4], help_dialog[5]) == (px(540), px(190)), "help dialog size")
         hx, hy = help_dialog[2], help_dialog[3]
+        check(abs((hx + px(540) / 2) - (mx + mw / 2)) <= 1
+              and abs((hy + px(190) / 2) - (my + mh / 2)) <= 1,
+              f"help dialog at {hx},{hy} not centred over the main window at {mx},{my}")
         check(wait_until(lambda: s.count(
             le.LINK, (hx + px(108), hy + px(83), hx + px(275), hy + px(100)), 40) > 300, 10),
             "manual link at its scaled place")

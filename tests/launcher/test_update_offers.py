@@ -40,6 +40,12 @@ def test():
               f"version requests {gets}")
         check(("HEAD", "/", "ConnCheck/1.0") in s.server.requests, f"probe {s.server.requests}")
         s.click(dx + 420, dy + 120)
+        _, _, wx, wy, ww, wh = s.wait_titled("Warning", 20, launcher)
+        # Over the dialog it came from, whole on the screen, its text wrapped inside it.
+        check(abs((wx + ww / 2) - (dx + 250)) <= 1 and abs((wy + wh / 2) - (dy + 130)) <= 1,
+              f"Warning at {wx},{wy} {ww}x{wh} not centred over the dialog at {dx},{dy}")
+        check(ww <= 560 and wx >= 0 and wx + ww <= 1920, f"Warning {ww} px wide at {wx}")
+        s.screenshot("warning")
         launcher.answer_message("Warning")
         s.click(dx + 300, dy + 162)
         launcher.answer_message("Warning")
