@@ -1,5 +1,6 @@
 // libFuzzer target: the launcher's version answer and what is built from it (the download link
-// and the version comparison), and the launcher's settings text.
+// and the version comparison), the launcher's settings text, and the text rules every outside
+// text goes through before it is drawn or logged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "links.h"
 #include "release.h"
 #include "settings.h"
+#include "text_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace launcher;
@@ -28,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "comparison is a strict order");
         fuzz::require(!isOlderVersion(a, a), "a version is not older than itself");
     }
+    std::string shown = displayText(input);
+    fuzz::require(displayText(shown) == shown, "display text is stable");
+    for (unsigned char c : shown) fuzz::require(c >= 0x20 && c != 0x7f, "no control byte drawn");
+    fuzz::require(shown.find("\xE2\x80\xAE") == std::string::npos, "no override drawn");
+    std::string logged = logEscaped(input);
+    for (unsigned char c : logged) fuzz::require(c >= 0x20 && c != 0x7f, "no control byte logged");
     SettingsResult settings = parseSettings(input);
     fuzz::require(settings.error.empty() || settings.settings.opener == "xdg-open",
                   "a refused settings text leaves the defaults");
