@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     if (auto decoded = decodeSettings(input)) {
         fuzz::require(decoded->decisionTimer >= 0 && decoded->decisionTimer <= 120, "timer range");
-        fuzz::require(decoded->hotkeys.size() >= hotkeyCount, "six key codes");
+        fuzz::require(decoded->hotkeys.size() >= storedHotkeyMinimum, "six key codes");
         for (int32_t k : decoded->hotkeys) fuzz::require(k >= 0 && k <= 999, "key code range");
     }
     fuzz::checkRoundTrip(input, decodeSettings, encodeSettings);

@@ -14,7 +14,7 @@ namespace {
 // The developer key that shows the first achievement's toast.
 constexpr std::uint8_t previewAchievement = 0;
 
-// Claims the six hotkeys for the dispatcher. A claim made in one frame holds through the next
+// Claims the hotkeys for the dispatcher. A claim made in one frame holds through the next
 // frame's navigation update, so keyboard navigation never sees a hotkey: Space, the Next key,
 // cannot also press the button under the navigation cursor (an answer the user never gave).
 // Queries for any owner, as the dispatcher and the key capture make, still see every key.
@@ -42,6 +42,20 @@ bool hotkeyPressed(int key, bool repeat) {
     return ImGui::IsKeyPressed(static_cast<ImGuiKey>(key), repeat);
 }
 
+int feedbackTableForLookup(const TableList& tables, int focusedTable) {
+    auto showsFeedback = [&](std::size_t i) {
+        return i < tables.size() && tables[i] != nullptr &&
+               tables[i]->state() == SlotState::Feedback;
+    };
+    if (focusedTable >= 0 && showsFeedback(static_cast<std::size_t>(focusedTable))) {
+        return focusedTable;
+    }
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (showsFeedback(i)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void runHotkeyDispatcher(HotkeyContext& context) {
     if (ImGui::GetIO().WantTextInput) return;
     const SettingsRecord& settings = context.settings;
@@ -50,6 +64,9 @@ void runHotkeyDispatcher(HotkeyContext& context) {
 
     if (hotkeyPressed(settings.hotkey(HotkeyRow::Stats), false)) {
         context.showAnalytics = !context.showAnalytics;
+    }
+    if (context.showLookup != nullptr && hotkeyPressed(settings.hotkey(HotkeyRow::Lookup), false)) {
+        *context.showLookup = !*context.showLookup;
     }
     if (ImGui::IsKeyPressed(ImGuiKey_F9, false)) {
         context.toastAchievement = previewAchievement;

@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard side of the trainer, run once per loaded frame after the header and the tables:
-// the Stats key, the developer keys F9-F12 and the five action keys routed to one table.
+// the Stats and Lookup keys, the developer keys F9-F12 and the five action keys routed to one
+// table.
 
 #include <cstdint>
 
@@ -21,6 +22,8 @@ struct HotkeyContext {
     // A hotkey row of the settings window, drawn on screen, waits for a key: this frame's keys
     // are its.
     bool hotkeyCapture = false;
+    // The hand lookup's open flag, toggled by the Lookup key; none: the key does nothing.
+    bool* showLookup = nullptr;
 };
 
 // F10's preview steps: 0 -> 10, 1..14 -> 15, 15..19 -> 20, 20..24 -> 25, 25..50 -> 51,
@@ -30,6 +33,10 @@ int nextStreakPreview(int preview);
 // Whether `key` (a key code as settings.dat stores it) went down this frame. Codes outside the
 // GUI library's named keys are never pressed, so a damaged settings file cannot trip it.
 bool hotkeyPressed(int key, bool repeat);
+
+// The table whose answered hand the Lookup key looks up: the focused table when it shows its
+// feedback, else the first table that does; -1 when none does.
+int feedbackTableForLookup(const TableList& tables, int focusedTable);
 
 // One frame of the dispatcher. Nothing happens while a text field has the keyboard or a hotkey
 // row captures a key (rebinding Fold to the Call key must not answer a hand). The action

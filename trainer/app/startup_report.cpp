@@ -21,6 +21,14 @@ bool isModifier(ImGuiKey key) {
 
 }  // namespace
 
+std::int64_t testClockShiftSeconds() {
+    const char* text = std::getenv("RANGEDRILL_TEST_CLOCK_SHIFT");
+    if (text == nullptr || *text == '\0') return 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return *end == '\0' ? static_cast<std::int64_t>(value) : 0;
+}
+
 StartupReport::StartupReport()
     : StartupReport(std::getenv("RANGEDRILL_STARTUP_REPORT") != nullptr) {}
 

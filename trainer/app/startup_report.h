@@ -22,6 +22,11 @@
 
 namespace rangedrill {
 
+// RANGEDRILL_TEST_CLOCK_SHIFT (a test switch like the report, not a user setting): whole seconds
+// added to the wall clock of the answers and the review schedule, so an end-to-end test can move
+// "now" days ahead. 0 when unset or not a whole number.
+std::int64_t testClockShiftSeconds();
+
 // What the frame just shown held, as far as the report tells.
 struct FrameFacts {
     bool loaded = false;

@@ -65,9 +65,13 @@ TrainerApp::~TrainerApp() {
     if (loader.joinable()) loader.join();
 }
 
+std::int64_t TrainerApp::wallNow() const {
+    return wallNowSeconds() + clockShift_;
+}
+
 TableGridContext TrainerApp::gridContext() {
-    AnswerHandlerContext answers{session.activity, history, progress, session.paused,
-                                 rngValueValid};
+    AnswerHandlerContext answers{session.activity, history,       progress,
+                                 session.paused,   rngValueValid, [this] { return wallNow(); }};
     return TableGridContext{tables,
                             tableCount,
                             settings,
@@ -94,6 +98,7 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
                       const std::string& perUserFolder) {
     dataFilePath = dataFile;
     assetFolder = assets;
+    clockShift_ = testClockShiftSeconds();
     perUserFolder_ = perUserFolder;
     // The loader first: it decodes the images and reads the data file while the window, the GL
     // context and the fonts are made, which is most of the wait before the first loaded frame.
@@ -205,13 +210,16 @@ void TrainerApp::wireCallbacks() {
 // In the order of the window list.
 void TrainerApp::installWindows() {
     windows.install(WindowId::MistakeReview,
-                    std::make_unique<MistakeReviewWindow>(history, reviewState, store, gui));
+                    std::make_unique<MistakeReviewWindow>(history, reviewState, store, gui,
+                                                          [this] { return wallNow(); }));
     windows.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, gui));
     windows.install(WindowId::Analytics,
                     std::make_unique<AnalyticsWindow>(analytics, stats, progress, gui));
     auto settingsView = std::make_unique<SettingsWindow>(settings, gui);
     settingsWindow = settingsView.get();
     windows.install(WindowId::Settings, std::move(settingsView));
+    windows.install(WindowId::HandLookup,
+                    std::make_unique<HandLookupWindow>(lookupView, handLookup, session, gui));
     windows.install(WindowId::RngPanel,
                     std::make_unique<RngPanel>(session.gameMode, rngValue, rngValueValid, gui));
     windows.install(WindowId::AchievementToast,
@@ -286,23 +294,37 @@ void TrainerApp::drawLoadedFrame(float dt) {
         if (loader.joinable()) loader.join();
         TableGridContext context = gridContext();
         buildTables(context);
+        handLookup.attach(rankTable, equityPathFor(dataFilePath));
     }
 
     // The header bar, then the table grid (every table: table view, action bar or feedback,
     // timers; sets focusedTable).
-    HeaderContext top{gui,         session,       settings,      progress,     stats,   tableCount,
-                      windowsOpen, streakPreview, streakDisplay, themeBlender, requests};
+    HeaderContext top{
+        gui,          session,       settings,
+        progress,     stats,         tableCount,
+        windowsOpen,  streakPreview, streakDisplay,
+        themeBlender, requests,      static_cast<int>(history.schedule.dueCount(wallNow()))};
     header.draw(top, dt);
     GridViewContext grid{tables, tableCount,    focusedTable, session.paused,
                          gui,    &themeBlender, stats,        requests};
     drawTableGrid(grid);
 
-    HotkeyContext keys{
-        settings,         windowsOpen.flag(WindowId::Analytics),
-        toastAchievement, toastSeconds,
-        streakPreview,    tables,
-        focusedTable,     windowsOpen.isOpen(WindowId::Settings) && settingsWindow->capturesKeys()};
+    HotkeyContext keys{settings,
+                       windowsOpen.flag(WindowId::Analytics),
+                       toastAchievement,
+                       toastSeconds,
+                       streakPreview,
+                       tables,
+                       focusedTable,
+                       windowsOpen.isOpen(WindowId::Settings) && settingsWindow->capturesKeys(),
+                       &windowsOpen.flag(WindowId::HandLookup)};
+    const bool lookupWasOpen = windowsOpen.isOpen(WindowId::HandLookup);
     runHotkeyDispatcher(keys);
+    // The Lookup key over a table's feedback opens the lookup of that table's hand.
+    if (!lookupWasOpen && windowsOpen.isOpen(WindowId::HandLookup)) {
+        const int shown = feedbackTableForLookup(tables, focusedTable);
+        if (shown >= 0) requests.lookUpHand(shown);
+    }
 
     runAfterAnswerBookkeeping();
 
@@ -315,7 +337,7 @@ void TrainerApp::drawLoadedFrame(float dt) {
 void TrainerApp::applyRequests() {
     if (requests.empty()) return;
     TableGridContext grid = gridContext();
-    RequestTargets targets{grid, windowsOpen, store, history, &analytics};
+    RequestTargets targets{grid, windowsOpen, store, history, &analytics, &lookupView};
     applyViewRequests(requests, targets);
 }
 

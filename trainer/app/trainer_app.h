@@ -15,6 +15,7 @@
 #include "persistence/hand_history_store.h"
 #include "persistence/settings_record.h"
 #include "persistence/user_data_store.h"
+#include "poker/hand_lookup.h"
 #include "poker/hand_rank_table.h"
 #include "poker/scenarios.h"
 #include "progress/achievements.h"
@@ -22,6 +23,7 @@
 #include "progress/stats_record.h"
 #include "training/session_state.h"
 #include "training/table_grid.h"
+#include "ui/hand_lookup_window.h"
 #include "ui/header_bar.h"
 #include "ui/review/review_views.h"
 #include "ui/settings_window.h"
@@ -80,6 +82,13 @@ class TrainerApp {
     // and data-reset callback.
     ReviewViewState reviewState;
     AnalyticsView analytics;
+    // The hand lookup over the loaded table (its index and the equity file made on first use)
+    // and its window's state.
+    HandLookup handLookup;
+    HandLookupView lookupView;
+    // Seconds the test switch moves the wall clock by (0 for users).
+    std::int64_t clockShift_ = 0;
+    std::int64_t wallNow() const;
 
     // The trainer's windows (trainer_windows.h): which are open, and the installed windows.
     WindowOpenFlags windowsOpen;

@@ -104,6 +104,7 @@ void HandHistoryStore::clearHistory() {
     selectedRow = -1;
     viewsStale = true;
     ++revision;
+    schedule.clear();
 }
 
 bool HandHistoryStore::loadHistory(const UnusableHistoryHandler& unusable) {
@@ -169,6 +170,22 @@ std::vector<ReplayHandEntry> HandHistoryStore::replayEntries() const {
 bool HandHistoryStore::startReplay() const {
     if (!onReplay) return false;
     std::vector<ReplayHandEntry> entries = replayEntries();
+    if (entries.empty()) return false;
+    onReplay(entries, trainingMode);
+    return true;
+}
+
+std::vector<ReplayHandEntry> HandHistoryStore::dueReplayEntries(int64_t now) const {
+    std::vector<ReplayHandEntry> out;
+    for (const ReviewEntry* e : schedule.dueEntries(now, trainingMode)) {
+        out.push_back(ReplayHandEntry{e->scenarioId, e->handText, e->correctAction, e->percentile});
+    }
+    return out;
+}
+
+bool HandHistoryStore::startDueReview(int64_t now) const {
+    if (!onReplay) return false;
+    std::vector<ReplayHandEntry> entries = dueReplayEntries(now);
     if (entries.empty()) return false;
     onReplay(entries, trainingMode);
     return true;

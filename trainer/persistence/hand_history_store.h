@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "persistence/history_file.h"
+#include "persistence/review_schedule.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
 
@@ -69,6 +70,10 @@ class HandHistoryStore {
     ReplayCallback onReplay;            // start a replay on every table (installed at start-up)
     ModeChangedCallback onModeChanged;  // empty every table's replay queue
     const UserDataStore& store;
+    // The spaced review of missed hands (review_schedule.dat), fed by every graded answer.
+    ReviewSchedule schedule;
+    // "Review Due (N)" in the training options: the third kind, beside drillMistakesOnly.
+    bool reviewDueChosen = false;
 
     // Records one graded answer (replays included), stamped with the current wall-clock second
     // (addHandAt: with `now`), and returns its severity (None for a correct answer). A hand text
@@ -79,7 +84,7 @@ class HandHistoryStore {
     Severity addHandAt(int64_t now, int32_t scenarioId, std::string_view handText,
                        Action actionTaken, Action correctAction, bool wasCorrect, float percentile);
 
-    // Removes every record and the filtered view; no row stays selected.
+    // Removes every record, the filtered view and the review schedule; no row stays selected.
     void clearHistory();
 
     // Replaces the records with history.dat of the store's folder (adopting the newest conflicted
@@ -107,6 +112,11 @@ class HandHistoryStore {
     // Hands replayEntries() to onReplay with the current mode; false when there is nothing to
     // replay or no callback is installed.
     bool startReplay() const;
+    // The hands of the current mode due for review at `now`, most overdue first, as the replay
+    // path deals them (each with its own cards).
+    std::vector<ReplayHandEntry> dueReplayEntries(int64_t now) const;
+    // Hands dueReplayEntries(now) to onReplay; false when none is due or no callback is set.
+    bool startDueReview(int64_t now) const;
 };
 
 }  // namespace rangedrill

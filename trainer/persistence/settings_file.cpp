@@ -40,7 +40,7 @@ std::optional<SettingsFileData> decodeSettings(std::string_view text) {
     while (in.readInt32(key)) {
         if (key >= 0 && key <= 999) data.hotkeys.push_back(key);
     }
-    if (data.hotkeys.size() < hotkeyCount) return std::nullopt;
+    if (data.hotkeys.size() < storedHotkeyMinimum) return std::nullopt;
     return data;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // settings.dat: "PLO6SET4", the decision timer, "Sort Cards", the multi-table notice flag and the
-// six hotkey codes. "PLO6SET3" files and the unversioned layout (a number on the first line) lack
-// the notice flag and are migrated with it set.
+// seven hotkey codes. Files of older builds hold six codes (the Lookup key then keeps its
+// default), and older builds read the first six of a newer file. "PLO6SET3" files and the
+// unversioned layout (a number on the first line) lack the notice flag and are migrated with it
+// set.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,11 +28,11 @@ struct SettingsFileData {
 // Empty when the first line is unknown and not an integer, a value is missing or fewer than six
 // key codes from 0 to 999 follow. A timer outside 0..120 becomes 0.
 std::optional<SettingsFileData> decodeSettings(std::string_view text);
-// The "PLO6SET4" text; exactly the first six key codes are written.
+// The "PLO6SET4" text; exactly hotkeyCount key codes are written (defaults for missing ones).
 std::string encodeSettings(const SettingsFileData& data);
 
 // The stored part of the record, and its application after a successful read (the first six
-// codes become the hotkeys; everything not stored is left alone).
+// codes, up to hotkeyCount, become the hotkeys; everything not stored is left alone).
 SettingsFileData settingsFileDataOf(const SettingsRecord& record);
 void applySettingsFileData(const SettingsFileData& data, SettingsRecord& record);
 

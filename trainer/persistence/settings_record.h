@@ -1,6 +1,6 @@
 #pragma once
 // The user's preferences: the decision timer, "Sort Cards", "Manual Advance", the multi-table
-// notice and the six hotkeys, plus the settings window's capture state and save callback.
+// notice and the seven hotkeys, plus the settings window's capture state and save callback.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,8 +9,10 @@
 namespace rangedrill {
 
 // Hotkey rows in the order of the settings window and of settings.dat.
-enum class HotkeyRow : uint8_t { Fold, Call, RaiseThreeBet, Check, Next, Stats };
-inline constexpr size_t hotkeyCount = 6;
+enum class HotkeyRow : uint8_t { Fold, Call, RaiseThreeBet, Check, Next, Stats, Lookup };
+inline constexpr size_t hotkeyCount = 7;
+// Files of older builds hold the first six rows; the rows after them keep their defaults.
+inline constexpr size_t storedHotkeyMinimum = 6;
 
 struct HotkeyDefault {
     std::string_view label;
@@ -25,8 +27,9 @@ inline constexpr std::array<HotkeyDefault, hotkeyCount> hotkeyDefaults{{
     {"Check", "X", 569},
     {"Next", "Space", 524},
     {"Stats", "T", 565},
+    {"Lookup", "L", 557},
 }};
-static_assert(std::size(hotkeyDefaults) == static_cast<size_t>(HotkeyRow::Stats) + 1);
+static_assert(std::size(hotkeyDefaults) == static_cast<size_t>(HotkeyRow::Lookup) + 1);
 
 // The timer choices the settings window offers, in seconds (0 = "Off").
 inline constexpr std::array<float, 5> decisionTimerChoices{0.0f, 30.0f, 20.0f, 15.0f, 10.0f};

@@ -6,6 +6,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/freq_file.h"
 #include "persistence/progress_file.h"
+#include "persistence/review_schedule.h"
 #include "persistence/session_files.h"
 #include "persistence/settings_file.h"
 #include "system/utf8_path.h"
@@ -140,6 +141,13 @@ std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& p
         });
     });
     history.viewsStale = true;
+    guarded([&] {
+        loadTextFile(
+            store, reviewScheduleFileName, decodeReviewSchedule,
+            [&](const std::vector<ReviewEntry>& entries) { history.schedule.assign(entries); },
+            notices);
+        return true;
+    });
     return notices;
 }
 
@@ -162,6 +170,7 @@ bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
     ok &= guarded([&] { return writeSettingsFile(store, settingsFileDataOf(settings)); });
     ok &= guarded([&] { return writeFrequencyFile(store, frequenciesOf(stats)); });
     ok &= guarded([&] { return history.saveHistory(); });
+    ok &= guarded([&] { return writeReviewScheduleFile(store, history.schedule); });
     return ok;
 }
 

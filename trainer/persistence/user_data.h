@@ -14,7 +14,8 @@
 namespace rangedrill {
 
 // Start-up, once, after setDataFolder: recovers an interrupted session from the checkpoint into
-// sessions.csv, then reads progress.dat, settings.dat, freq_stats.dat and history.dat. Each record
+// sessions.csv, then reads progress.dat, settings.dat, freq_stats.dat, history.dat and
+// review_schedule.dat (into the history's schedule). Each record
 // takes a file's values only when that file was read completely; otherwise it keeps its
 // defaults. A file that is there but cannot be used is set aside (UserDataStore::setAside)
 // before any save could replace it; a missing history.dat, or one set aside, gives way to the
@@ -29,9 +30,9 @@ std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& p
 void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream& err,
                            const std::string& logFile);
 
-// Writes progress.dat, settings.dat, freq_stats.dat and history.dat, each independently of the
-// others' results. Returns true when all four were written; callers may ignore it (a failed
-// file keeps its previous content and the next save tries again). Never throws.
+// Writes progress.dat, settings.dat, freq_stats.dat, history.dat and review_schedule.dat, each
+// independently of the others' results. Returns true when all five were written; callers may ignore
+// it (a failed file keeps its previous content and the next save tries again). Never throws.
 bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
                      const SettingsRecord& settings, const StatsRecord& stats,
                      const HandHistoryStore& history);

@@ -69,8 +69,8 @@ bool UserDataStore::isHeld(std::string_view name) const {
 }
 
 void UserDataStore::removeStatisticsFiles() const {
-    for (std::string_view name :
-         {progressFileName, sessionLogFileName, frequencyFileName, historyFileName}) {
+    for (std::string_view name : {progressFileName, sessionLogFileName, frequencyFileName,
+                                  historyFileName, reviewScheduleFileName}) {
         try {
             ops_->unlink(pathFor(name).c_str());
         } catch (...) {

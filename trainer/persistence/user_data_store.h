@@ -17,6 +17,7 @@ inline constexpr std::string_view frequencyFileName = "freq_stats.dat";
 inline constexpr std::string_view historyFileName = "history.dat";
 inline constexpr std::string_view checkpointFileName = "session_checkpoint.dat";
 inline constexpr std::string_view sessionLogFileName = "sessions.csv";
+inline constexpr std::string_view reviewScheduleFileName = "review_schedule.dat";
 
 class UserDataStore {
   public:
@@ -42,7 +43,8 @@ class UserDataStore {
     // Never throws.
     bool writeFileAtomically(const std::string& path, std::string_view content) const;
 
-    // Removes progress.dat, sessions.csv, freq_stats.dat and history.dat, ignoring every error.
+    // Removes progress.dat, sessions.csv, freq_stats.dat, history.dat and the review schedule
+    // built from the history, ignoring every error.
     // settings.dat and the session checkpoint stay.
     void removeStatisticsFiles() const;
 

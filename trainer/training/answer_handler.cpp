@@ -16,6 +16,9 @@ void handleAnswer(const AnswerHandlerContext& context, int scenarioId, const std
     // The activity-session update brackets the history entry; adding a hand touches neither the
     // session nor the rating, so running both of its steps after it gives the same result.
     context.history.addHandAt(now, scenarioId, handText, answer, recommended, correct, percentile);
+    // A miss enters the review schedule or starts it over; a right answer moves a due hand on.
+    context.history.schedule.recordAnswer(now, scenarioId, handText, recommended, correct,
+                                          percentile);
     context.activity.onAnswerSession(now, context.progress.mainRating);
     context.sessionPaused = false;
     context.rngValueValid = false;

@@ -31,8 +31,9 @@ struct AnswerHandlerContext {
     WallClock wallClock = wallNowSeconds;
 };
 
-// One answer: the activity session's lapse test, addHand with all six values, the session's
-// start-or-continue step, then session pause off and the RNG value stale.
+// One answer: the activity session's lapse test, addHand with all six values and the answer
+// recorded in the review schedule, the session's start-or-continue step, then session pause off
+// and the RNG value stale.
 void handleAnswer(const AnswerHandlerContext& context, int scenarioId, const std::string& handText,
                   Action answer, Action recommended, bool correct, float percentile);
 

@@ -137,7 +137,8 @@ float stripSpacing(float available, std::span<const float> heights, float usual)
     return std::max(0.0f, (available - sum) / gaps);
 }
 
-void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats) {
+void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats,
+                  ViewRequests* requests) {
     const GradeResult& r = slot.lastResult();
     const ScenarioDef& sc =
         isValidScenarioId(r.scenarioId) ? scenario(r.scenarioId) : *slot.table().current().scenario;
@@ -226,7 +227,27 @@ void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stat
         ImGui::TextColored(ImVec4(0.50f, 0.50f, 0.55f, 1.0f), "%s", line);
     }
 
+    // The hand line links to the lookup of the hand: underlined while the pointer is on it.
+    const ImVec2 handAt = ImGui::GetCursorScreenPos();
     centredLine(w, base, kHandColour, text.hand);
+    if (requests != nullptr) {
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 b = ImGui::GetItemRectMax();
+        const float textW = ImGui::GetFont()->CalcTextSizeA(base, FLT_MAX, 0.0f, text.hand).x;
+        const float x = handAt.x + std::max(0.0f, (w - textW) / 2.0f);
+        const ImVec2 after = ImGui::GetCursorScreenPos();
+        ImGui::SetCursorScreenPos(ImVec2(x, a.y));
+        if (textW > 0.0f && b.y > a.y &&
+            ImGui::InvisibleButton("##lookup_link", ImVec2(textW, b.y - a.y))) {
+            requests->lookUpHand(slot.index());
+        }
+        if (ImGui::IsItemHovered()) {
+            ImGui::GetWindowDrawList()->AddLine(ImVec2(x, b.y), ImVec2(x + textW, b.y), kHandColour,
+                                                1.0f);
+            ImGui::SetTooltip("Look up this hand in every spot");
+        }
+        ImGui::SetCursorScreenPos(after);
+    }
     centredLine(w, 0.9f * base, kZoneColour, text.zones);
     if (text.showCorrectLine) centredLine(w, base, kWrongColour, text.correctLine);
     if (text.showFrequency) {

@@ -1,8 +1,10 @@
 #include "ui/header_bar.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "ui/header_text.h"
 #include "ui/icon_painter.h"
@@ -211,7 +213,7 @@ bool iconButton(const char* id, float size, float iconSize, float inset, bool ac
     return clicked;
 }
 
-// The four window buttons of the right group, in their order on screen.
+// The window buttons of the right group, in their order on screen.
 struct WindowButton {
     const char* id;
     WindowId window;
@@ -223,7 +225,23 @@ constexpr WindowButton kWindowButtons[] = {
     {"##history_btn", WindowId::HandHistory, IconPainter::DrawHistoryIcon, "Hand History"},
     {"##analytics_btn", WindowId::Analytics, IconPainter::DrawAnalyticsIcon, "Analytics"},
     {"##settings_btn", WindowId::Settings, IconPainter::DrawSettingsIcon, "Settings"},
+    {"##lookup_btn", WindowId::HandLookup, IconPainter::DrawLookupIcon, "Hand Lookup"},
 };
+constexpr float kWindowButtonCount = static_cast<float>(std::size(kWindowButtons));
+
+// The number of hands due for review in a small disc at the button's upper right corner.
+void drawDueBadge(ImVec2 buttonMin, float size, int due, const GuiResources& gui) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", std::clamp(due, 0, 99));
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float fontSize = ImGui::GetFontSize() * (gui.largeLayout ? 0.8f : 0.7f);
+    const ImVec2 t = font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text);
+    const float r = std::max(t.x, t.y) / 2.0f + 2.0f;
+    const ImVec2 c(buttonMin.x + size - r + 1.0f, buttonMin.y + r - 1.0f);
+    dl->AddCircleFilled(c, r, kSelected);
+    dl->AddText(font, fontSize, ImVec2(c.x - t.x / 2.0f, c.y - t.y / 2.0f), kWhite, text);
+}
 
 void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     // Right-aligned while the window has room; in a narrower window the group follows the left
@@ -231,7 +249,8 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
     const float windowW = ImGui::GetWindowWidth();
     ImGui::SameLine(0.0f, 12.0f);
     const float rightAligned =
-        windowW - (6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW + 12.0f);
+        windowW - ((kWindowButtonCount + 2.0f) * z.buttonGap +
+                   (kWindowButtonCount + 2.0f) * z.button + z.clockW + z.controlW + 12.0f);
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), rightAligned));
 
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
@@ -287,10 +306,18 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
 
     for (const WindowButton& b : kWindowButtons) {
         ImGui::SameLine(0.0f, z.buttonGap);
+        const bool review = b.window == WindowId::MistakeReview && c.reviewDue > 0;
+        char tip[64];
+        if (review) {
+            std::snprintf(tip, sizeof tip, "%s - %d %s due for review", b.tip, c.reviewDue,
+                          c.reviewDue == 1 ? "hand" : "hands");
+        }
+        const ImVec2 at = ImGui::GetCursorScreenPos();
         if (iconButton(b.id, z.button, z.windowIcon, z.windowInset, c.windows.isOpen(b.window),
-                       b.icon, b.tip)) {
+                       b.icon, review ? tip : b.tip)) {
             c.requests.toggleWindow(b.window);
         }
+        if (review) drawDueBadge(at, z.button, c.reviewDue, c.gui);
     }
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();

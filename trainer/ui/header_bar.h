@@ -1,6 +1,6 @@
 #pragma once
 // The permanent strip across the top of the main window: logo, title, rating box, accuracy box,
-// streak box, mode toggle, depth selector, session button and clock, the four window buttons and
+// streak box, mode toggle, depth selector, session button and clock, the five window buttons and
 // the table-count control.
 
 #include <imgui.h>
@@ -41,6 +41,7 @@ struct HeaderContext {
     StreakDisplay& streakDisplay;
     ThemeBlender& themeBlender;  // updated from the streak box and applied to the style
     ViewRequests& requests;
+    int reviewDue = 0;  // hands due for review: shown on the review button when above 0
 };
 
 // The header window "##header" and the only state it keeps: the rating box's flash.

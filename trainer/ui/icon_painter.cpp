@@ -54,6 +54,16 @@ void DrawHistoryIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
                           ImVec2(ax - 0.05f * s, ay + 0.08f * s), col);
 }
 
+void DrawLookupIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
+    // A magnifying glass: the lens in the upper left, the handle to the lower right corner.
+    const float r = 0.28f * s;
+    const ImVec2 c(p.x + 0.42f * s, p.y + 0.42f * s);
+    const float th = 0.09f * s;
+    dl->AddCircle(c, r, col, 0, th);
+    const float d = r * 0.7071f;
+    dl->AddLine(ImVec2(c.x + d, c.y + d), ImVec2(p.x + 0.88f * s, p.y + 0.88f * s), col, 0.16f * s);
+}
+
 void DrawReviewIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
     const float h = 0.65f * s;
     const float w = 0.85f * s;

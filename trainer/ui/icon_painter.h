@@ -13,6 +13,7 @@ void DrawHistoryIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawReviewIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawPauseIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawPlayIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
+void DrawLookupIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawRerollIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 
 }  // namespace rangedrill::IconPainter

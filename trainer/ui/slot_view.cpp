@@ -92,7 +92,7 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     if (slot.state() == SlotState::Awaiting) {
         drawActionBar(slot, refs.fonts);
     } else if (slot.state() == SlotState::Feedback) {
-        drawFeedback(slot, refs.fonts, refs.stats);
+        drawFeedback(slot, refs.fonts, refs.stats, refs.requests);
     }
 
     ImGui::EndChild();

@@ -10,6 +10,7 @@
 #include "progress/stats_record.h"
 #include "training/table_slot.h"
 #include "ui/table_view.h"
+#include "ui/view_requests.h"
 
 namespace rangedrill {
 
@@ -22,6 +23,7 @@ struct SlotDrawRefs {
     const ThemeBlender* themeBlender;
     const StatsRecord& stats;
     bool largeLayout;
+    ViewRequests* requests = nullptr;  // the feedback's link to the hand lookup
 };
 
 // min(availW / 400, availH / 400) clamped to 0.65..2.35.

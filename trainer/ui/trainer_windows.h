@@ -1,6 +1,6 @@
 #pragma once
 // The list of the trainer's windows, one row each, in the order the frame loop draws them after
-// the tables: the four windows the header's buttons open and close, then the three popups that
+// the tables: the five windows the header's buttons open and close, then the three popups that
 // decide by themselves when they show. A new window is one row here and one file with its
 // TrainerWindow (window_list.h).
 
@@ -16,6 +16,7 @@ enum class WindowId : std::uint8_t {
     HandHistory,
     Analytics,
     Settings,
+    HandLookup,
     RngPanel,
     AchievementToast,
     MultiTableNotice,
@@ -34,10 +35,10 @@ struct WindowRow {
 };
 
 inline constexpr WindowRow windowRows[] = {
-    {"Mistake Review", WindowKind::Toggled},     {"Hand History", WindowKind::Toggled},
-    {"Analytics", WindowKind::Toggled},          {"Settings", WindowKind::Toggled},
-    {"##rng_panel", WindowKind::Popup},          {"##achievement_popup", WindowKind::Popup},
-    {"##multitable_warning", WindowKind::Popup},
+    {"Mistake Review", WindowKind::Toggled},    {"Hand History", WindowKind::Toggled},
+    {"Analytics", WindowKind::Toggled},         {"Settings", WindowKind::Toggled},
+    {"Hand Lookup", WindowKind::Toggled},       {"##rng_panel", WindowKind::Popup},
+    {"##achievement_popup", WindowKind::Popup}, {"##multitable_warning", WindowKind::Popup},
 };
 static_assert(std::size(windowRows) == windowCount, "every window has its row");
 

@@ -5,6 +5,7 @@
 
 #include "persistence/user_data.h"
 #include "training/settings_rules.h"
+#include "ui/hand_lookup_window.h"
 
 namespace rangedrill {
 namespace {
@@ -100,6 +101,15 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
             case RequestKind::PushSettings:
                 if (request.value != 0) pushPlaySettings(grid.settings, grid.tables);
                 pushActionHotkeys(grid.settings, grid.tables);
+                break;
+            case RequestKind::LookUpHand:
+                if (targets.lookup != nullptr && request.value >= 0 &&
+                    static_cast<std::size_t>(request.value) < grid.tables.size() &&
+                    grid.tables[static_cast<std::size_t>(request.value)] != nullptr) {
+                    const TableSlot& slot = *grid.tables[static_cast<std::size_t>(request.value)];
+                    targets.lookup->lookUpCards(slot.table().current().cards);
+                    targets.windows.setOpen(WindowId::HandLookup, true);
+                }
                 break;
         }
     }

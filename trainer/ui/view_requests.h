@@ -27,6 +27,8 @@
 
 namespace rangedrill {
 
+struct HandLookupView;
+
 enum class RequestKind : std::uint8_t {
     SaveAll,              // write every user file
     Replay,               // replay a list of hands on every table (value: its replay slot)
@@ -43,6 +45,7 @@ enum class RequestKind : std::uint8_t {
     RestoreRecentHand,    // value: table index, index: its recent hand (0 = newest)
     PushSettings,         // the settings' action keys to every table; value 1: also the timer,
                           // sort cards and manual advance
+    LookUpHand,           // value: table index; its hand into the hand lookup, which opens
 };
 
 struct ViewRequest {
@@ -81,6 +84,8 @@ class ViewRequests {
     void pushSettings(bool playSettingsChanged) {
         push(RequestKind::PushSettings, playSettingsChanged ? 1 : 0);
     }
+    // A table's hand (the one on it or just answered) looked up in the hand lookup.
+    void lookUpHand(int table) { push(RequestKind::LookUpHand, table); }
 
     // The queue in request order.
     const std::vector<ViewRequest>& pending() const { return items_; }
@@ -113,6 +118,8 @@ struct RequestTargets {
     // The analytics view: a reset clears its confirmation and runs its onDataReset (installed to
     // empty the history). Without one the history stays as it is.
     AnalyticsView* analytics = nullptr;
+    // The hand lookup's state: LookUpHand puts a table's hand into it. Without one it is ignored.
+    HandLookupView* lookup = nullptr;
 };
 
 // Carries out every queued request in order, then empties the queue. Call once per frame, after

@@ -125,17 +125,36 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
         sectionLabel("Mode");
         const ImU32 kindFill = kModeButton;
         const ImU32 kindChosen = kModeButtonCurrent;
+        const bool review = h.reviewDueChosen;
+        const bool mistakesOnly = !review && h.drillMistakesOnly;
+        const bool entireSpot = !review && !h.drillMistakesOnly;
         if (colouredButton("Train Mistakes Only##mode", ImVec2(full, z.buttonHeight),
-                           h.drillMistakesOnly ? kindChosen : kindFill,
-                           ui::brighten(h.drillMistakesOnly ? kindChosen : kindFill, 0.08f),
+                           mistakesOnly ? kindChosen : kindFill,
+                           ui::brighten(mistakesOnly ? kindChosen : kindFill, 0.08f),
                            ui::brighten(kindChosen, 0.14f))) {
             h.drillMistakesOnly = true;
+            h.reviewDueChosen = false;
         }
         if (colouredButton("Train Entire Spot##mode", ImVec2(full, z.buttonHeight),
-                           !h.drillMistakesOnly ? kindChosen : kindFill,
-                           ui::brighten(!h.drillMistakesOnly ? kindChosen : kindFill, 0.08f),
+                           entireSpot ? kindChosen : kindFill,
+                           ui::brighten(entireSpot ? kindChosen : kindFill, 0.08f),
                            ui::brighten(kindChosen, 0.14f))) {
             h.drillMistakesOnly = false;
+            h.reviewDueChosen = false;
+        }
+        // The spaced review: the hands of the mode whose wait is over, most overdue first.
+        const int due = static_cast<int>(h.schedule.dueCount(c.wallNow, h.trainingMode));
+        char dueLabel[40];
+        std::snprintf(dueLabel, sizeof dueLabel, "Review Due (%d)##mode", due);
+        if (colouredButton(dueLabel, ImVec2(full, z.buttonHeight), review ? kindChosen : kindFill,
+                           ui::brighten(review ? kindChosen : kindFill, 0.08f),
+                           ui::brighten(kindChosen, 0.14f))) {
+            h.reviewDueChosen = true;
+        }
+        if (ImGui::IsItemHovered()) {
+            ImGui::SetTooltip(
+                "Missed hands come back after 1, 3, 7, 16 and 35 days;\n"
+                "a miss starts a hand over, a right answer moves it on");
         }
 
         // 4. The severity filter of the current mode.
@@ -152,6 +171,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
             if (colouredButton(button.label, ImVec2(full, z.buttonHeight), fill, button.hovered,
                                button.active)) {
                 h.drillMistakesOnly = true;
+                h.reviewDueChosen = false;
                 h.filter.minSeverity = button.minSeverity;
                 h.filter.maxSeverity = button.maxSeverity;
                 h.filter.trainingMode = h.trainingMode;
@@ -172,7 +192,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
 
         // 5. "TRAIN (%d)" over the rest of the column.
         ImGui::Dummy(ImVec2(0, 2));
-        const int count = static_cast<int>(h.filtered.size());
+        const int count = h.reviewDueChosen ? due : static_cast<int>(h.filtered.size());
         char label[32];
         std::snprintf(label, sizeof label, "TRAIN (%d)##train", count);
         const float trainHeight = std::max(z.trainMinHeight, ImGui::GetContentRegionAvail().y);
@@ -193,7 +213,13 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
             colouredButton(label, ImVec2(full, trainHeight), muted, muted, muted);
         }
         ImGui::PopStyleVar(2);
-        if (clicked) h.startReplay();
+        if (clicked) {
+            if (h.reviewDueChosen) {
+                h.startDueReview(c.wallNow);
+            } else {
+                h.startReplay();
+            }
+        }
         ImGui::PopStyleVar(4);
     }
     ImGui::EndChild();

@@ -1,6 +1,7 @@
 #include "ui/review/review_windows.h"
 
 #include <chrono>
+#include <utility>
 
 namespace rangedrill {
 namespace {
@@ -14,8 +15,9 @@ std::int64_t wallSeconds() {
 }  // namespace
 
 MistakeReviewWindow::MistakeReviewWindow(HandHistoryStore& history, ReviewViewState& state,
-                                         const UserDataStore& store, const GuiResources& gui)
-    : history_(history), state_(state), store_(store), gui_(gui) {}
+                                         const UserDataStore& store, const GuiResources& gui,
+                                         std::function<std::int64_t()> clock)
+    : history_(history), state_(state), store_(store), gui_(gui), clock_(std::move(clock)) {}
 
 WindowSpec MistakeReviewWindow::spec() const {
     WindowSpec s;
@@ -33,8 +35,9 @@ WindowSpec MistakeReviewWindow::spec() const {
 void MistakeReviewWindow::drawContent(ViewRequests&) {
     // The preview's cards and logos come with the context; replays and mode changes leave
     // through the history's callbacks, which queue them.
-    ReviewContext c{history_,      state_,           store_,           gui_.fonts,
-                    gui_.textures, gui_.largeLayout, ImGui::GetTime(), wallSeconds()};
+    ReviewContext c{
+        history_,      state_,           store_,           gui_.fonts,
+        gui_.textures, gui_.largeLayout, ImGui::GetTime(), clock_ ? clock_() : wallSeconds()};
     drawReviewDashboard(c, ImGui::GetContentRegionAvail());
 }
 

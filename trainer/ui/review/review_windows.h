@@ -2,6 +2,9 @@
 // The two review windows of the window list: "Mistake Review" (the dashboard) and "Analytics".
 // Each says how it is framed and draws its content from what it was given at installation.
 
+#include <cstdint>
+#include <functional>
+
 #include "gui/gui_resources.h"
 #include "persistence/hand_history_store.h"
 #include "progress/progress_record.h"
@@ -17,8 +20,11 @@ class UserDataStore;
 // resizable nor collapsible, no padding or scroll bars; a click outside it closes it.
 class MistakeReviewWindow : public TrainerWindow {
   public:
+    // `clock` gives the wall-clock second the graph's periods and the review's due hands are
+    // judged at; none: the system clock.
     MistakeReviewWindow(HandHistoryStore& history, ReviewViewState& state,
-                        const UserDataStore& store, const GuiResources& gui);
+                        const UserDataStore& store, const GuiResources& gui,
+                        std::function<std::int64_t()> clock = {});
     WindowSpec spec() const override;
     void drawContent(ViewRequests& requests) override;
 
@@ -27,6 +33,7 @@ class MistakeReviewWindow : public TrainerWindow {
     ReviewViewState& state_;
     const UserDataStore& store_;
     const GuiResources& gui_;
+    std::function<std::int64_t()> clock_;
 };
 
 // "Analytics": 880 x 640 (1540 x 1120) the first time it is used, with a close button. A
