@@ -204,6 +204,7 @@ TEST(AnalyticsResetTest, StepsRunInOrderAndSettingsAndCheckpointStay) {
         "unlink sessions.csv",
         "unlink freq_stats.dat",
         "unlink history.dat",
+        "unlink review_schedule.dat",
         "rename -> progress.dat",
         "onDataReset confirming=0",
     };

@@ -144,8 +144,8 @@ TEST_F(HeaderFixture, DepthSegmentsDealAtTheirDepth) {
 }
 
 TEST_F(HeaderFixture, SessionButtonActsOnlyOnAStartedSession) {
-    // Right group: x = 1920 - (6 * 6 + 6 * 48 + 95 + 110 + 12) = 1379; buttons 48 high from y 6.
-    const ImVec2 button(1379 + 24, 30);
+    // Right group: x = 1920 - (7 * 6 + 7 * 48 + 95 + 110 + 12) = 1325; buttons 48 high from y 6.
+    const ImVec2 button(1325 + 24, 30);
     click(button);
     EXPECT_FALSE(session.paused) << "no session before the first hand";
     session.activity.sessionActive = true;
@@ -153,11 +153,11 @@ TEST_F(HeaderFixture, SessionButtonActsOnlyOnAStartedSession) {
     EXPECT_TRUE(session.paused);
     click(button);
     EXPECT_FALSE(session.paused);
-    // The four window buttons follow the clock (95 + 6 after the session button's 48 + 6).
-    const float first = 1379 + 48 + 6 + 95 + 6;
+    // The five window buttons follow the clock (95 + 6 after the session button's 48 + 6).
+    const float first = 1325 + 48 + 6 + 95 + 6;
     const WindowId order[] = {WindowId::MistakeReview, WindowId::HandHistory, WindowId::Analytics,
-                              WindowId::Settings};
-    for (int i = 0; i < 4; ++i) {
+                              WindowId::Settings, WindowId::HandLookup};
+    for (int i = 0; i < 5; ++i) {
         click(ImVec2(first + static_cast<float>(i) * (48 + 6) + 24, 30));
         EXPECT_TRUE(windows.isOpen(order[i])) << "window button " << i;
     }
@@ -222,7 +222,7 @@ std::vector<HoverSpan> hoverScan(float width, bool large, GameMode gameMode, int
     const char* ids[] = {"##rating_box",   "##accuracy_box", "##streak_box",  "mode_6m",
                          "mode_hu",        "depth_100",      "depth_50",      "depth_A",
                          "##session_btn",  "##mistake_btn",  "##history_btn", "##analytics_btn",
-                         "##settings_btn", "##minus_tbl",    "##plus_tbl"};
+                         "##settings_btn", "##lookup_btn",   "##minus_tbl",   "##plus_tbl"};
     std::vector<HoverSpan> spans;
     for (float x = -4.0f; x < width; x += 4.0f) {
         ctx.setMouse(ImVec2(x, z.barHeight / 2.0f), false);
@@ -265,7 +265,7 @@ TEST(HeaderLayout, RightGroupNeverStartsLeftOfTheLeftGroupAndIsClippedAtTheRight
                                                 "depth_50",     "depth_A"};
     const std::vector<std::string> rightGroup = {
         "##session_btn",  "##mistake_btn", "##history_btn", "##analytics_btn",
-        "##settings_btn", "##minus_tbl",   "##plus_tbl"};
+        "##settings_btn", "##lookup_btn",  "##minus_tbl",   "##plus_tbl"};
     for (const Case& c : cases) {
         std::ostringstream what;
         what << c.width << " px, " << (c.large ? "large" : "normal") << ", "
@@ -285,7 +285,7 @@ TEST(HeaderLayout, RightGroupNeverStartsLeftOfTheLeftGroupAndIsClippedAtTheRight
         expected.resize(std::min(expected.size(), order.size()));
         EXPECT_EQ(order, expected) << what.str();
         const HeaderSizes z = headerSizes(c.large);
-        const float rightWidth = 6.0f * z.buttonGap + 6.0f * z.button + z.clockW + z.controlW;
+        const float rightWidth = 7.0f * z.buttonGap + 7.0f * z.button + z.clockW + z.controlW;
         const float leftEnd = spans[leftCount - 1].to;
         if (order.size() > leftCount) {
             const float rightStart = spans[leftCount].from;

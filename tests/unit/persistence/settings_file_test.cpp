@@ -92,7 +92,7 @@ TEST(SettingsFile, WritesTheCurrentLayoutExactly) {
     record.showMultiTableNotice = true;
     record.hotkeys[4] = 527;
     EXPECT_EQ(encodeSettings(settingsFileDataOf(record)),
-              "PLO6SET4\n30\n0\n1\n551 548 563 569 527 565 \n");
+              "PLO6SET4\n30\n0\n1\n551 548 563 569 527 565 557 \n");
 }
 
 TEST(SettingsFile, OlderLayoutsAreRewrittenAsV4AndApplyOnlyStoredFields) {
@@ -110,13 +110,30 @@ TEST(SettingsFile, OlderLayoutsAreRewrittenAsV4AndApplyOnlyStoredFields) {
         EXPECT_EQ(record.decisionTimer, 15.0f);
         EXPECT_FALSE(record.sortCards);
         EXPECT_TRUE(record.showMultiTableNotice);
-        EXPECT_EQ(record.hotkeys, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(record.hotkeys, (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
         EXPECT_FALSE(record.manualAdvance);  // not stored: untouched by the file
         EXPECT_EQ(record.captureRow, 2);
         ASSERT_TRUE(writeSettingsFile(store, settingsFileDataOf(record)));
         EXPECT_EQ(testing::readFile(store.pathFor("settings.dat")),
-                  "PLO6SET4\n15\n0\n1\n1 2 3 4 5 6 \n");
+                  "PLO6SET4\n15\n0\n1\n1 2 3 4 5 6 7 \n");
     }
+}
+
+// Builds before the Lookup key wrote six codes; their files load with the Lookup key at its
+// default, and are written back with all seven.
+TEST(SettingsFile, SixKeyFilesOfOlderBuildsKeepTheLookupDefault) {
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path()));
+    testing::writeFile(store.pathFor("settings.dat"), "PLO6SET4\n20\n1\n0\n552 548 563 569 524 565 \n");
+    SettingsFileData data;
+    ASSERT_TRUE(readSettingsFile(store, data));
+    SettingsRecord record;
+    applySettingsFileData(data, record);
+    EXPECT_EQ(record.hotkeys, (std::array<int32_t, 7>{552, 548, 563, 569, 524, 565, 557}));
+    ASSERT_TRUE(writeSettingsFile(store, settingsFileDataOf(record)));
+    EXPECT_EQ(testing::readFile(store.pathFor("settings.dat")),
+              "PLO6SET4\n20\n1\n0\n552 548 563 569 524 565 557 \n");
 }
 
 TEST(SettingsFile, ARejectedFileLeavesEveryDefault) {

@@ -36,7 +36,7 @@ void fillEverything(Records& r) {
     r.settings.decisionTimer = 15;
     r.settings.sortCards = false;
     r.settings.showMultiTableNotice = false;
-    r.settings.hotkeys = {1, 2, 3, 4, 5, 6};
+    r.settings.hotkeys = {1, 2, 3, 4, 5, 6, 7};
     for (size_t id = 0; id < scenarioCount; ++id) {
         uint32_t v = static_cast<uint32_t>(id);
         r.stats.freqThreeBets[id] = v;
@@ -47,6 +47,8 @@ void fillEverything(Records& r) {
     }
     r.history.addHandAt(1700000000, 7, "AhAdKs7c5h2d", Action::Call, Action::ThreeBet, false, 1.5f);
     r.history.addHandAt(1700000001, 25, "2c3c4d5d6h7h", Action::Fold, Action::Fold, true, 90.0f);
+    r.history.schedule.recordAnswer(1700000000, 7, "AhAdKs7c5h2d", Action::ThreeBet, false, 1.5f);
+    r.history.schedule.recordAnswer(1700000002, 3, "9s8s7h6h5d2c", Action::Raise, false, 40.25f);
 }
 
 void expectSameStoredValues(const Records& a, const Records& b) {
@@ -68,6 +70,7 @@ void expectSameStoredValues(const Records& a, const Records& b) {
     EXPECT_EQ(a.stats.freqHands, b.stats.freqHands);
     EXPECT_EQ(a.stats.freqCorrect, b.stats.freqCorrect);
     EXPECT_EQ(a.history.records, b.history.records);
+    EXPECT_EQ(a.history.schedule.entries(), b.history.schedule.entries());
 }
 
 TEST(UserData, EveryFileRoundTripsThroughAFolderWithNonAsciiCharacters) {
@@ -158,6 +161,9 @@ TEST(UserData, AFileThatCannotBeUsedIsKeptBeforeTheFirstSaveReplacesIt) {
         {"freq_stats.dat", "one bad field", "PLO6FRQ4 68\n1 2 3 x 5\n"},
         {"history.dat", "a newer history version", historyBytes(2, 3, 3)},
         {"history.dat", "a cut-off header", historyBytes(1, 3, 3).substr(0, 7)},
+        {"review_schedule.dat", "a newer build's version line", "PLO6REV2\n0\n"},
+        {"review_schedule.dat", "a class that is not the cards' class",
+         "PLO6REV1\n1\n7 [AK]Q[J5]T9 AhAdKs7c5h2d 3 1.5 0 1700086400\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.what);
@@ -213,7 +219,7 @@ TEST(UserData, MissingOrReadableFilesAreNeverSetAside) {
         loadAllUserData(store, loaded.progress, loaded.settings, loaded.stats, loaded.history)
             .empty());
     expectSameStoredValues(loaded, saved);
-    EXPECT_EQ(namesStartingWith(dir.path(), "").size(), 4u) << "only the four files";
+    EXPECT_EQ(namesStartingWith(dir.path(), "").size(), 5u) << "only the five files";
 }
 
 TEST(UserData, OnlyTheNewestFewKeptCopiesOfAFileStay) {

@@ -13,7 +13,7 @@
 namespace rangedrill {
 namespace {
 
-constexpr int F = 551, C = 548, R = 563, X = 569, Space = 524, T = 565;
+constexpr int F = 551, C = 548, R = 563, X = 569, Space = 524, T = 565, L = 557;
 constexpr int D = 549, G = 552, A = 546, Tab = 512, Escape = 526;
 constexpr int LeftCtrl = 527, MouseLeft = 656;
 
@@ -50,7 +50,7 @@ void rowsFrame(SettingsRecord& settings, int clickedRow, std::vector<int> presse
 }
 
 TEST(HotkeyCapture, KeysBindSwapCancelAndMove) {
-    const std::array<std::int32_t, hotkeyCount> defaults{F, C, R, X, Space, T};
+    const std::array<std::int32_t, hotkeyCount> defaults{F, C, R, X, Space, T, L};
     const struct {
         const char* what;
         int captureRow;  // capturing when the frame begins
@@ -59,14 +59,16 @@ TEST(HotkeyCapture, KeysBindSwapCancelAndMove) {
         std::array<std::int32_t, hotkeyCount> keys;  // afterwards
         int captureAfter;
     } cases[] = {
-        {"a free key binds", 0, -1, {G}, {G, C, R, X, Space, T}, -1},
-        {"a key held by another row swaps", 0, -1, {C}, {C, F, R, X, Space, T}, -1},
-        {"the Stats row swaps as well", 5, -1, {R}, {F, C, T, X, Space, R}, -1},
+        {"a free key binds", 0, -1, {G}, {G, C, R, X, Space, T, L}, -1},
+        {"a key held by another row swaps", 0, -1, {C}, {C, F, R, X, Space, T, L}, -1},
+        {"the Stats row swaps as well", 5, -1, {R}, {F, C, T, X, Space, R, L}, -1},
+        {"the Lookup row binds", 6, -1, {G}, {F, C, R, X, Space, T, G}, -1},
+        {"the Lookup row swaps with Fold", 6, -1, {F}, {L, C, R, X, Space, T, F}, -1},
         {"the row's own key changes nothing", 0, -1, {F}, defaults, -1},
         {"Escape cancels", 0, -1, {Escape}, defaults, -1},
         {"Escape wins over a lower key", 2, -1, {Tab, Escape}, defaults, -1},
-        {"two keys: the lower code binds", 1, -1, {D, G}, {F, D, R, X, Space, T}, -1},
-        {"modifiers can be taken", 3, -1, {LeftCtrl}, {F, C, R, LeftCtrl, Space, T}, -1},
+        {"two keys: the lower code binds", 1, -1, {D, G}, {F, D, R, X, Space, T, L}, -1},
+        {"modifiers can be taken", 3, -1, {LeftCtrl}, {F, C, R, LeftCtrl, Space, T, L}, -1},
         {"nothing pressed: still waiting", 4, -1, {}, defaults, 4},
         {"the mouse is no key", 4, -1, {MouseLeft}, defaults, 4},
         {"a click on ... cancels", 2, 2, {}, defaults, -1},
@@ -74,7 +76,7 @@ TEST(HotkeyCapture, KeysBindSwapCancelAndMove) {
         {"a click on an earlier row moves the capture", 4, 1, {}, defaults, 1},
         {"no capture: keys do nothing", -1, -1, {G}, defaults, -1},
         {"a new capture waits for the next frame's keys", -1, 3, {G}, defaults, 3},
-        {"the moved capture waits as well", 1, 3, {G}, {F, G, R, X, Space, T}, 3},
+        {"the moved capture waits as well", 1, 3, {G}, {F, G, R, X, Space, T, L}, 3},
     };
     for (const auto& c : cases) {
         SettingsRecord settings;
@@ -95,7 +97,7 @@ TEST(HotkeyCapture, ACaptureStartedByAClickTakesTheNextFramesKey) {
     EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), C);
     EXPECT_EQ(settings.hotkey(HotkeyRow::Call), F);
     EXPECT_EQ(settings.captureRow, -1);
-    EXPECT_FALSE(hotkeyRowFrame(settings, 6, true, std::vector<int>{G}));  // no such row
+    EXPECT_FALSE(hotkeyRowFrame(settings, 7, true, std::vector<int>{G}));  // no such row
     EXPECT_EQ(settings.captureRow, -1);
 }
 
@@ -106,15 +108,20 @@ TEST(HotkeyRepair, DamagedKeyLinesBecomeSixUsableKeys) {
         Keys read;
         Keys repaired;
     } cases[] = {
-        {"six equal keys", {F, F, F, F, F, F}, {F, C, R, X, Space, T}},
-        {"codes outside the named keys", {100, C, 900, X, 511, 667}, {F, C, R, X, Space, T}},
-        {"Escape bound", {Escape, C, R, X, Space, T}, {F, C, R, X, Space, T}},
-        {"a mouse button", {F, C, R, X, MouseLeft, T}, {F, C, R, X, Space, T}},
+        {"six equal keys", {F, F, F, F, F, F, L}, {F, C, R, X, Space, T, L}},
+        {"codes outside the named keys", {100, C, 900, X, 511, 667, L}, {F, C, R, X, Space, T, L}},
+        {"Escape bound", {Escape, C, R, X, Space, T, L}, {F, C, R, X, Space, T, L}},
+        {"a mouse button", {F, C, R, X, MouseLeft, T, L}, {F, C, R, X, Space, T, L}},
         {"a default held elsewhere falls to a free letter",
-         {C, C, R, X, Space, T},
-         {C, A, R, X, Space, T}},
-        {"custom keys stay", {G, D, A, Tab, LeftCtrl, 580}, {G, D, A, Tab, LeftCtrl, 580}},
-        {"a repeat of a custom key", {G, D, G, Tab, D, 580}, {G, D, R, Tab, Space, 580}},
+         {C, C, R, X, Space, T, L},
+         {C, A, R, X, Space, T, L}},
+        {"custom keys stay", {G, D, A, Tab, LeftCtrl, 580, L}, {G, D, A, Tab, LeftCtrl, 580, L}},
+        {"a repeat of a custom key", {G, D, G, Tab, D, 580, L}, {G, D, R, Tab, Space, 580, L}},
+        // A file of a build before the Lookup key, whose Fold row the user had moved to L: the
+        // user's key stays, the Lookup row takes a free letter.
+        {"the Lookup default held by an older file's row",
+         {L, C, R, X, Space, T, L},
+         {L, C, R, X, Space, T, A}},
     };
     for (const auto& c : cases) {
         Keys keys = c.read;
