@@ -30,6 +30,7 @@
 #include "persistence/freq_file.h"
 #include "persistence/history_file.h"
 #include "persistence/progress_file.h"
+#include "persistence/review_schedule.h"
 #include "persistence/session_files.h"
 #include "persistence/settings_file.h"
 #include "persistence/user_data.h"
@@ -67,6 +68,13 @@ struct Generation {
             std::memcpy(r.handText, "AsKsQdJdTc9c", 12);
             r.percentile = static_cast<float>(i % 100);
             history.records.push_back(r);
+        }
+        // A review schedule whose first hand was missed at second g, and one hand per spot.
+        static constexpr const char* missed[] = {"AsKsQdJdTc9c", "2c3c4d5d6h7h", "AhAdKsKc8d8h"};
+        for (int id = 0; id < 40; ++id) {
+            history.schedule.recordAnswer(g + id, id, missed[id % 3],
+                                          offeredAnswers(scenario(id).type).actions[0], false,
+                                          static_cast<float>(id) + 0.25f);
         }
         summary = SessionSummary{
             g, static_cast<float>(g) * 0.5f, static_cast<uint32_t>(g + 1), 1, 50, 500, 600, 800};
@@ -111,6 +119,7 @@ std::map<std::string, std::string> expectedFiles(const UserDataStore& store, int
         {"settings.dat", encodeSettings(settingsFileDataOf(gen.settings))},
         {"freq_stats.dat", encodeFrequencies(freq)},
         {"history.dat", encodeHistory(gen.history.records)},
+        {"review_schedule.dat", encodeReviewSchedule(gen.history.schedule.entries())},
         {"session_checkpoint.dat", encodeCheckpoint(gen.summary)},
     };
 }
@@ -130,6 +139,9 @@ std::optional<int64_t> generationOf(const std::string& name, const std::string& 
     } else if (name == "history.dat") {
         auto d = decodeHistory(bytes);
         if (d && !d->empty()) return d->front().time;
+    } else if (name == "review_schedule.dat") {
+        auto d = decodeReviewSchedule(bytes);
+        if (d && !d->empty()) return d->front().due - secondsPerDay;
     } else if (name == "session_checkpoint.dat") {
         auto d = decodeCheckpoint(bytes);
         if (d) return d->timestamp;
@@ -218,7 +230,7 @@ int killLoop(int wantedKills, double maxSeconds, unsigned seed) {
     saveGeneration(store, 0);
     Checker checker{store, {}, readFile(store.pathFor("sessions.csv")), {}};
     for (const char* name : {"progress.dat", "settings.dat", "freq_stats.dat", "history.dat",
-                             "session_checkpoint.dat"}) {
+                             "review_schedule.dat", "session_checkpoint.dat"}) {
         checker.previous[name] = readFile(store.pathFor(name));
     }
 
@@ -318,7 +330,7 @@ int checkStrace(const std::string& logPath, const std::string& folder) {
     }
     int failures = 0;
     for (const char* name : {"progress.dat", "settings.dat", "freq_stats.dat", "history.dat",
-                             "session_checkpoint.dat"}) {
+                             "review_schedule.dat", "session_checkpoint.dat"}) {
         std::string target = folder + "/" + name;
         std::string tmp = target + ".tmp";
         auto find = [&](const std::string& what, size_t from) {

@@ -1,6 +1,7 @@
 #include "persistence/review_schedule.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <tuple>
 
@@ -40,6 +41,10 @@ ReviewChange ReviewSchedule::recordAnswer(std::int64_t now, int32_t scenarioId,
                                           std::string_view handText, Action correctAction,
                                           bool correct, float percentile) {
     if (!isValidScenarioId(scenarioId)) return ReviewChange::None;
+    // What the file could not hold again is never taken in (the next start would set it aside).
+    if (!offeredAnswers(scenario(scenarioId).type).contains(correctAction)) {
+        return ReviewChange::None;
+    }
     const std::optional<std::string> cls = classNotationOfText(handText);
     if (!cls) return ReviewChange::None;
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const ReviewEntry& e) {
@@ -175,9 +180,15 @@ std::string encodeReviewSchedule(const std::vector<ReviewEntry>& entries) {
     std::ostringstream out = classicStream();
     out << versionLine << '\n' << entries.size() << '\n';
     for (const ReviewEntry& e : entries) {
+        // The percentile is graded against again when the hand comes back, so it is written
+        // exactly: the shortest text that reads back as the same float.
+        char percentile[32];
+        const auto written =
+            std::to_chars(percentile, percentile + sizeof percentile, e.percentile);
         out << e.scenarioId << ' ' << e.notation << ' ' << e.handText << ' '
-            << static_cast<int>(e.correctAction) << ' ' << e.percentile << ' ' << e.stage << ' '
-            << e.due << '\n';
+            << static_cast<int>(e.correctAction) << ' '
+            << std::string_view(percentile, static_cast<std::size_t>(written.ptr - percentile))
+            << ' ' << e.stage << ' ' << e.due << '\n';
     }
     return out.str();
 }

@@ -48,7 +48,8 @@ enum class ReviewChange : std::uint8_t {
 class ReviewSchedule {
   public:
     // One graded answer at wall-clock second `now`. A hand text that is not six valid distinct
-    // cards, or a scenario id outside the catalogue, changes nothing.
+    // cards, a scenario id outside the catalogue or a correct action the spot does not offer
+    // changes nothing.
     ReviewChange recordAnswer(std::int64_t now, int32_t scenarioId, std::string_view handText,
                               Action correctAction, bool correct, float percentile);
 

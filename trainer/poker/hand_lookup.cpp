@@ -13,7 +13,6 @@ namespace rangedrill {
 namespace {
 
 constexpr int rankBits = 13;
-constexpr std::uint64_t rankMask = (1u << rankBits) - 1;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';

@@ -28,8 +28,8 @@ struct Step {
     const char* hand;
     bool correct;
     ReviewChange change;
-    int stageAfter;          // -1: not scheduled afterwards
-    std::int64_t dueAfter;   // seconds after t0, when scheduled
+    int stageAfter;         // -1: not scheduled afterwards
+    std::int64_t dueAfter;  // seconds after t0, when scheduled
 };
 
 // One hand through its whole life: entered by a miss, moved on by right answers when due,
@@ -51,8 +51,8 @@ TEST(ReviewSchedule, AHandMovesThroughTheWaitsAndLeaves) {
         {"right when due: 16", 32 * day, handA, true, ReviewChange::Advanced, 3, 48 * day},
         {"right when due: 35", 48 * day, handA, true, ReviewChange::Advanced, 4, 83 * day},
         {"right at the longest wait: it leaves", 90 * day, handA, true, ReviewChange::Left, -1, 0},
-        {"a right answer afterwards changes nothing", 91 * day, handA, true, ReviewChange::None,
-         -1, 0},
+        {"a right answer afterwards changes nothing", 91 * day, handA, true, ReviewChange::None, -1,
+         0},
     };
     ReviewSchedule schedule;
     for (const Step& s : steps) {
@@ -73,21 +73,22 @@ TEST(ReviewSchedule, AHandMovesThroughTheWaitsAndLeaves) {
 TEST(ReviewSchedule, SpotsAndClassesAreScheduledApartAndBadAnswersAreIgnored) {
     ReviewSchedule schedule;
     schedule.recordAnswer(t0, 7, handA, Action::ThreeBet, false, 1.5f);
-    schedule.recordAnswer(t0, 8, handA, Action::ThreeBet, false, 1.5f);    // another spot
-    schedule.recordAnswer(t0, 7, handB, Action::Fold, false, 60.0f);      // another class
+    schedule.recordAnswer(t0, 8, handA, Action::ThreeBet, false, 1.5f);  // another spot
+    schedule.recordAnswer(t0, 7, handB, Action::Fold, false, 60.0f);     // another class
     schedule.recordAnswer(t0, 7, handASuitsSwapped, Action::ThreeBet, false, 1.5f);  // same
     EXPECT_EQ(schedule.entries().size(), 3u);
     // The latest miss's cards are the ones brought back.
     EXPECT_EQ(schedule.find(7, "[AK][AK]22")->handText, handASuitsSwapped);
 
     const std::uint64_t revision = schedule.revision();
-    for (const char* bad : {"", "AhKhAdKd2s", "AhKhAdKd2s2cQh", "AhAhAdKd2s2c", "AxKhAdKd2s2c",
-                            "ahKhAdKd2s2c"}) {
-        EXPECT_EQ(schedule.recordAnswer(t0, 7, bad, Action::Fold, false, 50.0f),
-                  ReviewChange::None)
+    for (const char* bad :
+         {"", "AhKhAdKd2s", "AhKhAdKd2s2cQh", "AhAhAdKd2s2c", "AxKhAdKd2s2c", "ahKhAdKd2s2c"}) {
+        EXPECT_EQ(schedule.recordAnswer(t0, 7, bad, Action::Fold, false, 50.0f), ReviewChange::None)
             << bad;
     }
     EXPECT_EQ(schedule.recordAnswer(t0, 68, handA, Action::Fold, false, 50.0f), ReviewChange::None);
+    // "Check" is no answer of "BB vs UTG": an entry its file could not hold again.
+    EXPECT_EQ(schedule.recordAnswer(t0, 7, handA, Action::Check, false, 50.0f), ReviewChange::None);
     EXPECT_EQ(schedule.recordAnswer(t0, -1, handA, Action::Fold, false, 50.0f), ReviewChange::None);
     EXPECT_EQ(schedule.entries().size(), 3u);
     EXPECT_EQ(schedule.revision(), revision);
@@ -95,10 +96,10 @@ TEST(ReviewSchedule, SpotsAndClassesAreScheduledApartAndBadAnswersAreIgnored) {
 
 TEST(ReviewSchedule, DueHandsComeMostOverdueFirstAndByMode) {
     ReviewSchedule schedule;
-    schedule.recordAnswer(t0 + 300, 7, handA, Action::ThreeBet, false, 1.5f);  // due t0+300+day
-    schedule.recordAnswer(t0 + 100, 3, handB, Action::Fold, false, 60.0f);     // due t0+100+day
-    schedule.recordAnswer(t0 + 200, 25, handB, Action::Raise, false, 60.0f);   // heads-up
-    schedule.recordAnswer(t0 + 200, 0, handB, Action::Fold, false, 60.0f);     // tie with 25
+    schedule.recordAnswer(t0 + 300, 7, handA, Action::ThreeBet, false, 1.5f);    // due t0+300+day
+    schedule.recordAnswer(t0 + 100, 3, handB, Action::Fold, false, 60.0f);       // due t0+100+day
+    schedule.recordAnswer(t0 + 200, 25, handB, Action::Raise, false, 60.0f);     // heads-up
+    schedule.recordAnswer(t0 + 200, 0, handB, Action::Fold, false, 60.0f);       // tie with 25
     schedule.recordAnswer(t0 + 5 * day, 27, handA, Action::Raise, false, 3.0f);  // not yet due
 
     EXPECT_EQ(schedule.dueCount(t0 + day), 0u);
@@ -195,7 +196,7 @@ TEST(ReviewScheduleFile, RoundTripsExactly) {
     EXPECT_EQ(text,
               "PLO6REV1\n2\n"
               "7 [AK][AK]22 AhKhAdKd2s2c 3 1.5 1 1700345600\n"
-              "25 [98][76]52 9s8s7h6h5d2c 1 63.1235 0 1700086401\n");
+              "25 [98][76]52 9s8s7h6h5d2c 1 63.12346 0 1700086401\n");
     const auto decoded = decodeReviewSchedule(text);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(encodeReviewSchedule(*decoded), text);
@@ -225,10 +226,8 @@ TEST(ReviewScheduleFile, DamageRejectsTheWholeFile) {
         {"a scenario outside the catalogue", "PLO6REV1\n1\n68 [AK][AK]22 AhKhAdKd2s2c 3 1.5 1 5\n"},
         {"a class that is not the cards'", "PLO6REV1\n1\n7 [AK][AK]33 AhKhAdKd2s2c 3 1.5 1 5\n"},
         {"a repeated card", "PLO6REV1\n1\n7 [AK][AK]22 AhKhAhKd2s2c 3 1.5 1 5\n"},
-        {"an action the spot does not offer",
-         "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 5 1.5 1 5\n"},
-        {"an action outside the enumeration",
-         "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 9 1.5 1 5\n"},
+        {"an action the spot does not offer", "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 5 1.5 1 5\n"},
+        {"an action outside the enumeration", "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 9 1.5 1 5\n"},
         {"a percentile above 100", "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 3 100.5 1 5\n"},
         {"a stage beyond the longest wait", "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 3 1.5 5 5\n"},
         {"a word as the due time", "PLO6REV1\n1\n7 [AK][AK]22 AhKhAdKd2s2c 3 1.5 1 soon\n"},

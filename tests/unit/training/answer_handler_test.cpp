@@ -49,6 +49,22 @@ TEST_F(AnswerHandlerTest, RecordsTheHandAndKeepsTheSessionGoing) {
     EXPECT_FALSE(rngValueValid);
 }
 
+// Every graded answer reaches the review schedule at the handler's clock: the miss enters it,
+// a right answer a day later (a replay from "Review Due") moves it on.
+TEST_F(AnswerHandlerTest, AnswersFeedTheReviewSchedule) {
+    const AnswerCallback handler = makeAnswerHandler(context());
+    handler(7, "AsKhQdJcTs9h", Action::Call, Action::Fold, false, 40.0f);
+    ASSERT_EQ(history.schedule.entries().size(), 1u);
+    const ReviewEntry& e = history.schedule.entries().front();
+    EXPECT_EQ(e.notation, "[AT][K9]QJ");
+    EXPECT_EQ(e.handText, "AsKhQdJcTs9h");
+    EXPECT_EQ(e.correctAction, Action::Fold);
+    EXPECT_EQ(e.due, now + secondsPerDay);
+    now += secondsPerDay;
+    handler(7, "AsKhQdJcTs9h", Action::Fold, Action::Fold, true, 40.0f);
+    EXPECT_EQ(history.schedule.entries().front().stage, 1);
+}
+
 TEST_F(AnswerHandlerTest, ASecondAnswerTenMinutesLaterStartsANewSession) {
     struct Case {
         std::int64_t gap;
