@@ -13,10 +13,10 @@ import numpy
 SCREEN = (1920, 1080)
 LARGE_SCREEN = (3840, 2160)
 
-# The header's right group: session button, clock, the four window buttons, the table count.
+# The header's right group: session button, clock, the five window buttons, the table count.
 # (button, gap, clock width, control width, bar height) in the normal and the large layout.
 HEADER_SIZES = {False: (48, 6, 95, 110, 60), True: (58, 7, 115, 130, 70)}
-WINDOW_BUTTONS = ("mistake", "history", "analytics", "settings")
+WINDOW_BUTTONS = ("mistake", "history", "analytics", "settings", "lookup")
 INACTIVE_ICON = (160, 155, 175)
 ACTIVE_ICON = (142, 44, 233)
 
@@ -32,7 +32,8 @@ def header_button(name, large=False):
     """Centre of a window button of the header."""
     button, gap, clock, control, bar = HEADER_SIZES[large]
     width = (LARGE_SCREEN if large else SCREEN)[0]
-    left = width - (6 * gap + 6 * button + clock + control + 12)
+    n = len(WINDOW_BUTTONS) + 2
+    left = width - (n * gap + n * button + clock + control + 12)
     x = left + button + 6 + clock
     x += (gap + button) * WINDOW_BUTTONS.index(name) + gap
     return x + button // 2, 6 + button // 2

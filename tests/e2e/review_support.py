@@ -145,8 +145,8 @@ def segments(flags):
 
 def header_buttons(shot, top=0, bottom=60, widest=70):
     """Centres of the header's unlit square buttons right of the middle, left to right (the
-    session button is among them only while no session runs; the four window buttons always
-    come last: mistake review, hand history, analytics, settings)."""
+    session button is among them only while no session runs; the five window buttons always
+    come last: mistake review, hand history, analytics, settings, hand lookup)."""
     left = shot.width - 720 if shot.width <= 1920 else shot.width - 1200
     mask = shot.mask(HEADER_BUTTON, (left, top + 4, shot.width, bottom - 4), tolerance=3)
     columns = mask.any(axis=0)
@@ -159,13 +159,13 @@ def header_buttons(shot, top=0, bottom=60, widest=70):
     return found
 
 
-WINDOW_BUTTONS = {"review": -4, "history": -3, "analytics": -2, "settings": -1}
+WINDOW_BUTTONS = {"review": -5, "history": -4, "analytics": -3, "settings": -2, "lookup": -1}
 
 
 def click_header_button(s, trainer, name, bottom=60, widest=70):
     """Clicks the header's window button for the window `name` (while that window is closed)."""
     buttons = header_buttons(s.grab(), bottom=bottom, widest=widest)
-    check(len(buttons) >= 4, f"header buttons: {buttons}")
+    check(len(buttons) >= 5, f"header buttons: {buttons}")
     trainer.click(*buttons[WINDOW_BUTTONS[name]])
 
 

@@ -1,5 +1,6 @@
 #include "ui/hand_lookup_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -53,12 +54,14 @@ void formatThresholdSides(const SpotVerdict& v, char* out, std::size_t size) {
 WindowSpec HandLookupWindow::spec() const {
     const HandLookupSizes z = handLookupSizes(gui_.largeLayout);
     WindowSpec s;
-    s.flags = ImGuiWindowFlags_NoCollapse;
-    s.sizeRule = SizeRule::FirstUse;
-    s.size = z.window;
-    s.placeRule = PlaceRule::FirstUse;
-    s.position = ImGui::GetMainViewport()->GetCenter();
-    s.pivot = ImVec2(0.5f, 0.5f);
+    s.flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize;
+    // Inside the trainer's window at every size, below its header: the spot table scrolls when
+    // the window is too short for every row.
+    const ImVec2 view = ImGui::GetMainViewport()->Size;
+    s.sizeRule = SizeRule::Always;
+    s.size = ImVec2(std::max(z.minWindow.x, std::min(z.window.x, view.x - 40.0f)),
+                    std::max(z.minWindow.y, std::min(z.window.y, view.y - 140.0f)));
+    s.placeRule = PlaceRule::CentreOnAppearing;
     s.style.minSize = z.minWindow;
     s.style.font = gui_.fonts.font(z.bodySlot);
     s.style.fontSize = gui_.fonts.size(z.bodySlot);

@@ -44,7 +44,7 @@ struct HandLookupPalette {
 inline constexpr HandLookupPalette kHandLookupPalette{};
 
 struct HandLookupSizes {
-    ImVec2 window;
+    ImVec2 window;  // at most; smaller where the trainer's window is
     ImVec2 minWindow;
     int bodySlot;   // the window's font
     int titleSlot;  // the class line
