@@ -1,7 +1,8 @@
 """settings.dat files whose key line the trainer cannot use as it stands: six equal keys, codes
 that are no key (outside 512..666), and Escape bound. Each run starts with such a file, opens the
 settings window (screenshot), answers with the repaired keys and closes: the window and the
-hotkeys show six distinct usable keys, rows that were fine keep theirs, and the rest of the file
+hotkeys show seven distinct usable keys (the six of the file, written by a build before the
+Lookup key, and the Lookup key's default), rows that were fine keep theirs, and the rest of the file
 (a timer the window cannot choose, Sort Cards off, the notice turned off) is still there."""
 
 import os
@@ -12,13 +13,14 @@ from e2e import check
 
 HOTKEY_BUTTON = (61, 46, 90)
 SETTINGS_AREA = (0, 46, 700, 800)
-DEFAULTS = ["551", "548", "563", "569", "524", "565"]  # F C R X Space T
+DEFAULTS = ["551", "548", "563", "569", "524", "565", "557"]  # F C R X Space T L
 
 CASES = [
     # name, key line in the file, keys expected after the run, key answering Fold
     ("six_equal_keys", "551 551 551 551 551 551", DEFAULTS, "f"),
     ("codes_outside_named_keys", "100 548 900 569 511 667", DEFAULTS, "f"),
-    ("escape_bound", "526 552 563 569 524 565", ["551", "552", "563", "569", "524", "565"], "f"),
+    ("escape_bound", "526 552 563 569 524 565",
+     ["551", "552", "563", "569", "524", "565", "557"], "f"),
 ]
 
 
@@ -36,8 +38,8 @@ def run_case(name, key_line, expected, fold_key):
         trainer.click(*on_screen.header_button("settings"))
         trainer.move_mouse(5, 1075)
         s.wait_screen(lambda shot: len([b for b in on_screen.shapes(
-            shot, HOTKEY_BUTTON, SETTINGS_AREA, 2, 600) if 60 <= on_screen.size(b)[0] < 80]) == 6,
-            what=f"{name}: the settings window with six hotkey buttons")
+            shot, HOTKEY_BUTTON, SETTINGS_AREA, 2, 600) if 60 <= on_screen.size(b)[0] < 80]) == 7,
+            what=f"{name}: the settings window with seven hotkey buttons")
         s.screenshot("settings")
 
         ready = trainer.wait_frame(lambda f: f.awaiting > 0, what="a hand to answer")

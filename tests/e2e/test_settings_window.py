@@ -36,8 +36,8 @@ def hotkey_buttons(shot, colour=HOTKEY_BUTTON):
 def open_settings(s, trainer):
     trainer.click(*on_screen.header_button("settings"))
     trainer.move_mouse(5, 1075)
-    return s.wait_screen(lambda shot: len(hotkey_buttons(shot)) == 6 and shot,
-                         what="the settings window with its six hotkey buttons")
+    return s.wait_screen(lambda shot: len(hotkey_buttons(shot)) == 7 and shot,
+                         what="the settings window with its seven hotkey buttons")
 
 
 def answer_with(trainer, key, answer):
@@ -103,7 +103,7 @@ def test():
                       what="the Fold row waiting again once the window is expanded")
         answers_before = len(trainer.answers())
         trainer.keys("g")
-        s.wait_screen(lambda shot: len(hotkey_buttons(shot)) == 6,
+        s.wait_screen(lambda shot: len(hotkey_buttons(shot)) == 7,
                       what="the Fold row showing its new key")
         check(len(trainer.answers()) == answers_before, "the key taken by the row answered a hand")
 
@@ -130,7 +130,7 @@ def test():
         again.close_request()
         check(again.wait_exit() == 0, "the restarted trainer did not close cleanly")
         keys = saved_keys(path)
-        check(keys == [str(G_CODE), "548", "563", "569", "524", "565"],
+        check(keys == [str(G_CODE), "548", "563", "569", "524", "565", "557"],
               f"settings.dat keys at the end: {keys}")
 
 

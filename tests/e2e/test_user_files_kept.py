@@ -9,7 +9,10 @@ from e2e import check
 
 KEY_Q = 562  # the GUI library's key code of Q (A is 546)
 KEYS = [551, 548, KEY_Q, 569, 524, 565]  # Fold F, Call C, Raise/3B Q, Check X, Next Space, Stats T
+# The file of a build before the Lookup key: six keys. It is written back with the seventh, the
+# Lookup key's default L.
 SETTINGS = "PLO6SET4\n20\n0\n0\n" + "".join(f"{k} " for k in KEYS) + "\n"
+WRITTEN_KEYS = [str(k) for k in KEYS] + ["557"]
 FLAGS = "1 " + "0 " * 31 + "\n"
 PROGRESS = "PLO6v5\n1234\n1500\n640\n777\n3\n5\n1\n0\n4\n9\n2\n1\n" + FLAGS
 
@@ -41,7 +44,7 @@ def test():
         check(ratings == [1234.0, 1500.0, 640.0, 777.0], f"ratings not written back: {ratings}")
         lines = settings_lines(s)
         check(lines[1:4] == ["20", "0", "0"], f"settings not written back: {lines}")
-        check(lines[4].split() == [str(k) for k in KEYS], f"hotkeys not written back: {lines}")
+        check(lines[4].split() == WRITTEN_KEYS, f"hotkeys not written back: {lines}")
 
         # The remapped Raise/3B key answers; R is no hotkey any more.
         trainer = s.start(e2e.data_file(), label="remapped")
@@ -55,7 +58,7 @@ def test():
         check(trainer.wait_exit() == 0, "the remapped run did not close cleanly")
         history = e2e.history_records(s.data_path("history.dat"))
         check(len(history) == 2, f"{len(history)} answers recorded, expected 2 (Q twice, R never)")
-        check(settings_lines(s)[4].split() == [str(k) for k in KEYS], "hotkeys changed")
+        check(settings_lines(s)[4].split() == WRITTEN_KEYS, "hotkeys changed")
 
 
 if __name__ == "__main__":

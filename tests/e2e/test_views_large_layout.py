@@ -52,8 +52,8 @@ def test():
         s.screenshot("large_one_table")
         shot = s.grab()
         check(shot.width == 3840, f"screen is {shot.width} wide")
-        # Between the clock and the window buttons the bar shows its own background only.
-        height = bar_height(shot, 3840 - 700)
+        # Between the left group and the session button the bar shows its own background only.
+        height = bar_height(shot, 3840 - 780)
         check(66 <= height <= 72, f"header bar about {height} px high, expected 70 (large)")
 
         for count in (2, 3, 4):

@@ -50,7 +50,7 @@ def test():
             if 120 <= on_screen.size(b)[0] <= 140] or None, what="the large settings window")
         s.screenshot("large_settings")
         save = on_screen.shapes(s.grab(), SAVE_GREEN, SETTINGS_AREA, 2, 5000)
-        check(len(buttons) == 6 and len(save) == 1, f"hotkey buttons {buttons}, save {save}")
+        check(len(buttons) == 7 and len(save) == 1, f"hotkey buttons {buttons}, save {save}")
         content_left, content_width = save[0][0], on_screen.size(save[0])[0]
         # 490 wide, the content between the theme's padding (16, doubled by the content scale).
         check(abs(content_width - (490 - 2 * 32)) <= 2, f"Save Settings is {save[0]}")

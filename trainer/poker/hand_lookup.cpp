@@ -46,7 +46,15 @@ bool groupBefore(std::uint16_t a, std::uint16_t b) {
 }
 
 std::uint64_t packKey(std::array<std::uint16_t, suitCount> sets) {
-    std::sort(sets.begin(), sets.end(), groupBefore);
+    // Four values: a sorting network instead of the general sort.
+    auto order = [&](std::size_t i, std::size_t j) {
+        if (groupBefore(sets[j], sets[i])) std::swap(sets[i], sets[j]);
+    };
+    order(0, 1);
+    order(2, 3);
+    order(0, 2);
+    order(1, 3);
+    order(1, 2);
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < suitCount; ++i) key |= std::uint64_t{sets[i]} << (rankBits * i);
     return key;
@@ -200,8 +208,12 @@ void HandClassIndex::build(const HandRankTable& table) {
     mask_ = size - 1;
     const int bits = bitsFor(mask_);
     const auto& entries = table.entries();
+    keys_.resize(entries.size());
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        const std::uint64_t key = classKeyOf(entries[row].suitGroups);
+        keys_[row] = classKeyOf(entries[row].suitGroups);
+    }
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const std::uint64_t key = keys_[row];
         if (key == 0) continue;
         for (std::size_t s = slotOf(key, bits);; s = (s + 1) & mask_) {
             const std::uint32_t held = slots_[s];
@@ -209,7 +221,7 @@ void HandClassIndex::build(const HandRankTable& table) {
                 slots_[s] = static_cast<std::uint32_t>(row + 1);
                 break;
             }
-            if (classKeyOf(entries[held - 1].suitGroups) == key) break;  // the first row stays
+            if (keys_[held - 1] == key) break;  // the first row stays
         }
     }
 }
@@ -221,7 +233,7 @@ const HandClassEntry* HandClassIndex::find(const Hand& cards) const {
     for (std::size_t s = slotOf(key, bitsFor(mask_));; s = (s + 1) & mask_) {
         const std::uint32_t held = slots_[s];
         if (held == 0) return nullptr;
-        if (classKeyOf(entries[held - 1].suitGroups) == key) return &entries[held - 1];
+        if (keys_[held - 1] == key) return &entries[held - 1];
     }
 }
 

@@ -61,6 +61,7 @@ class HandClassIndex {
   private:
     const HandRankTable* table_ = nullptr;
     std::vector<std::uint32_t> slots_;  // row + 1, 0 = empty; size a power of two
+    std::vector<std::uint64_t> keys_;   // the class key of every row
     std::uint64_t mask_ = 0;
 };
 
