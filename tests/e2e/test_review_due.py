@@ -2,7 +2,8 @@
 ahead; two days later (the test switch RANGEDRILL_TEST_CLOCK_SHIFT moves the trainer's clock)
 the review button shows them due, "Review Due (3)" in the training options deals exactly those
 three through the replay path, most overdue first, and a right answer moves each to the next
-wait (3 days) without touching the ratings."""
+wait (3 days) without touching the ratings. The review is driven by the keyboard: the arrows and
+Enter."""
 
 import os
 import time
@@ -107,16 +108,20 @@ def test():
         bands = chosen_bands(s.grab(), dash)
         check(len(bands) == 2, f"chosen buttons {bands}: the mode and Train Entire Spot")
         entire = bands[1]
-        due_y = entire[1] + 2 + (entire[1] - entire[0] + 1) // 2 + 1
-        later.click((dash.options[0] + dash.options[2]) // 2, due_y)
-        rs.out_of_the_way(later)
+        # By the keyboard: the arrows walk down the column from the first mode button (three
+        # more modes, the two other kinds) to "Review Due (3)", Enter chooses it.
+        later.keys(*["Down"] * 6)
+        later.keys("Return")
+        # "Train Entire Spot" is no longer chosen (the chosen "Review Due" is lit by the cursor).
+        s.wait_screen(lambda sh: len(chosen_bands(sh, dash)) == 1, what="Review Due (3) chosen")
+        # Past the four severity buttons to "TRAIN (3)": the cursor leaves "Review Due", which
+        # then shows in the chosen colour.
+        later.keys(*["Down"] * 5)
         s.wait_screen(lambda sh: len(chosen_bands(sh, dash)) == 2
                       and chosen_bands(sh, dash)[1][0] > entire[1],
-                      what="Review Due (3) chosen")
+                      what="Review Due (3) shown chosen")
         s.screenshot("review_due")
-        train = rs.button_centre(s.grab(), rs.TRAIN_GREEN, dash.options, 100)
-        check(train, "no TRAIN button")
-        later.click(*train)
+        later.keys("Return")
         s.wait_screen(lambda sh: rs.dashboard_box(sh) is None, what="the review closing")
 
         # The three hands, most overdue first, each answered right.

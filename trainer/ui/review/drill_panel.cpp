@@ -83,10 +83,11 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
     HandHistoryStore& h = c.history;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(6, 6));
-    const bool open = ImGui::BeginChild(
-        "##training_options_panel", ImVec2(width, height), ImGuiChildFlags_AlwaysUseWindowPadding,
-        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-            ImGuiWindowFlags_NoBackground);
+    const bool open =
+        ImGui::BeginChild("##training_options_panel", ImVec2(width, height),
+                          ImGuiChildFlags_AlwaysUseWindowPadding | ImGuiChildFlags_NavFlattened,
+                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                              ImGuiWindowFlags_NoBackground);
     ImGui::PopStyleVar();
     if (open) {
         ImDrawList* dl = ImGui::GetWindowDrawList();

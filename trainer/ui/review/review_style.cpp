@@ -11,7 +11,9 @@ namespace review {
 
 PanelChild::PanelChild(const char* id, ImVec2 size) : origin_(ImGui::GetCursorScreenPos()) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    open_ = ImGui::BeginChild(id, size, ImGuiChildFlags_None,
+    // Flattened for the keyboard: the arrow keys move between the buttons of every panel, and
+    // Enter presses the one under the navigation cursor.
+    open_ = ImGui::BeginChild(id, size, ImGuiChildFlags_NavFlattened,
                               ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                                   ImGuiWindowFlags_NoBackground);
     ImGui::PopStyleVar();
