@@ -64,8 +64,8 @@ class Dispatcher : public ::testing::Test {
         for (ImGuiKey k : keys) io.AddKeyEvent(k, true);
         ImGui::NewFrame();
         io.WantTextInput = textInput;
-        HotkeyContext context{settings_, showAnalytics_, toast_,   toastSeconds_,
-                              preview_,  tables_,        focused_, capture};
+        HotkeyContext context{settings_, showAnalytics_, toast_,  toastSeconds_, preview_,
+                              tables_,   focused_,       capture, &showLookup_};
         runHotkeyDispatcher(context);
         ImGui::EndFrame();
         for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
@@ -79,6 +79,7 @@ class Dispatcher : public ::testing::Test {
     SettingsRecord settings_;
     TableList tables_;
     bool showAnalytics_ = false;
+    bool showLookup_ = false;
     std::uint8_t toast_ = noAchievement;
     float toastSeconds_ = 0.0f;
     int preview_ = 0;
@@ -114,6 +115,29 @@ TEST_F(Dispatcher, StatsKeyTogglesAnalyticsAndDeveloperKeysDriveThePreview) {
     frame({ImGuiKey_F11});
     frame({ImGuiKey_F11});
     EXPECT_EQ(preview_, 0) << "F11 clamps at 0";
+}
+
+// The Lookup key opens and closes the hand lookup (typing into its field is a text field, which
+// takes every key); the hand it shows comes from the focused table's feedback, else the first
+// table's that shows one.
+TEST_F(Dispatcher, LookupKeyTogglesTheLookupOverTheAnsweredHand) {
+    addTables(3);
+    frame({ImGuiKey_L});
+    EXPECT_TRUE(showLookup_);
+    frame({ImGuiKey_L}, true);
+    EXPECT_TRUE(showLookup_) << "an L typed into the field";
+    frame({ImGuiKey_L});
+    EXPECT_FALSE(showLookup_);
+
+    EXPECT_EQ(feedbackTableForLookup(tables_, -1), -1) << "no table shows its feedback";
+    focused_ = 1;
+    frame({ImGuiKey_R});
+    EXPECT_EQ(feedbackTableForLookup(tables_, -1), 1);
+    EXPECT_EQ(feedbackTableForLookup(tables_, 2), 1) << "the focused table waits: the first";
+    focused_ = 2;
+    frame({ImGuiKey_R});
+    EXPECT_EQ(feedbackTableForLookup(tables_, 2), 2);
+    EXPECT_EQ(feedbackTableForLookup(tables_, 7), 1);
 }
 
 TEST_F(Dispatcher, ATextFieldOrAHotkeyCaptureTakesEveryKey) {

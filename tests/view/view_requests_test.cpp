@@ -10,6 +10,7 @@
 #include "persistence/user_data.h"
 #include "persistence/user_data_store.h"
 #include "training/session_state.h"
+#include "ui/hand_lookup_window.h"
 #include "ui/view_requests.h"
 #include "unit/persistence/temp_folder.h"
 #include "unit/training/training_fixture.h"
@@ -46,7 +47,7 @@ class RequestFixture : public ::testing::Test {
 
     void apply() {
         TableGridContext grid = context();
-        RequestTargets targets{grid, windows, store, history, &analytics};
+        RequestTargets targets{grid, windows, store, history, &analytics, &lookup};
         applyViewRequests(requests, targets);
     }
 
@@ -64,7 +65,28 @@ class RequestFixture : public ::testing::Test {
     SessionState session;
     WindowOpenFlags windows;
     ViewRequests requests;
+    HandLookupView lookup;
 };
+
+// The feedback's link: the table's hand goes into the lookup's field, its lookup is asked for
+// and the window opens; a table that is not there changes nothing.
+TEST_F(RequestFixture, LookUpHandPutsTheTablesHandIntoTheLookup) {
+    buildTables(2);
+    const Hand cards = tables[1]->table().current().cards;
+    requests.lookUpHand(7);
+    apply();
+    EXPECT_FALSE(windows.isOpen(WindowId::HandLookup));
+    EXPECT_FALSE(lookup.runPending);
+    requests.lookUpHand(1);
+    EXPECT_FALSE(windows.isOpen(WindowId::HandLookup)) << "nothing before the queue is applied";
+    apply();
+    EXPECT_TRUE(windows.isOpen(WindowId::HandLookup));
+    EXPECT_TRUE(lookup.runPending);
+    EXPECT_TRUE(lookup.focusPending);
+    const CardsEntry typed = parseCardsEntry(lookup.input);
+    ASSERT_TRUE(typed.ok) << lookup.input;
+    EXPECT_EQ(typed.cards, cards);
+}
 
 TEST_F(RequestFixture, WindowRequestsApplyInTheOrderTheyWereMade) {
     struct Case {

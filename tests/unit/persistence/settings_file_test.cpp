@@ -125,7 +125,8 @@ TEST(SettingsFile, SixKeyFilesOfOlderBuildsKeepTheLookupDefault) {
     TempFolder dir;
     UserDataStore store;
     ASSERT_TRUE(store.setDataFolder(dir.path()));
-    testing::writeFile(store.pathFor("settings.dat"), "PLO6SET4\n20\n1\n0\n552 548 563 569 524 565 \n");
+    testing::writeFile(store.pathFor("settings.dat"),
+                       "PLO6SET4\n20\n1\n0\n552 548 563 569 524 565 \n");
     SettingsFileData data;
     ASSERT_TRUE(readSettingsFile(store, data));
     SettingsRecord record;

@@ -118,7 +118,8 @@ TEST_F(ReleasedRanking, AThousandRandomClassesMatchTheirRowsInEverySpot) {
                 ++spots;
                 const ScenarioDef& s = scenario(v.scenarioId);
                 EXPECT_EQ(s.type, g.type);
-                EXPECT_EQ(v.action, recommendedAction(s, e.percentile, aaa)) << text << " " << s.name;
+                EXPECT_EQ(v.action, recommendedAction(s, e.percentile, aaa))
+                    << text << " " << s.name;
                 EXPECT_TRUE(isCorrect(s, e.percentile, v.action, aaa)) << text << " " << s.name;
                 if (s.type == ScenarioType::RaiseFirstIn ||
                     s.type == ScenarioType::HeadsUpRaiseFirstIn) {

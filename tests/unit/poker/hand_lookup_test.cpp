@@ -70,14 +70,10 @@ TEST(ClassNotation, IsTheDataFilesCanonicalForm) {
         const char* cards;
         const char* notation;
     } cases[] = {
-        {"As Ks Qs Js Ts 9s", "[AKQJT9]"},
-        {"Ah Kh Ad Kd 2s 2c", "[AK][AK]22"},
-        {"2c 2s Kd Ad Kh Ah", "[AK][AK]22"},
-        {"Kc 9c Qd 5d Jh 3h", "[K9][Q5][J3]"},
-        {"Ac Kc Qc Jd Th 9s", "[AKQ]JT9"},
-        {"Ac Ad Ah As Kc Kd", "[AK][AK]AA"},
-        {"9s 8s 7h 6h 5d 2c", "[98][76]52"},
-        {"2s 3s 4h 5h 6h 7h", "[7654][32]"},
+        {"As Ks Qs Js Ts 9s", "[AKQJT9]"},   {"Ah Kh Ad Kd 2s 2c", "[AK][AK]22"},
+        {"2c 2s Kd Ad Kh Ah", "[AK][AK]22"}, {"Kc 9c Qd 5d Jh 3h", "[K9][Q5][J3]"},
+        {"Ac Kc Qc Jd Th 9s", "[AKQ]JT9"},   {"Ac Ad Ah As Kc Kd", "[AK][AK]AA"},
+        {"9s 8s 7h 6h 5d 2c", "[98][76]52"}, {"2s 3s 4h 5h 6h 7h", "[7654][32]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(classNotationOf(cardsOf(c.cards)), c.notation) << c.cards;
@@ -146,7 +142,8 @@ TEST(EquityTable, TakesOnlyAFileThatMatchesTheTableRowForRow) {
     HandRankTable table;
     table.assign({row("[AK][AK]22", 0.5f), row("[98][76]52", 61.0f)});
     EquityTable equity;
-    ASSERT_TRUE(equity.loadFromText("[AK][AK]22\t66.4412\t0.0286\n[98][76]52\t41.5\t0.03\n", table));
+    ASSERT_TRUE(
+        equity.loadFromText("[AK][AK]22\t66.4412\t0.0286\n[98][76]52\t41.5\t0.03\n", table));
     EXPECT_EQ(equity.equityOfRow(1), 41.5f);
     EXPECT_EQ(equity.equityOfRow(2), std::nullopt);
     EXPECT_TRUE(equity.reason().empty());
@@ -237,7 +234,8 @@ TEST(HandLookup, ReportsTheRowOrWhyNot) {
     EXPECT_EQ(lookup.lookUp("Ah Kh Ad Kd 2s 2c", GameMode::SixMax, StackDepth::Deep100).error,
               "The hand ranking is not loaded");
     lookup.attach(table, "");
-    const LookupResult r = lookup.lookUp("kd ad 2c 2s ah kh", GameMode::SixMax, StackDepth::Deep100);
+    const LookupResult r =
+        lookup.lookUp("kd ad 2c 2s ah kh", GameMode::SixMax, StackDepth::Deep100);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.notation, "[AK][AK]22");
     EXPECT_EQ(r.percentile, 0.5f);
