@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "system/utf8_path.h"
 
 namespace rangedrill {
 namespace {
@@ -18,37 +22,69 @@ bool writeAll(FileOps& ops, int fd, std::string_view content) {
     return true;
 }
 
+// Each step below returns false with errno set to the error of the call that failed; the clean-up
+// calls after a failure keep that error.
+struct ErrorKeeper {
+    int error = 0;
+    bool fail() {
+        if (error == 0) error = errno != 0 ? errno : EIO;
+        return false;
+    }
+    bool done(bool ok) {
+        if (!ok) errno = error != 0 ? error : EIO;
+        return ok;
+    }
+};
+
 // Writes `content` straight into `path` (the fallback when the rename is refused) and flushes it.
-bool copyOver(FileOps& ops, const std::string& path, std::string_view content) {
+bool copyOver(FileOps& ops, const std::string& path, std::string_view content, ErrorKeeper& e) {
     int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(ops, fd, content) && ops.fsync(fd) == 0;
-    if (ops.close(fd) != 0) ok = false;
+    if (fd < 0) return e.fail();
+    bool ok = (writeAll(ops, fd, content) && ops.fsync(fd) == 0) || e.fail();
+    if (ops.close(fd) != 0) ok = e.fail();
     return ok;
 }
 
 bool writeDurably(FileOps& ops, const std::string& path, std::string_view content,
                   RenameFallback fallback, const std::string& temporary) {
+    ErrorKeeper e;
     int fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool written = writeAll(ops, fd, content) && ops.fsync(fd) == 0;
-    bool closed = ops.close(fd) == 0;
+    if (fd < 0) return e.done(e.fail());
+    bool written = (writeAll(ops, fd, content) && ops.fsync(fd) == 0) || e.fail();
+    bool closed = ops.close(fd) == 0 || e.fail();
     if (!written || !closed) {
         ops.unlink(temporary.c_str());
-        return false;
+        return e.done(false);
     }
     if (ops.rename(temporary.c_str(), path.c_str()) == 0) {
         syncFolderOf(ops, path);
         return true;
     }
+    e.fail();
     if (fallback == RenameFallback::None) {
         ops.unlink(temporary.c_str());
-        return false;
+        return e.done(false);
     }
-    bool copied = copyOver(ops, path, content);
+    // The copy's own error, should it fail too, says more than the refused rename.
+    ErrorKeeper copyError;
+    bool copied = copyOver(ops, path, content, copyError);
     bool removed = ops.unlink(temporary.c_str()) == 0;
     if (copied) syncFolderOf(ops, path);
-    return copied && removed;
+    if (!copied) e.error = copyError.error;
+    return e.done(copied && removed);
+}
+
+// A user file that is a symbolic link is written through to the file it names: the temporary
+// file goes beside that file and replaces it, and the link stays a link. Any other path is used
+// as it is.
+std::string writeTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path link = pathFromUtf8(path);
+    if (!fs::is_symlink(fs::symlink_status(link, ec)) || ec) return path;
+    fs::path target = fs::weakly_canonical(link, ec);
+    if (ec || target.empty()) return path;
+    return utf8FromPath(target);
 }
 
 }  // namespace
@@ -57,11 +93,13 @@ bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view co
                       RenameFallback fallback) {
     std::string temporary;
     try {
-        temporary = path + ".tmp";
-        return writeDurably(ops, path, content, fallback, temporary);
+        const std::string target = writeTarget(path);
+        temporary = target + ".tmp";
+        return writeDurably(ops, target, content, fallback, temporary);
     } catch (...) {
         // Only an allocation can fail here; leave no temporary file behind.
         if (!temporary.empty()) ops.unlink(temporary.c_str());
+        errno = ENOMEM;
         return false;
     }
 }
@@ -98,6 +136,32 @@ FileRead readUserFile(const std::string& path, std::string& out, size_t maxBytes
 
 bool readWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
     return readUserFile(path, out, maxBytes).outcome == FileRead::Read;
+}
+
+std::string plainWriteError(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "the disk is full";
+        case EROFS:
+            return "the folder is read-only";
+        case EACCES:
+        case EPERM:
+            return "access was refused (no permission, or another program holds the file open)";
+        case EBUSY:
+        case ETXTBSY:
+            return "another program holds the file open";
+        case EISDIR:
+            return "a folder is in the way";
+        case ENOENT:
+        case ENOTDIR:
+            return "the folder is missing";
+        case ENOMEM:
+            return "out of memory";
+        case EIO:
+            return "the disk reported an error";
+        default:
+            return std::strerror(error);
+    }
 }
 
 void syncFolderOf(FileOps& ops, const std::string& path) {

@@ -17,8 +17,10 @@ enum class RenameFallback {
 };
 
 // Writes `content` under `path` by way of `path` + ".tmp". True when the complete content is in
-// place; on false the temporary file is removed and the old target is untouched (except in the
-// copy fallback, which writes the target in place). Never throws.
+// place; on false errno holds the error of the call that failed, the temporary file is removed
+// and the old target is untouched (except in the copy fallback, which writes the target in
+// place). A `path` that is a symbolic link is written through: the file it names is replaced
+// (its temporary file beside it) and the link stays. Never throws.
 bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
                       RenameFallback fallback);
 
@@ -41,6 +43,10 @@ FileRead readUserFile(const std::string& path, std::string& out,
 // readUserFile for callers that only need to know whether the content is in `out`.
 bool readWholeFile(const std::string& path, std::string& out,
                    size_t maxBytes = std::numeric_limits<size_t>::max());
+
+// Why a write failed with `error` (an errno value), in plain words for the user: "the disk is
+// full", "the folder is read-only", ...
+std::string plainWriteError(int error);
 
 // The folder part of `path` ("." for a bare name), for syncing the folder after a rename.
 std::string parentFolderOf(const std::string& path);

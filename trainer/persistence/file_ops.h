@@ -15,7 +15,8 @@ class FileOps {
     virtual ~FileOps() = default;
     // Each mirrors the POSIX call of the same name: -1 (with errno set) on failure. Paths are
     // UTF-8. `flags` combine O_RDONLY, O_WRONLY or O_RDWR with O_CREAT, O_TRUNC and O_APPEND;
-    // every file is opened in binary mode and is not inherited by programs the process starts.
+    // every file is opened in binary mode and is not inherited by programs the process starts,
+    // and an open never waits (a pipe without a reader fails instead of blocking).
     virtual int open(const char* path, int flags, mode_t mode);
     virtual ssize_t read(int fd, void* data, size_t size);
     virtual ssize_t write(int fd, const void* data, size_t size);
@@ -26,6 +27,8 @@ class FileOps {
     // rename is on the disk (MOVEFILE_WRITE_THROUGH).
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
+    // True when the open file is a regular file (not a pipe, a device or a folder).
+    virtual bool isRegularFile(int fd);
     // The size of the open file in bytes, or -1.
     virtual long long fileSize(int fd);
     // Reads up to `size` bytes at `offset` without moving the file position used for appending.

@@ -12,7 +12,7 @@
 namespace rangedrill {
 
 int FileOps::open(const char* path, int flags, mode_t mode) {
-    return ::open(path, flags | O_CLOEXEC, mode);
+    return ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode);
 }
 ssize_t FileOps::read(int fd, void* data, size_t size) {
     return ::read(fd, data, size);
@@ -31,6 +31,10 @@ int FileOps::rename(const char* from, const char* to) {
 }
 int FileOps::unlink(const char* path) {
     return ::unlink(path);
+}
+bool FileOps::isRegularFile(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 long long FileOps::fileSize(int fd) {
     struct stat info {};

@@ -97,6 +97,10 @@ int FileOps::unlink(const char* path) {
     if (!toWide(path, wide)) return -1;
     return ::_wunlink(wide.c_str());
 }
+bool FileOps::isRegularFile(int fd) {
+    struct _stat64 info {};
+    return ::_fstat64(fd, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
+}
 long long FileOps::fileSize(int fd) {
     struct _stat64 info {};
     if (::_fstat64(fd, &info) != 0) return -1;

@@ -40,7 +40,19 @@ std::optional<FrequencyTable> decodeFrequencies(std::string_view text) {
             if (!in.readUInt32(table[r][c])) return std::nullopt;
         }
     }
-    // Rows beyond the catalogue (a count above 68) are ignored.
+    // Rows beyond the catalogue (a count above 68) are read, as far as the file holds them, and
+    // ignored.
+    uint32_t ignored = 0;
+    for (size_t r = rows; r < rowCount && !in.atEnd(); ++r) {
+        for (size_t c = 0; c < columns; ++c) {
+            if (!in.readUInt32(ignored)) return std::nullopt;
+        }
+    }
+    // More numbers behind the counted rows mean a count that is too small: reading only the
+    // rows it names would zero the others at the next save. A current file cut inside its last
+    // number does not end with its line end.
+    if (!in.atEnd()) return std::nullopt;
+    if (first == "PLO6FRQ4" && !endsWithLineEnd(text)) return std::nullopt;
     return table;
 }
 

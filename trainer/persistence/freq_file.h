@@ -22,8 +22,11 @@ inline constexpr size_t frequencyColumns = 5;
 using FrequencyRow = std::array<uint32_t, frequencyColumns>;
 using FrequencyTable = std::array<FrequencyRow, frequencyRows>;
 
-// Empty when the first token is unknown, the row count is missing or above 1000, or a counter of
-// one of the first 68 rows cannot be read. Rows the file does not hold stay zero.
+// Empty when the first token is unknown, the row count is missing or above 1000, a counter of a
+// counted row cannot be read, anything but whitespace follows the counted rows (a count that is
+// too small), or a current file does not end with its line end (cut inside its last number).
+// Rows beyond the first 68 are read as far as the file holds them and ignored; rows a smaller
+// count leaves out stay zero.
 std::optional<FrequencyTable> decodeFrequencies(std::string_view text);
 std::string encodeFrequencies(const FrequencyTable& table);
 

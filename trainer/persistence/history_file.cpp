@@ -64,6 +64,7 @@ std::optional<std::deque<HandRecord>> decodeHistory(std::string_view bytes) {
     const HistoryHeader h = headerOf(bytes.data());
     if (h.magic != historyMagic || h.version != historyVersion) return std::nullopt;
     const size_t available = (bytes.size() - historyHeaderSize) / sizeof(HandRecord);
+    if (available > h.count) return std::nullopt;
     const RecordWindow w = keptRecords(h.count, available);
     return recordsFrom(bytes.data() + historyHeaderSize + w.first * sizeof(HandRecord), w.count);
 }
@@ -157,8 +158,15 @@ FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& record
             return FileRead{FileRead::Failed, "hand history version " + std::to_string(h.version) +
                                                   ", this version reads " +
                                                   std::to_string(historyVersion)};
-        const RecordWindow w =
-            keptRecords(h.count, (size - historyHeaderSize) / sizeof(HandRecord));
+        const size_t available = (size - historyHeaderSize) / sizeof(HandRecord);
+        // A count below the records behind it would load only some of them, and the next save
+        // would write the rest away: the file is set aside instead. Fewer records than the count
+        // (a torn tail) keep the complete ones.
+        if (available > h.count)
+            return FileRead{FileRead::Failed, "its header counts " + std::to_string(h.count) +
+                                                  " records but " + std::to_string(available) +
+                                                  " follow it"};
+        const RecordWindow w = keptRecords(h.count, available);
         std::string bytes(w.count * sizeof(HandRecord), '\0');
         const auto offset =
             static_cast<long long>(historyHeaderSize + w.first * sizeof(HandRecord));

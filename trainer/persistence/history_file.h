@@ -44,9 +44,10 @@ inline constexpr uint32_t historyMagic = 0x36534948;  // "HIS6"
 inline constexpr int32_t historyVersion = 1;
 inline constexpr size_t historyHeaderSize = 12;
 
-// Empty on a short header, a wrong magic or a version other than 1. Otherwise the complete
-// records the bytes hold, at most the header's count; of more than 50000 the newest 50000 (the
-// store drops the oldest first). A truncated file keeps what it has.
+// Empty on a short header, a wrong magic, a version other than 1 or more complete records than
+// the header's count. Otherwise the complete records the bytes hold, at most the header's count; of
+// more than 50000 the newest 50000 (the store drops the oldest first). A truncated file keeps what
+// it has.
 std::optional<std::deque<HandRecord>> decodeHistory(std::string_view bytes);
 std::string encodeHistory(const std::deque<HandRecord>& records);
 

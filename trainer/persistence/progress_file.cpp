@@ -64,6 +64,9 @@ std::optional<ProgressFileData> decodeProgress(std::string_view text) {
             data.flags.push_back(static_cast<uint8_t>(flag));
         }
     }
+    // The current layout ends with the line end of its flag line: a file without it was cut
+    // inside that line, and its earned achievements would otherwise read as not earned.
+    if (layout == ProgressLayout::V5 && !endsWithLineEnd(text)) return std::nullopt;
     return data;
 }
 

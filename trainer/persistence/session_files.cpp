@@ -1,10 +1,13 @@
 #include "persistence/session_files.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 
 #include "persistence/atomic_file.h"
 #include "persistence/text_format.h"
 #include "persistence/text_scan.h"
+#include "persistence/unusable_file.h"
 #include "persistence/user_data_store.h"
 
 namespace rangedrill {
@@ -25,6 +28,12 @@ bool readFields(TextScanner& in, SessionSummary& s, bool separated) {
            in.readUInt32(s.hands) && sep() && in.readUInt32(s.correct) && sep() &&
            in.readFloat(s.accuracy) && sep() && in.readFloat(s.eloStart) && sep() &&
            in.readFloat(s.eloEnd) && sep() && in.readFloat(s.avgMs);
+}
+
+std::int64_t wallClockSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 bool ratingInRange(float rating) {
@@ -74,7 +83,8 @@ std::optional<SessionSummary> decodeCheckpoint(std::string_view text) {
         TextScanner line(first);  // the older layout: the fields are on the first line
         read = readFields(line, summary, false);
     }
-    if (!read || summary.hands == 0) return std::nullopt;
+    // Both layouts end their field line with LF; without it the last field may be cut short.
+    if (!read || summary.hands == 0 || !endsWithLineEnd(text)) return std::nullopt;
     if (!ratingInRange(summary.eloStart) || !ratingInRange(summary.eloEnd)) return std::nullopt;
     return summary;
 }
@@ -83,8 +93,15 @@ bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary)
     try {
         FileOps& ops = store.fileOps();
         std::string path = store.pathFor(sessionLogFileName);
+        // Never blocking on a pipe, and never appending to anything but a regular file (a row
+        // written into a pipe would be gone).
         int fd = ops.open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
         if (fd < 0) return false;
+        if (!ops.isRegularFile(fd)) {
+            ops.close(fd);
+            errno = EINVAL;
+            return false;
+        }
         // The header goes into a file that is new or empty: checking the open file rather than
         // the name cannot race with the creation, and an empty file would otherwise lose its
         // first row to the header skip of the reader.
@@ -114,6 +131,36 @@ bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary)
         if (ok && fresh) syncFolderOf(ops, path);  // the new file's name must survive too
         return ok;
     } catch (...) {
+        return false;
+    }
+}
+
+bool appendSessionRowOrSetAside(UserDataStore& store, const SessionSummary& summary,
+                                std::vector<std::string>& notices) {
+    try {
+        if (appendSessionRow(store, summary)) return true;
+        const int error = errno;
+        // Only a log that is itself in the way is set aside; a full disk or a read-only folder
+        // stays a failure that the next try may overcome.
+        const bool inTheWay = error == EISDIR || error == EINVAL || error == EACCES ||
+                              error == EPERM || error == ENXIO;
+        if (!inTheWay) {
+            errno = error;
+            return false;
+        }
+        const std::string path = store.pathFor(sessionLogFileName);
+        const KeptFile kept = keepUnusableFile(store.fileOps(), path, wallClockSeconds());
+        if (!kept.kept) {
+            errno = error;
+            return false;
+        }
+        notices.push_back("rangedrill: sessions.csv could not be appended to (" +
+                          std::string(error == EINVAL || error == ENXIO ? "not a regular file"
+                                                                        : std::strerror(error)) +
+                          "); kept as \"" + kept.keptPath + "\", a new session log is started");
+        return appendSessionRow(store, summary);
+    } catch (...) {
+        errno = ENOMEM;
         return false;
     }
 }
@@ -151,8 +198,13 @@ bool readCheckpoint(const UserDataStore& store, SessionSummary& out) {
     }
 }
 
-void recoverSession(const UserDataStore& store, const SessionSummary& summary) {
-    appendSessionRow(store, summary);
+void recoverSession(UserDataStore& store, const SessionSummary& summary,
+                    std::vector<std::string>& notices) {
+    bool logged = false;
+    for (const SessionSummary& row : readSessionLog(store)) {
+        if (row.timestamp == summary.timestamp) logged = true;
+    }
+    if (!logged) appendSessionRowOrSetAside(store, summary, notices);
     removeCheckpoint(store);
 }
 

@@ -32,6 +32,12 @@ std::optional<SessionSummary> decodeCheckpoint(std::string_view text);
 // new or empty and starting a fresh line when the last row was cut short. False when the file
 // cannot be opened or written. Never throws.
 bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary);
+// appendSessionRow, but a log that cannot take the row for what it is (a folder, a pipe or
+// another file that is not a regular one, no permission to write it) is set aside like an
+// unusable user file and the row starts a new log; the line telling the user joins `notices`.
+// False (errno set) when the row is not in. Never throws.
+bool appendSessionRowOrSetAside(UserDataStore& store, const SessionSummary& summary,
+                                std::vector<std::string>& notices);
 // All rows of sessions.csv in file order; empty when it cannot be read.
 std::vector<SessionSummary> readSessionLog(const UserDataStore& store);
 
@@ -39,9 +45,11 @@ std::vector<SessionSummary> readSessionLog(const UserDataStore& store);
 bool writeCheckpoint(const UserDataStore& store, const SessionSummary& summary);
 // `out` changes only when true is returned.
 bool readCheckpoint(const UserDataStore& store, SessionSummary& out);
-// The start-up step for an accepted checkpoint: its summary is appended to the log and the
-// checkpoint then removed (also when the append failed).
-void recoverSession(const UserDataStore& store, const SessionSummary& summary);
+// The start-up step for an accepted checkpoint: its summary is appended to the log, unless the
+// log already has a row of that session start (a run killed between its shutdown's append and
+// the checkpoint's removal), and the checkpoint is then removed, also when the append failed.
+void recoverSession(UserDataStore& store, const SessionSummary& summary,
+                    std::vector<std::string>& notices);
 // Deletes the checkpoint, ignoring errors; one the store holds (it could not be set aside) stays.
 void removeCheckpoint(const UserDataStore& store);
 

@@ -41,6 +41,8 @@ std::optional<SettingsFileData> decodeSettings(std::string_view text) {
         if (key >= 0 && key <= 999) data.hotkeys.push_back(key);
     }
     if (data.hotkeys.size() < storedHotkeyMinimum) return std::nullopt;
+    // A current file cut inside its key line would read a shortened key code.
+    if (first == "PLO6SET4" && !endsWithLineEnd(text)) return std::nullopt;
     return data;
 }
 

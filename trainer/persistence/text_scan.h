@@ -9,9 +9,14 @@
 
 namespace rangedrill {
 
+// `text` without a leading UTF-8 byte-order mark (which some editors put before the first line).
+std::string_view withoutByteOrderMark(std::string_view text);
+
 class TextScanner {
   public:
-    explicit TextScanner(std::string_view text) : text_(text) {}
+    // A UTF-8 byte-order mark before the first line is passed over: the text reads as if it had
+    // none.
+    explicit TextScanner(std::string_view text) : text_(withoutByteOrderMark(text)) {}
 
     // Reads one line up to the next LF (the LF is consumed, a CR before it is dropped so that
     // CR LF files read like LF files). Fails only at the very end of the text.
@@ -56,6 +61,12 @@ class TextScanner {
 std::optional<float> stringToFloat(std::string_view text);
 // The standard string-to-integer conversion (std::stoi, base 10) under the same rules.
 std::optional<int32_t> stringToInt(std::string_view text);
+
+// True when `text` ends with a line end: every writer of a current layout ends its file with LF,
+// so a file that does not was cut inside its last field.
+inline bool endsWithLineEnd(std::string_view text) {
+    return !text.empty() && text.back() == '\n';
+}
 
 // Drops one trailing CR, so that a first line read from a CR LF file compares equal.
 std::string_view withoutTrailingCr(std::string_view line);

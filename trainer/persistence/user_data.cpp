@@ -1,7 +1,10 @@
 #include "persistence/user_data.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <ostream>
+#include <utility>
 
 #include "persistence/atomic_file.h"
 #include "persistence/freq_file.h"
@@ -112,7 +115,8 @@ std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& p
     guarded([&] {
         loadTextFile(
             store, checkpointFileName, decodeCheckpoint,
-            [&](const SessionSummary& summary) { recoverSession(store, summary); }, notices);
+            [&](const SessionSummary& summary) { recoverSession(store, summary, notices); },
+            notices);
         return true;
     });
     guarded([&] {
@@ -163,30 +167,97 @@ void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream
     err.flush();
 }
 
-bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
-                     const SettingsRecord& settings, const StatsRecord& stats,
-                     const HandHistoryStore& history) {
-    bool ok = guarded([&] { return writeProgressFile(store, progressDataOf(progress)); });
-    ok &= guarded([&] { return writeSettingsFile(store, settingsFileDataOf(settings)); });
-    ok &= guarded([&] { return writeFrequencyFile(store, frequenciesOf(stats)); });
-    ok &= guarded([&] { return history.saveHistory(); });
-    ok &= guarded([&] { return writeReviewScheduleFile(store, history.schedule); });
-    return ok;
+namespace {
+
+// Runs one file's write and notes its result in `report`. A file the store holds back (it could
+// not be set aside at start-up, which the user was told) is not written and not reported.
+template <typename Write>
+bool saveStep(const UserDataStore& store, std::string_view name, SaveReport& report,
+              Write&& write) {
+    errno = 0;
+    if (guarded(std::forward<Write>(write))) {
+        report.saved.emplace_back(name);
+        return true;
+    }
+    const int error = errno;
+    if (!store.isHeld(name))
+        report.failed.push_back({std::string(name), plainWriteError(error != 0 ? error : EIO)});
+    return false;
 }
 
-void saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
-                        const SettingsRecord& settings, const StatsRecord& stats,
-                        const HandHistoryStore& history, const SessionSummary& summary) {
-    saveAllUserData(store, progress, settings, stats, history);
-    guarded([&] { return writeCheckpoint(store, summary); });
+void holdBack(std::string_view name, SaveReport& report) {
+    report.failed.push_back({std::string(name), waitsForHistoryReason});
 }
 
-void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
-                    const SettingsRecord& settings, const StatsRecord& stats,
-                    const HandHistoryStore& history, const SessionSummary& summary) {
-    if (summary.hands > 0) guarded([&] { return appendSessionRow(store, summary); });
-    saveAllUserData(store, progress, settings, stats, history);
-    removeCheckpoint(store);
+}  // namespace
+
+SaveReport saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
+                           const SettingsRecord& settings, const StatsRecord& stats,
+                           const HandHistoryStore& history) {
+    SaveReport report;
+    try {
+        const bool historyIn =
+            saveStep(store, historyFileName, report, [&] { return history.saveHistory(); }) ||
+            store.isHeld(historyFileName);
+        if (historyIn) {
+            saveStep(store, frequencyFileName, report,
+                     [&] { return writeFrequencyFile(store, frequenciesOf(stats)); });
+            saveStep(store, progressFileName, report,
+                     [&] { return writeProgressFile(store, progressDataOf(progress)); });
+            // The schedule holds missed hands of the history: it waits for the history too.
+            saveStep(store, reviewScheduleFileName, report,
+                     [&] { return writeReviewScheduleFile(store, history.schedule); });
+        } else {
+            holdBack(frequencyFileName, report);
+            holdBack(progressFileName, report);
+            holdBack(reviewScheduleFileName, report);
+        }
+        saveStep(store, settingsFileName, report,
+                 [&] { return writeSettingsFile(store, settingsFileDataOf(settings)); });
+    } catch (...) {
+        // Only the report's own memory can run out; the files are as far as they got.
+    }
+    return report;
+}
+
+namespace {
+
+bool historyWritten(const UserDataStore& store, const SaveReport& report) {
+    return store.isHeld(historyFileName) || std::find(report.saved.begin(), report.saved.end(),
+                                                      historyFileName) != report.saved.end();
+}
+
+}  // namespace
+
+SaveReport saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
+                              const SettingsRecord& settings, const StatsRecord& stats,
+                              const HandHistoryStore& history, const SessionSummary& summary) {
+    SaveReport report = saveAllUserData(store, progress, settings, stats, history);
+    // The checkpoint counts the session's hands: it may not run ahead of history.dat either.
+    if (historyWritten(store, report)) {
+        saveStep(store, checkpointFileName, report,
+                 [&] { return writeCheckpoint(store, summary); });
+    }
+    return report;
+}
+
+SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
+                          const SettingsRecord& settings, const StatsRecord& stats,
+                          const HandHistoryStore& history, const SessionSummary& summary,
+                          bool& rowAppended) {
+    SaveReport report = saveAllUserData(store, progress, settings, stats, history);
+    if (summary.hands > 0 && !rowAppended) {
+        if (!historyWritten(store, report)) {
+            holdBack(sessionLogFileName, report);
+        } else {
+            rowAppended = saveStep(store, sessionLogFileName, report, [&] {
+                return appendSessionRowOrSetAside(store, summary, report.notices);
+            });
+        }
+    }
+    // Until the row is in, the checkpoint stays: the next start turns it into the row.
+    if (summary.hands == 0 || rowAppended) removeCheckpoint(store);
+    return report;
 }
 
 bool resetStatisticsFiles(const UserDataStore& store, const ProgressRecord& progress) {

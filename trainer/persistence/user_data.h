@@ -30,25 +30,49 @@ std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& p
 void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream& err,
                            const std::string& logFile);
 
-// Writes progress.dat, settings.dat, freq_stats.dat, history.dat and review_schedule.dat, each
-// independently of the others' results. Returns true when all five were written; callers may ignore
-// it (a failed file keeps its previous content and the next save tries again). Never throws.
-bool saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
-                     const SettingsRecord& settings, const StatsRecord& stats,
-                     const HandHistoryStore& history);
+// What one save achieved: every file it could not write, with the reason in plain words. A file
+// that failed keeps its previous content on disk; what it should have held is still in the
+// records, and the next save writes it.
+struct SaveReport {
+    struct Failure {
+        std::string file;    // "history.dat", ...
+        std::string reason;  // "the disk is full", ...
+    };
+    std::vector<std::string> saved;  // the files written
+    std::vector<Failure> failed;
+    std::vector<std::string> notices;  // files set aside on the way (sessions.csv), for the user
+    bool ok() const { return failed.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+// The reason given for a counter file held back because history.dat could not be written.
+inline constexpr const char* waitsForHistoryReason = "it waits for history.dat";
+
+// Writes history.dat first, then the files that count its hands or hold its missed hands
+// (freq_stats.dat, progress.dat, review_schedule.dat) only once it is written, so that a kill or
+// a failure never leaves them ahead of the history; then settings.dat. A history.dat the store holds back (it could not be set aside)
+// holds nothing back. Never throws.
+SaveReport saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
+                           const SettingsRecord& settings, const StatsRecord& stats,
+                           const HandHistoryStore& history);
 
 // The save every tenth answered hand: every file, then the session checkpoint of `summary`
-// (the running session's summary, its start time unchanged). Never throws.
-void saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
-                        const SettingsRecord& settings, const StatsRecord& stats,
-                        const HandHistoryStore& history, const SessionSummary& summary);
+// (the running session's summary, its start time unchanged) once history.dat holds its hands.
+// Never throws.
+SaveReport saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
+                              const SettingsRecord& settings, const StatsRecord& stats,
+                              const HandHistoryStore& history, const SessionSummary& summary);
 
-// The save at shutdown: appends `summary` to sessions.csv when the session answered hands (the
-// caller has replaced a start time of 0 or less by the current time), saves every file, and
-// removes the checkpoint. Never throws.
-void saveAtShutdown(const UserDataStore& store, const ProgressRecord& progress,
-                    const SettingsRecord& settings, const StatsRecord& stats,
-                    const HandHistoryStore& history, const SessionSummary& summary);
+// The save at shutdown, which may run again while it fails: every file, then (once history.dat
+// is written) `summary` appended to sessions.csv when the session answered hands and
+// `rowAppended` is still false (the caller has replaced a start time of 0 or less by the current
+// time; `rowAppended` turns true once the row is in), then the checkpoint removed once the row is
+// in. A session log that cannot be appended to (a folder, a pipe, no permission) is set aside
+// and the row starts a new log. Never throws.
+SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
+                          const SettingsRecord& settings, const StatsRecord& stats,
+                          const HandHistoryStore& history, const SessionSummary& summary,
+                          bool& rowAppended);
 
 // The file part of "Reset All Stats": removes progress.dat, sessions.csv, freq_stats.dat and
 // history.dat, then writes a fresh progress.dat from `progress`, which the caller has just reset

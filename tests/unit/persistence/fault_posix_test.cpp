@@ -209,17 +209,17 @@ TEST(SaveFaults, AFullFileSystemKeepsEveryFile) {
                           "crashed or threw";
 }
 
-TEST(SaveFaults, AMissingFolderFailsTheTextFilesAndTheHistoryRecreatesIt) {
+TEST(SaveFaults, AMissingFolderIsRecreatedByTheHistoryWhichIsSavedFirst) {
     TempFolder dir;
     UserDataStore store;
     ASSERT_TRUE(store.setDataFolder(dir.path() + "/trainer_data"));
     std::filesystem::remove_all(store.dataFolder());
     Records r(store);
     fill(r, 3, 1500);
-    EXPECT_FALSE(saveAllUserData(store, r.progress, r.settings, r.stats, r.history));
-    // history.dat's save creates its folder, as designed; the files written before it failed.
+    // history.dat's save creates its folder and comes first, so every file after it is written.
+    EXPECT_TRUE(saveAllUserData(store, r.progress, r.settings, r.stats, r.history));
     EXPECT_TRUE(testing::exists(store.pathFor("history.dat")));
-    EXPECT_FALSE(testing::exists(store.pathFor("progress.dat")));
+    EXPECT_TRUE(testing::exists(store.pathFor("progress.dat")));
     std::filesystem::remove_all(store.dataFolder());
     EXPECT_FALSE(writeCheckpoint(store, SessionSummary{1, 2, 10, 5, 50, 500, 510, 900}));
     EXPECT_FALSE(appendSessionRow(store, SessionSummary{1, 2, 10, 5, 50, 500, 510, 900}));

@@ -79,7 +79,10 @@ TEST(HistoryFile, DecodesHeadersAndTruncatedFiles) {
         {"no records", header(historyMagic, 1, 0), 0},
         {"truncated in the third record",
          header(historyMagic, 1, 5) + recordBytes(3).substr(0, 130), 2},
-        {"count smaller than the records present", header(historyMagic, 1, 2) + recordBytes(4), 2},
+        {"count smaller than the records present", header(historyMagic, 1, 2) + recordBytes(4),
+         std::nullopt},
+        {"count 0 with 12 records behind it", header(historyMagic, 1, 0) + recordBytes(12),
+         std::nullopt},
         {"count 60000 loads at most 50000", header(historyMagic, 1, 60000) + recordBytes(50001),
          50000},
         {"negative count loads at most 50000",
@@ -161,7 +164,6 @@ TEST_F(HandHistory, OfMoreThan50000RecordsTheNewestAreKept) {
     };
     const Case cases[] = {
         {"50003 records", 50003, 50003, 1003, 1000 + 50002},
-        {"a count below the records present", 50001, 50005, 1001, 1000 + 50000},
         {"a negative count", 0xFFFFFFFFu, 50002, 1002, 1000 + 50001},
     };
     for (const Case& c : cases) {

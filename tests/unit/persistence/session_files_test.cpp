@@ -101,7 +101,7 @@ TEST_F(SessionFiles, CheckpointsAreAcceptedOnlyWhenComplete) {
     };
     const Case cases[] = {
         {"current layout", "PLO6CP\n1700000000 600 20 15 75 500 512 900\n", true},
-        {"fields spread over lines", "PLO6CP\n1700000000 600\n20 15 75\n500 512 900", true},
+        {"fields spread over lines", "PLO6CP\n1700000000 600\n20 15 75\n500 512 900\n", true},
         {"older layout: the fields on the first line", "1700000000 600 20 15 75 500 512 900\n",
          true},
         {"CR LF", "PLO6CP\r\n1700000000 600 20 15 75 500 512 900\r\n", true},
@@ -126,7 +126,9 @@ TEST_F(SessionFiles, AKilledRunIsRecoveredIntoTheLogAtTheNextStart) {
     ASSERT_TRUE(readCheckpoint(store, read));
     EXPECT_EQ(describe(read), describe(atTwenty));
 
-    recoverSession(store, read);
+    std::vector<std::string> notices;
+    recoverSession(store, read, notices);
+    EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
     EXPECT_EQ(describe(readSessionLog(store)), (std::vector<std::string>{describe(atTwenty)}));
     EXPECT_FALSE(readCheckpoint(store, read));  // nothing left to recover

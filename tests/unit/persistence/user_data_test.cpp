@@ -341,8 +341,10 @@ TEST(UserData, ACheckpointThatCannotBeUsedOutlivesTheNextCheckpointAndTheShutdow
         TempFolder dir;
         testing::RecordingFileOps ops;
         if (!renames) {
+            // Every rename to a kept-copy name (they end in the time's "Z") is refused; the
+            // saves' renames go through, so the history is written before the session row.
             ops.fault = testing::RecordingFileOps::Fault{testing::RecordingFileOps::Call::Rename,
-                                                         "", EBUSY};  // every rename is refused
+                                                         "Z", EBUSY};
         }
         UserDataStore store(ops);
         ASSERT_TRUE(store.setDataFolder(dir.path()));
@@ -363,7 +365,8 @@ TEST(UserData, ACheckpointThatCannotBeUsedOutlivesTheNextCheckpointAndTheShutdow
         saveWithCheckpoint(store, r.progress, r.settings, r.stats, r.history, atTen);
         EXPECT_EQ(testing::readFile(keptPath), content);
         EXPECT_EQ(testing::exists(store.pathFor("session_checkpoint.dat")), true);
-        saveAtShutdown(store, r.progress, r.settings, r.stats, r.history, atTen);
+        bool rowAppended = false;
+        saveAtShutdown(store, r.progress, r.settings, r.stats, r.history, atTen, rowAppended);
         EXPECT_EQ(testing::readFile(keptPath), content);
         const std::vector<SessionSummary> rows = readSessionLog(store);
         ASSERT_EQ(rows.size(), 1u);  // this run's row only
@@ -372,13 +375,15 @@ TEST(UserData, ACheckpointThatCannotBeUsedOutlivesTheNextCheckpointAndTheShutdow
 }
 
 // A run of `hands` answers that saves at every tenth hand; `killed` ends it without the
-// shutdown save.
+// shutdown save. Each run starts a minute after the one before.
 void simulateRun(UserDataStore& store, uint32_t hands, bool killed) {
+    static int64_t start = 1700000000;
+    start += 60;
     Records r(store);
     loadAllUserData(store, r.progress, r.settings, r.stats, r.history);
     auto summaryAt = [](uint32_t n) {
-        return SessionSummary{1700000000, 30.0f * static_cast<float>(n), n,  n / 2, 50,
-                              500,        500 + static_cast<float>(n),   900};
+        return SessionSummary{start, 30.0f * static_cast<float>(n), n,  n / 2, 50,
+                              500,   500 + static_cast<float>(n),   900};
     };
     for (uint32_t n = 1; n <= hands; ++n) {
         r.history.addHandAt(n, 0, "AsKsQdJdTc9c", Action::Fold, Action::Fold, true, 50.0f);
@@ -386,8 +391,10 @@ void simulateRun(UserDataStore& store, uint32_t hands, bool killed) {
             saveWithCheckpoint(store, r.progress, r.settings, r.stats, r.history, summaryAt(n));
         }
     }
+    bool rowAppended = false;
     if (!killed)
-        saveAtShutdown(store, r.progress, r.settings, r.stats, r.history, summaryAt(hands));
+        saveAtShutdown(store, r.progress, r.settings, r.stats, r.history, summaryAt(hands),
+                       rowAppended);
 }
 
 TEST(SessionLifecycle, RunsLeaveOneRowEachAndAKilledRunIsRecovered) {
