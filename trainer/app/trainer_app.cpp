@@ -29,6 +29,7 @@
 #include "ui/hand_history_window.h"
 #include "ui/popups.h"
 #include "ui/review/review_windows.h"
+#include "ui/save_views.h"
 #include "ui/settings_window.h"
 #include "ui/table_grid_view.h"
 
@@ -248,18 +249,25 @@ void TrainerApp::loaderMain() {
 }
 
 int TrainerApp::run() {
-    if (glfwWindowShouldClose(window)) return 0;
+    if (glfwWindowShouldClose(window) && closeRequested()) return exitCode_;
     while (running) {
         frame();
-        if (glfwWindowShouldClose(window)) break;
+        if (glfwWindowShouldClose(window)) {
+            if (closeRequested()) break;
+            // The close dialog answers the close.
+            glfwSetWindowShouldClose(window, GLFW_FALSE);
+        }
     }
-    return 0;
+    return exitCode_;
 }
 
 void TrainerApp::frame() {
     const bool draw = framePacing.beginFrame(window);  // false while minimized
     if (draw) glfwPollEvents();
-    if (takeCloseSignal()) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    if (takeCloseSignal()) {
+        closeBySignal_ = true;
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+    }
     if (!draw) return;
     uploadDecodedImages();
     ImGui_ImplOpenGL3_NewFrame();
@@ -278,6 +286,7 @@ void TrainerApp::frame() {
     } else {
         drawLoadedFrame(ImGui::GetIO().DeltaTime);
     }
+    drawSaveViews();
 
     presentFrame(window);
     if (startupReport.enabled()) {
@@ -337,7 +346,13 @@ void TrainerApp::drawLoadedFrame(float dt) {
 void TrainerApp::applyRequests() {
     if (requests.empty()) return;
     TableGridContext grid = gridContext();
-    RequestTargets targets{grid, windowsOpen, store, history, &analytics, &lookupView};
+    RequestTargets targets{grid,
+                           windowsOpen,
+                           store,
+                           history,
+                           &analytics,
+                           &lookupView,
+                           [this](const SaveReport& report) { noteSave(report); }};
     applyViewRequests(requests, targets);
 }
 
@@ -349,18 +364,77 @@ void TrainerApp::runAfterAnswerBookkeeping() {
         toastSeconds = decision.toastSeconds;
     }
     if (decision.saveAndCheckpoint) {
-        saveWithCheckpoint(store, progress, settings, stats, history,
-                           sessionSummary(stats, session.activity, progress.mainRating,
-                                          std::chrono::steady_clock::now()));
+        noteSave(saveWithCheckpoint(store, progress, settings, stats, history,
+                                    sessionSummary(stats, session.activity, progress.mainRating,
+                                                   std::chrono::steady_clock::now())));
+    }
+}
+
+void TrainerApp::noteSave(const SaveReport& report) {
+    if (std::find(report.saved.begin(), report.saved.end(), historyFileName) !=
+        report.saved.end()) {
+        handsAtHistorySave_ = history.handsAdded;
+    }
+    std::vector<std::string> lines = report.notices;
+    for (std::string& line : saveStatus_.take(report)) lines.push_back(std::move(line));
+    reportUserFileNotices(lines, std::cerr, imguiLogPath);
+}
+
+bool TrainerApp::trySavingForClose() {
+    noteSave(
+        saveAtShutdown(store, progress, settings, stats, history,
+                       shutdownSessionSummary(stats, session.activity, progress.mainRating,
+                                              std::chrono::steady_clock::now(), wallNowSeconds()),
+                       sessionRowAppended_));
+    return !saveStatus_.pending();
+}
+
+void TrainerApp::reportLoss() {
+    exitCode_ = exitUnsaved;
+    reportUserFileNotices({saveStatus_.lossLine(history.handsAdded - handsAtHistorySave_)},
+                          std::cerr, imguiLogPath);
+}
+
+bool TrainerApp::closeRequested() {
+    if (!userDataLoaded_ || shutdownSaved_) return true;
+    // Closing the window again while the dialog shows leaves the answer to the dialog.
+    if (closeDialogOpen_ && !closeBySignal_) return false;
+    if (trySavingForClose()) {
+        shutdownSaved_ = true;
+        return true;
+    }
+    if (closeBySignal_) {
+        // Nobody may be there to answer a dialog: one try, and what is lost is said.
+        shutdownSaved_ = true;
+        reportLoss();
+        return true;
+    }
+    closeDialogOpen_ = true;
+    return false;
+}
+
+void TrainerApp::drawSaveViews() {
+    if (!saveStatus_.pending() && !closeDialogOpen_) return;
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    drawSaveNotice(gui, saveStatus_.noticeLine(), size.x, size.y);
+    if (!closeDialogOpen_) return;
+    const CloseChoice choice =
+        drawCloseDialog(gui, saveStatus_.closeDialog(history.handsAdded - handsAtHistorySave_));
+    if (choice == CloseChoice::Retry && trySavingForClose()) {
+        shutdownSaved_ = true;
+        closeDialogOpen_ = false;
+        running = false;
+    } else if (choice == CloseChoice::QuitWithoutSaving) {
+        shutdownSaved_ = true;
+        reportLoss();
+        running = false;
     }
 }
 
 void TrainerApp::saveForShutdown() {
     if (!userDataLoaded_ || shutdownSaved_) return;
     shutdownSaved_ = true;
-    saveAtShutdown(store, progress, settings, stats, history,
-                   shutdownSessionSummary(stats, session.activity, progress.mainRating,
-                                          std::chrono::steady_clock::now(), wallNowSeconds()));
+    if (!trySavingForClose()) reportLoss();
 }
 
 void TrainerApp::shutdown() {

@@ -13,6 +13,7 @@
 #include "app/window_system.h"
 #include "gui/gui_resources.h"
 #include "persistence/hand_history_store.h"
+#include "persistence/save_status.h"
 #include "persistence/settings_record.h"
 #include "persistence/user_data_store.h"
 #include "poker/hand_lookup.h"
@@ -49,8 +50,10 @@ class TrainerApp {
     // GUI layer cannot be made.
     bool init(const std::string& dataFile, const std::string& assets,
               const std::string& perUserFolder);
-    // The frame loop until the window is closed (or a close is requested by a signal); 0.
+    // The frame loop until the window is closed (or a close is requested by a signal). 0, or
+    // exitUnsaved when the program ends with user files it could not write.
     int run();
+    static constexpr int exitUnsaved = 3;
     // The closing sequence: session row, saves, checkpoint removal, loader join, GUI and window
     // release. Safe to call once after init, whatever init returned.
     void shutdown();
@@ -137,9 +140,21 @@ class TrainerApp {
     void runAfterAnswerBookkeeping();
     void applyRequests();
     void loaderMain();
-    // The saves of the close (session row, every user file, checkpoint removed), once: at
-    // shutdown, or earlier when the user's session ends.
+    // The saves of the close (every user file, the session row, checkpoint removed), once: at
+    // shutdown, or earlier when the user's session ends; what could not be saved is said on
+    // stderr and the exit code tells.
     void saveForShutdown();
+    // One try of the close's saves (again after "Retry"); true when nothing is left unsaved.
+    bool trySavingForClose();
+    // A close was asked for: true when the program may end now, false when the close dialog
+    // stays open instead (files are pending and the close did not come from a signal).
+    bool closeRequested();
+    // What a save achieved, for the notice line, stderr and the log.
+    void noteSave(const SaveReport& report);
+    // Says on stderr and in the log what is lost when the program ends with files pending.
+    void reportLoss();
+    // The notice line and, while a close waits, the close dialog, over whatever the frame drew.
+    void drawSaveViews();
 
     // Decoded by the loader thread before it reads the data file; handed over by the release
     // store of imagesDecoded_, after which only the frame loop touches them.
@@ -154,6 +169,12 @@ class TrainerApp {
     bool glfwBackend_ = false;
     bool glBackend_ = false;
     bool userDataLoaded_ = false;  // only then may shutdown write the user files
+    SaveStatus saveStatus_;
+    std::uint64_t handsAtHistorySave_ = 0;  // history.handsAdded when history.dat was written
+    bool sessionRowAppended_ = false;
+    bool closeDialogOpen_ = false;
+    bool closeBySignal_ = false;
+    int exitCode_ = 0;
     bool shutdownSaved_ = false;
     bool shutDown_ = false;
 };

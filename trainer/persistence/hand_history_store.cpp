@@ -95,6 +95,7 @@ Severity HandHistoryStore::addHandAt(int64_t now, int32_t scenarioId, std::strin
     if (records.size() > maxHistoryRecords) records.pop_front();
     viewsStale = true;
     ++revision;
+    ++handsAdded;
     return grade;
 }
 

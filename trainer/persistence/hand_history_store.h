@@ -62,6 +62,7 @@ class HandHistoryStore {
     int32_t selectedRow = -1;        // row of `filtered` selected in the mistake list
     bool viewsStale = true;          // `filtered` must be rebuilt before its next use
     std::uint64_t revision = 0;      // changes with every change of `records`
+    std::uint64_t handsAdded = 0;    // hands recorded in this run (what a failed save holds)
     int32_t trainingMode = 0;        // 0..3, see TrainingMode
     bool drillMistakesOnly = false;  // "Train Mistakes Only" (true) or "Train Entire Spot"
     int32_t previewScenario = -1;    // -1 for none

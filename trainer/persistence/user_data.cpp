@@ -256,7 +256,10 @@ SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
         }
     }
     // Until the row is in, the checkpoint stays: the next start turns it into the row.
-    if (summary.hands == 0 || rowAppended) removeCheckpoint(store);
+    if (summary.hands == 0 || rowAppended) {
+        removeCheckpoint(store);
+        report.saved.emplace_back(checkpointFileName);  // nothing of it waits any more
+    }
     return report;
 }
 

@@ -45,10 +45,12 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
     TableGridContext& grid = targets.grid;
     for (const ViewRequest& request : requests.pending()) {
         switch (request.kind) {
-            case RequestKind::SaveAll:
-                saveAllUserData(targets.store, grid.progress, grid.settings, grid.stats,
-                                targets.history);
+            case RequestKind::SaveAll: {
+                SaveReport report = saveAllUserData(targets.store, grid.progress, grid.settings,
+                                                    grid.stats, targets.history);
+                if (targets.saved) targets.saved(report);
                 break;
+            }
             case RequestKind::Replay: {
                 const ViewRequests::Replay& replay = requests.replayAt(request.value);
                 replayOnAllTables(grid, replay.entries, replay.trainingMode);

@@ -13,10 +13,12 @@
 // installed by the application to queue the same requests.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "persistence/hand_history_store.h"
 #include "persistence/settings_record.h"
+#include "persistence/user_data.h"
 #include "persistence/user_data_store.h"
 #include "poker/scenarios.h"
 #include "progress/progress_record.h"
@@ -120,6 +122,8 @@ struct RequestTargets {
     AnalyticsView* analytics = nullptr;
     // The hand lookup's state: LookUpHand puts a table's hand into it. Without one it is ignored.
     HandLookupView* lookup = nullptr;
+    // Told what every save of the requests achieved (the application keeps the user informed).
+    std::function<void(const SaveReport&)> saved;
 };
 
 // Carries out every queued request in order, then empties the queue. Call once per frame, after
