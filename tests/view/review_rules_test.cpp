@@ -4,6 +4,8 @@
 // legend, action colours and scale.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,7 @@ class ReviewRules : public ::testing::Test {
 
 // A history over every mode with the kinds of records the counts must leave out.
 void craftMixedHistory(HandHistoryStore& h) {
-    addRecords(h, {.scenarioId = 0, .correct = Action::Raise, .severity = 3}, 3);  // UTG RFI
-    addRecords(h, {.scenarioId = 2, .correct = Action::Raise, .severity = 7});  // CO RFI, odd sev
+    addRecords(h, {.scenarioId = 0, .correct = Action::Raise, .severity = 3}, 3);      // UTG RFI
     addRecords(h, {.scenarioId = 18, .correct = Action::ThreeBet, .severity = 2}, 2);  // CO vs UTG
     addRecords(h, {.scenarioId = 18, .correct = Action::Call, .severity = 1});
     addRecords(h, {.scenarioId = 18, .correct = Action::Fold, .severity = 3});
@@ -36,9 +37,19 @@ void craftMixedHistory(HandHistoryStore& h) {
     addRecords(h, {.scenarioId = 27, .correct = Action::Raise, .severity = 1}, 5);   // 50bb
     addRecords(h, {.scenarioId = 25, .correct = Action::Raise, .severity = 2}, 4);   // HU
     addRecords(h, {.scenarioId = 47, .correct = Action::Raise, .severity = 2});      // ante
-    // Never counted: correct answers and an id outside the catalogue.
+    // Never counted: correct answers, an id outside the catalogue, and the damaged records of
+    // a history file (a severity out of range, a percentile that is no number or out of range,
+    // cards that are not six different cards).
     addRecords(h, {.scenarioId = 0, .taken = Action::Raise, .wasCorrect = true}, 10);
     addRecords(h, {.scenarioId = 99, .severity = 3}, 3);
+    addRecords(h, {.scenarioId = 2, .correct = Action::Raise, .severity = 7});  // CO RFI
+    addRecords(h, {.scenarioId = 2,
+                   .correct = Action::Raise,
+                   .severity = 3,
+                   .percentile = std::numeric_limits<float>::quiet_NaN()});
+    addRecords(h, {.scenarioId = 2, .correct = Action::Raise, .severity = 3, .percentile = 140});
+    addRecords(h,
+               {.scenarioId = 2, .correct = Action::Raise, .severity = 3, .hand = "AsAsAsAsAsAs"});
 }
 
 TEST_F(ReviewRules, HeatMapCountsByPositionAndColumnOfTheModeOnly) {
@@ -46,7 +57,7 @@ TEST_F(ReviewRules, HeatMapCountsByPositionAndColumnOfTheModeOnly) {
     tally.update(history);
     HeatCounts expected{};
     expected[0] = {3, 0, 0};    // UTG: the three RFI blunders
-    expected[2] = {1, 2, 2};    // CO: RFI, 3-bet mistakes, the call and the fold
+    expected[2] = {0, 2, 2};    // CO: 3-bet mistakes, the call and the fold
     expected[5] = {0, 0, 150};  // BB: BB vs SB, correct fold
     EXPECT_EQ(tally.heatMap(0), expected) << "squeezes, other modes and unusable records leak";
     HeatCounts fiftyBb{};
@@ -113,17 +124,17 @@ TEST_F(ReviewRules, ClickingTheOutlinedCellAgainClearsTheRestriction) {
     EXPECT_EQ(history.filter.scenarioType, -1);
     EXPECT_EQ(history.filter.correctActionGroup, -1);
     EXPECT_EQ(history.filter.trainingMode, 0);
-    EXPECT_EQ(history.filtered.size(), 160u) << "every mistake of the mode again";
+    EXPECT_EQ(history.filtered.size(), 159u) << "every mistake of the mode again";
 }
 
 TEST_F(ReviewRules, BadgesPerModeMatchTheHistoryFilter) {
     craftMixedHistory(history);
     tally.update(history);
-    EXPECT_EQ(tally.modeBadge(0), 158) << "without the squeeze spot";
+    EXPECT_EQ(tally.modeBadge(0), 157) << "without the squeeze spot";
     EXPECT_EQ(tally.modeBadge(1), 5);
     EXPECT_EQ(tally.modeBadge(2), 4);
     EXPECT_EQ(tally.modeBadge(3), 1);
-    const int expected[4][4] = {{160, 154, 4, 1}, {5, 0, 0, 5}, {4, 0, 4, 0}, {1, 0, 1, 0}};
+    const int expected[4][4] = {{159, 154, 4, 1}, {5, 0, 0, 5}, {4, 0, 4, 0}, {1, 0, 1, 0}};
     for (int32_t mode = 0; mode < trainingModeCount; ++mode) {
         for (std::size_t b = 0; b < severityButtons.size(); ++b) {
             const SeverityButtonDef& button = severityButtons[b];
@@ -297,7 +308,7 @@ TEST(MistakeTexts, SeverityColoursAndPhrases) {
 }
 
 TEST_F(ReviewRules, SelectingARowPreviewsItsSpotAndCards) {
-    addRecords(history, {.scenarioId = 9, .hand = "AcKdQhJsT29x"});
+    addRecords(history, {.scenarioId = 9, .hand = "AcKdQhJsTs9s"});
     addRecords(history, {.scenarioId = 99});  // never passes the filter
     history.refilter();
     ASSERT_EQ(history.filtered.size(), 1u);
@@ -306,7 +317,7 @@ TEST_F(ReviewRules, SelectingARowPreviewsItsSpotAndCards) {
     EXPECT_EQ(history.previewScenario, 9);
     const Hand expected{Card{14, Suit::Clubs},  Card{13, Suit::Diamonds}, Card{12, Suit::Hearts},
                         Card{11, Suit::Spades}, Card{10, Suit::Spades},   Card{9, Suit::Spades}};
-    EXPECT_EQ(history.previewHand, expected) << "c d h, anything else spades";
+    EXPECT_EQ(history.previewHand, expected);
     EXPECT_FALSE(selectMistakeRow(history, 1));
     EXPECT_FALSE(selectMistakeRow(history, -1));
     EXPECT_EQ(history.selectedRow, 0) << "an impossible row leaves the selection";
@@ -321,12 +332,11 @@ TEST_F(ReviewRules, TheListSkipsRowsWhoseHandCannotBeShown) {
     addRecords(history, {.scenarioId = 7, .time = 3, .hand = "AsKhQdJcTs"});    // five cards
     addRecords(history, {.scenarioId = 7, .time = 4});
     history.refilter();
-    ASSERT_EQ(history.filtered.size(), 4u)
-        << "the filter keeps them; only the list leaves them out";
+    ASSERT_EQ(history.filtered.size(), 2u) << "the filter leaves them out as the list does";
     MistakeRows rows;
     rows.update(history);
-    EXPECT_EQ(rows.rows(), (std::vector<int32_t>{0, 3}));  // newest first: ids 7 (t 4), 0 (t 1)
-    EXPECT_FALSE(selectMistakeRow(history, 1));
+    EXPECT_EQ(rows.rows(), (std::vector<int32_t>{0, 1}));  // newest first: ids 7 (t 4), 0 (t 1)
+    EXPECT_FALSE(selectMistakeRow(history, 2));
 
     history.filter.scenarioId = 7;
     history.refilter();

@@ -59,6 +59,23 @@ TEST_F(GraphData, RecordsGoToTheLatestSessionStartedBeforeThem) {
     EXPECT_TRUE(graph.points(7).empty());
 }
 
+TEST_F(GraphData, DamagedRecordsMakeNoPointAndCountNowhere) {
+    // What a damaged history.dat can hold: counted by no point, as by no other view.
+    addRecords(history, {.scenarioId = 0, .time = 1100, .hand = "AsAsAsAsAsAs"});
+    addRecords(history, {.scenarioId = 0, .severity = 7, .time = 1200});
+    addRecords(history, {.scenarioId = 0, .percentile = -5, .time = 1300});
+    addRecords(history, {.scenarioId = 0, .wasCorrect = true, .time = 2100, .hand = "AsKh"});
+    addRecords(history, {.scenarioId = 0, .time = 2200});  // the one usable record
+    graph.setSessionStarts({1000, 2000}, history);
+    ASSERT_EQ(graph.points(0).size(), 1u);
+    EXPECT_EQ(graph.points(0)[0].start, 2000);
+    EXPECT_EQ(graph.points(0)[0].hands, 1);
+    history.refilter();
+    EXPECT_EQ(history.filtered.size(), 1u);
+    history.drillMistakesOnly = true;
+    EXPECT_EQ(history.replayEntries().size(), 1u) << "a damaged record is never replayed";
+}
+
 TEST_F(GraphData, FourteenSessionsShowTheLastTenNumberedInThePeriod) {
     std::vector<std::int64_t> starts;
     for (int i = 0; i < 14; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "persistence/user_data_store.h"
@@ -25,7 +26,7 @@ bool passesGroup(int32_t group, Action correct) {
 
 bool passes(const HandRecord& record, const HistoryFilter& f) {
     if (record.wasCorrect != 0) return false;
-    if (!isValidScenarioId(record.scenarioId)) return false;
+    if (!isShowableRecord(record)) return false;
     const ScenarioDef& def = scenario(record.scenarioId);
     if (f.minSeverity > 0 && record.severity < f.minSeverity) return false;
     if (f.maxSeverity < 99 && record.severity > f.maxSeverity) return false;
@@ -43,6 +44,16 @@ bool passes(const HandRecord& record, const HistoryFilter& f) {
 }
 
 }  // namespace
+
+bool isShowableRecord(const HandRecord& record) {
+    constexpr uint8_t lastAction = static_cast<uint8_t>(Action::Check);
+    constexpr uint8_t lastSeverity = static_cast<uint8_t>(Severity::Blunder);
+    return isValidScenarioId(record.scenarioId) && isSixCardText(record.hand()) &&
+           record.actionTaken <= lastAction && record.correctAction <= lastAction &&
+           record.wasCorrect <= 1 && record.severity <= lastSeverity &&
+           std::isfinite(record.percentile) && record.percentile >= 0.0f &&
+           record.percentile <= 100.0f;
+}
 
 bool scenarioInTrainingMode(int scenarioId, int32_t mode) {
     if (!isValidScenarioId(scenarioId)) return false;

@@ -36,6 +36,12 @@ struct HistoryFilter {
 enum class TrainingMode : int32_t { SixMax100 = 0, SixMax50 = 1, HeadsUp = 2, SixMaxAnte = 3 };
 inline constexpr int32_t trainingModeCount = 4;
 
+// True for a record the review can show and the tables can deal: six different cards, a
+// scenario id of the catalogue, actions and a severity of their ranges, a finite percentile
+// from 0 to 100. Every other record (damaged on disk) is kept in the file but left out of every
+// count, row, badge, graph point and training list alike, and is never replayed.
+bool isShowableRecord(const HandRecord& record);
+
 // True when scenario `id` belongs to training mode `mode` (0..3); false for ids outside 0..67.
 bool scenarioInTrainingMode(int scenarioId, int32_t mode);
 

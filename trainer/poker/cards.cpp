@@ -189,4 +189,16 @@ Hand sortHand(const Hand& hand) {
     return sorted;
 }
 
+bool isSixCardText(std::string_view text) {
+    if (text.size() != 2 * handSize) return false;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        if (rankChars.find(text[i]) == std::string_view::npos) return false;
+        if (suitChars.find(text[i + 1]) == std::string_view::npos) return false;
+        for (std::size_t j = 0; j < i; j += 2) {
+            if (text[j] == text[i] && text[j + 1] == text[i + 1]) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace rangedrill

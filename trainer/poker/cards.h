@@ -206,6 +206,10 @@ std::string handToText(const Hand& hand);
 // the text stay zero. Throws std::invalid_argument from rankFromChar for a bad rank character.
 Hand handFromText(std::string_view text);
 
+// True for exactly twelve characters that name six different cards (rank and suit characters
+// as in handToText): the only hand text that may be shown or dealt.
+bool isSixCardText(std::string_view text);
+
 // The same cards in display order: rank descending, equal ranks by suit code ascending.
 Hand sortHand(const Hand& hand);
 

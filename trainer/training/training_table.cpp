@@ -30,11 +30,11 @@ NanoClock steadyNanoClock() {
 }
 
 bool isDealableReplayEntry(const ReplayHandEntry& entry) {
-    if (!isValidScenarioId(entry.scenarioId) || entry.hand.size() < 2 * handSize) return false;
-    for (std::size_t i = 0; i < 2 * handSize; i += 2) {
-        if (rankChars.find(entry.hand[i]) == std::string_view::npos) return false;
-    }
-    return true;
+    // Six different cards of a spot of the catalogue, graded by a finite percentile.
+    if (!isValidScenarioId(entry.scenarioId)) return false;
+    return isSixCardText(entry.hand) && std::isfinite(entry.percentile) &&
+           entry.percentile >= 0.0f && entry.percentile <= 100.0f &&
+           static_cast<uint8_t>(entry.correctAction) <= static_cast<uint8_t>(Action::Check);
 }
 
 TrainingTable::TrainingTable(const HandRankTable& rankTable, StatsRecord& stats, NanoClock clock)

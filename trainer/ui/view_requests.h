@@ -123,7 +123,7 @@ struct RequestTargets {
     // The hand lookup's state: LookUpHand puts a table's hand into it. Without one it is ignored.
     HandLookupView* lookup = nullptr;
     // Told what every save of the requests achieved (the application keeps the user informed).
-    std::function<void(const SaveReport&)> saved;
+    std::function<void(const SaveReport&)> saved = {};
 };
 
 // Carries out every queued request in order, then empties the queue. Call once per frame, after

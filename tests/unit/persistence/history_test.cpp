@@ -131,8 +131,8 @@ TEST_F(HandHistory, AddHandRecordsSeverityAndRejectsWrongLengths) {
     EXPECT_EQ(history.records[3].severity, 0);
     EXPECT_EQ(history.records[3].wasCorrect, 1);
     EXPECT_EQ(history.records[0].time, 1);
-    // A correct answer never shows in a filtered view.
-    EXPECT_EQ(history.filterRecords(HistoryFilter{}), (std::vector<size_t>{2, 1, 0}));
+    // A correct answer never shows in a filtered view, nor one of fewer than six cards.
+    EXPECT_EQ(history.filterRecords(HistoryFilter{}), (std::vector<size_t>{0}));
 }
 
 TEST_F(HandHistory, The50001stHandDropsTheOldestAndTheFileHolds50000) {

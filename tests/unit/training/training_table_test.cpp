@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -573,6 +575,11 @@ TEST(TrainingTableReplay, DamagedEntriesAreSkipped) {
         {7, std::string("AsKh\0dJcTs9h", 12), Action::Call, 10.0f},
         {68, "AsKhQdJcTs9h", Action::Call, 10.0f},  // scenario outside the catalogue
         {-1, "AsKhQdJcTs9h", Action::Call, 10.0f},
+        {7, "AsAsAsAsAsAs", Action::Call, 10.0f},  // six aces of spades
+        {7, "AsKhQdJcTs9x", Action::Call, 10.0f},  // 'x' is no suit
+        {7, "AsKhQdJcTs9h", Action::Call, std::numeric_limits<float>::quiet_NaN()},
+        {7, "AsKhQdJcTs9h", Action::Call, 140.0f},  // a percentile beyond 100
+        {7, "AsKhQdJcTs9h", static_cast<Action>(9), 10.0f},
     };
     for (const ReplayHandEntry& bad : damaged) {
         EXPECT_FALSE(isDealableReplayEntry(bad)) << bad.scenarioId << " '" << bad.hand << "'";

@@ -124,7 +124,7 @@ void MistakeTally::update(const HandHistoryStore& history) {
 void MistakeTally::recount(const HandHistoryStore& history) {
     for (Counts& c : counts_) c = Counts{};
     for (const HandRecord& r : history.records) {
-        if (r.wasCorrect != 0 || !isValidScenarioId(r.scenarioId)) continue;
+        if (r.wasCorrect != 0 || !isShowableRecord(r)) continue;
         auto id = static_cast<std::size_t>(r.scenarioId);
         ++counts_[id][static_cast<std::size_t>(actionBucket(r.correctAction))]
                  [static_cast<std::size_t>(severityBucket(r.severity))];
@@ -375,7 +375,7 @@ const HandRecord* mistakeRowRecord(const HandHistoryStore& history, std::size_t 
     const std::size_t index = history.filtered[row];
     if (index >= history.records.size()) return nullptr;
     const HandRecord& r = history.records[index];
-    if (!isValidScenarioId(r.scenarioId) || !hasUsableHand(r)) return nullptr;
+    if (!isShowableRecord(r)) return nullptr;
     return &r;
 }
 

@@ -115,7 +115,7 @@ void SessionGraphData::attribute(const HandHistoryStore& history) {
     bool inRun = false;
     const std::size_t n = starts_.size();
     for (const HandRecord& r : history.records) {
-        if (!isValidScenarioId(r.scenarioId)) continue;
+        if (!isShowableRecord(r)) continue;
         const int mode = modeOf[static_cast<std::size_t>(r.scenarioId)];
         if (mode < 0) continue;
         std::size_t session = 0;
