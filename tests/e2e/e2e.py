@@ -134,33 +134,29 @@ def asset_folder():
 
 
 class HeldAssets:
-    """An asset folder (the trainer's second argument) whose large logo is a named pipe. The
-    trainer's loader decodes the images before it reads the data file, so it waits in the logo's
-    open until release() writes the real image into the pipe: until then the data is certainly
-    not loaded, whatever the machine's speed, and the frame loop shows the loading screen."""
-
-    LOGO = "Trainer logo big.png"
+    """Holds the trainer's loader before it starts: the trainer (with its report on) reads the
+    named pipe RANGEDRILL_HOLD_LOADER names to its end first, so until release() closes the
+    pipe the data is certainly not loaded, whatever the machine's speed, and the frame loop shows
+    the loading screen. `path` is the asset folder to pass (the repository's own); the pipe goes
+    to every trainer the session starts from now on."""
 
     def __init__(self, session):
-        source = asset_folder()
-        self.path = os.path.join(session.tmp, "held_assets")
-        os.makedirs(self.path)
-        for name in os.listdir(source):
-            if name != self.LOGO:
-                os.symlink(os.path.join(source, name), os.path.join(self.path, name))
-        self.logo = os.path.join(source, self.LOGO)
-        self.pipe = os.path.join(self.path, self.LOGO)
+        self.path = asset_folder()
+        self.pipe = os.path.join(session.tmp, "hold_loader")
         os.mkfifo(self.pipe)
+        session.hold_loader = self.pipe
+        self.session = session
         self.released = False
 
     def release(self):
-        """Lets the loader go on: the logo's bytes go through the pipe (the open waits for the
-        loader's own open, which is already waiting)."""
+        """Lets the loader go on: the pipe is opened (which waits for the loader's own open,
+        already waiting) and closed, which ends it."""
         if self.released:
             return
         self.released = True
-        with open(self.logo, "rb") as image, open(self.pipe, "wb") as pipe:
-            pipe.write(image.read())
+        self.session.hold_loader = None  # trainers started later are not held
+        with open(self.pipe, "wb"):
+            pass
 
 
 # ---- User files --------------------------------------------------------------------------------
@@ -366,6 +362,7 @@ class Session:
         os.makedirs(self.home)
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts)
+        self.hold_loader = None  # a named pipe the loader reads to its end first (HeldAssets)
         self.xvfb = None
         self.display_name = None
         self.x = None
@@ -428,6 +425,8 @@ class Session:
                    LIBGL_ALWAYS_SOFTWARE="1")
         if self.renderer_threads is not None:
             env.setdefault("LP_NUM_THREADS", str(self.renderer_threads))
+        if self.hold_loader is not None:
+            env["RANGEDRILL_HOLD_LOADER"] = self.hold_loader
         return env
 
     def start(self, *args, label="trainer", binary=None, title=WINDOW_TITLE):

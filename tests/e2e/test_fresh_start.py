@@ -9,7 +9,7 @@ from e2e import check
 
 def test():
     with e2e.Session("fresh_start") as s:
-        # The loader waits at the held logo, so the first frames are the loading screen.
+        # The loader is held before it starts, so the first frames are the loading screen.
         held = e2e.HeldAssets(s)
         trainer = s.start(e2e.data_file(), held.path)
         trainer.wait_window()

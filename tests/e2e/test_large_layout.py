@@ -21,7 +21,7 @@ def large_failure_shown(shot, w, h):
 def test():
     with e2e.Session("large_layout", screen="3840x2160x24", dpi=192) as s:
         # The progress screen: the window keeps its 1920 x 1080 size, the screen is centred in it.
-        # The loader waits at the held logo, so the first frames are the loading screen.
+        # The loader is held before it starts, so the first frames are the loading screen.
         held = e2e.HeldAssets(s)
         trainer = s.start(e2e.data_file(), held.path, label="loading")
         trainer.wait_window()

@@ -3,6 +3,8 @@
 //
 //   rangedrill [data file [asset folder]]
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +35,13 @@ int main(int argc, char** argv) {
     std::string perUser = perUserFolder(profileFolder());
 
     TrainerApp app;
-    if (!app.init(dataFile, assets, perUser)) {
-        app.shutdown();  // releases what init made; writes nothing
-        return 1;
+    int code = 1;
+    if (app.init(dataFile, assets, perUser)) code = app.run();
+    app.shutdown();  // after a failed init it releases what init made and writes nothing
+    if (app.loaderAbandoned()) {
+        // The loader thread still reads into the application: end before it is destroyed.
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
-    int code = app.run();
-    app.shutdown();
     return code;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/platform.h"
+#include "system/open_file.h"
 
 namespace rangedrill {
 namespace {
@@ -78,6 +79,18 @@ void StartupReport::reportAnswer(int scenarioId, Action answer, bool correct) {
                  static_cast<unsigned long long>(++answers_), scenarioId, actionName(answer),
                  correct ? 1 : 0);
     std::fflush(stderr);
+}
+
+void StartupReport::holdLoaderIfAsked() const {
+    if (!enabled_) return;
+    const char* path = std::getenv("RANGEDRILL_HOLD_LOADER");
+    if (path == nullptr || *path == '\0') return;
+    std::FILE* pipe = openFile(path, "rb");
+    if (pipe == nullptr) return;
+    char buffer[256];
+    while (std::fread(buffer, 1, sizeof buffer, pipe) > 0) {
+    }
+    std::fclose(pipe);
 }
 
 }  // namespace rangedrill

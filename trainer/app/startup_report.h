@@ -14,6 +14,9 @@
 // to this frame (modifier keys not counted), and the GUI's mouse position (-1,-1 when outside).
 // A test that sends input waits for these counts and then for a later frame, instead of waiting
 // a fixed time. Times are measured from the construction of the report (the start of main).
+// With reporting on, RANGEDRILL_HOLD_LOADER may name a named pipe: the loader thread then reads
+// it to its end before it starts, so a test sees the loading screen for as long as it keeps the
+// pipe open, whatever the machine's speed.
 
 #include <chrono>
 #include <cstdint>
@@ -54,6 +57,10 @@ class StartupReport {
         if (!enabled_) return;
         reportAnswer(scenarioId, answer, correct);
     }
+
+    // On the loader thread, before it starts: waits for the end of the pipe RANGEDRILL_HOLD_LOADER
+    // names, when reporting is on and it is set.
+    void holdLoaderIfAsked() const;
 
   private:
     void report(const FrameFacts& facts);

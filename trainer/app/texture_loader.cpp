@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
+
+#include "system/file_view.h"
 
 namespace rangedrill {
 namespace {
@@ -75,12 +78,13 @@ MipLevel halve(const unsigned char* src, int width, int height) {
 }  // namespace
 
 RgbaImage decodeRgba(const std::string& path) {
-    RgbaImage image;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
-    if (pixels == nullptr) return RgbaImage{};
-    image.pixels = {pixels, &freePixels};
-    return image;
+    // Read as the user files are: a pipe or a device is refused at once instead of holding the
+    // loader (and the close, which waits for it) in its open or read.
+    constexpr std::size_t maxImageBytes = 64u << 20;
+    const FileView file = FileView::open(path, 1, maxImageBytes);
+    if (file.status() != FileView::Status::Ok) return RgbaImage{};
+    const std::string_view bytes = file.text();
+    return decodeRgba(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 RgbaImage decodeRgba(const unsigned char* data, std::size_t size) {

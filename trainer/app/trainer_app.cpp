@@ -230,6 +230,7 @@ void TrainerApp::installWindows() {
 }
 
 void TrainerApp::loaderMain() {
+    startupReport.holdLoaderIfAsked();
     // The images first (they need no GL context); the frame loop uploads them once published.
     decodedImages_ = decodeTextureSet(assetFolder);
     imagesDecoded_.store(true, std::memory_order_release);
@@ -246,6 +247,7 @@ void TrainerApp::loaderMain() {
     if (!ok) loadFailed.exchange(true);
     // The exchange is a full barrier: the frame loop sees a filled table once it sees loaded.
     loaded.exchange(ok);
+    loaderFinished_.store(true);
 }
 
 int TrainerApp::run() {
@@ -441,7 +443,21 @@ void TrainerApp::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     saveForShutdown();
-    if (loader.joinable()) loader.join();
+    if (loader.joinable()) {
+        // A data file that reads for ever (a hung network drive) must not hold the close.
+        const auto deadline = std::chrono::steady_clock::now() + loaderWaitBound;
+        while (!loaderFinished_.load() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (loaderFinished_.load()) {
+            loader.join();
+        } else {
+            loader.detach();
+            loaderAbandoned_ = true;
+            std::cerr << "rangedrill: the data file was still being read; closing without "
+                         "waiting for it\n";
+        }
+    }
     if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
     if (glfwBackend_) ImGui_ImplGlfw_Shutdown();
     if (guiContext_) ImGui::DestroyContext();

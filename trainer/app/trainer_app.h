@@ -3,6 +3,7 @@
 // trainer. Views receive references to what they draw; nothing else is global.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -55,8 +56,13 @@ class TrainerApp {
     int run();
     static constexpr int exitUnsaved = 3;
     // The closing sequence: session row, saves, checkpoint removal, loader join, GUI and window
-    // release. Safe to call once after init, whatever init returned.
+    // release. Safe to call once after init, whatever init returned. The loader is waited for
+    // at most loaderWaitBound; one still reading then is left behind (loaderAbandoned).
     void shutdown();
+    static constexpr std::chrono::milliseconds loaderWaitBound{2000};
+    // True when shutdown left the loader thread running (a data file that reads for ever): the
+    // caller must end the process without destroying this object (std::_Exit).
+    bool loaderAbandoned() const { return loaderAbandoned_; }
 
   private:
     // ---- Run-time state, in ownership order: only the application's own operations reach
@@ -76,6 +82,8 @@ class TrainerApp {
     std::atomic<bool> loadFailed{false};
     std::atomic<float> loadProgress{0.0f};
     std::thread loader;
+    std::atomic<bool> loaderFinished_{false};
+    bool loaderAbandoned_ = false;
 
     TableList tables;
     int tableCount = 1;
