@@ -31,6 +31,8 @@ def test():
         shown, counts = failure_lines_shown(s.grab())
         check(shown, f"the failure screen did not stay (red, grey, bar pixels: {counts})")
         check("loaded-frame-ms=" not in trainer.stderr(), "a failed load reported a loaded frame")
+        said = [line for line in trainer.messages() if "hand-rank data" in line]
+        check(len(said) == 1 and missing in said[0], f"not said once on stderr: {said}")
 
         trainer.close_request()
         code = trainer.wait_exit()

@@ -28,8 +28,10 @@ def test():
         second = s.start(e2e.data_file(), label="second")
         code = second.wait_exit()
         check(code == 1, f"the second copy ended with {code}, expected 1")
-        check(second.stderr() == "", f"the second copy got as far as its window:\n"
-                                     f"{second.stderr()}")
+        check(second.stderr() == "rangedrill: another copy of the trainer is already running; "
+                                 "this one ends\n",
+              f"the second copy did not say why it ends in one line, or got as far as its "
+              f"window:\n{second.stderr()}")
         check(first.alive(), "the first copy died when the second started")
 
         # A second running copy: while a stand-in process of the same name runs, a new copy

@@ -2,8 +2,9 @@
 that are no key (outside 512..666), and Escape bound. Each run starts with such a file, opens the
 settings window (screenshot), answers with the repaired keys and closes: the window and the
 hotkeys show seven distinct usable keys (the six of the file, written by a build before the
-Lookup key, and the Lookup key's default), rows that were fine keep theirs, and the rest of the file
-(a timer the window cannot choose, Sort Cards off, the notice turned off) is still there."""
+Lookup key, and the Lookup key's default), rows that were fine keep theirs (also after a code out
+of range), the repair is said on stderr and in imgui_log.txt, and the rest of the file (a timer
+the window cannot choose, Sort Cards off, the notice turned off) is still there."""
 
 import os
 
@@ -21,6 +22,9 @@ CASES = [
     ("codes_outside_named_keys", "100 548 900 569 511 667", DEFAULTS, "f"),
     ("escape_bound", "526 552 563 569 524 565",
      ["551", "552", "563", "569", "524", "565", "557"], "f"),
+    # A code no key has keeps its row: Call gets a key again, the others keep theirs.
+    ("a_code_out_of_range", "551 -1 566 569 524 565",
+     ["551", "548", "566", "569", "524", "565", "557"], "f"),
 ]
 
 
@@ -56,6 +60,10 @@ def run_case(name, key_line, expected, fold_key):
         check(lines[:4] == ["PLO6SET4", "45", "0", "0"],
               f"{name}: timer, sort flag and notice flag changed: {lines[:4]}")
         check(lines[4].split() == expected, f"{name}: keys written {lines[4]!r}")
+        said = [line for line in trainer.messages() if "held hotkeys that cannot be used" in line]
+        check(len(said) == 1, f"{name}: the repair was not said once on stderr: {said}")
+        with open(os.path.join(s.home, e2e.USER_FOLDER, "imgui_log.txt")) as log:
+            check(said[0] in log.read(), f"{name}: the repair is not in imgui_log.txt")
 
 
 def test():

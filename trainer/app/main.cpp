@@ -25,8 +25,19 @@ int main(int argc, char** argv) {
     holdCloseSignals();
 
     std::optional<int> copies = countProcessesNamed(executableFileName(programName));
-    if (!copies) return 2;  // no process list: do not start at all
-    if (!mayStart(*copies)) return 1;
+    if (!copies) {
+        // No process list: do not start at all.
+        std::fputs(
+            "rangedrill: cannot list the running programs to check for another copy; "
+            "not starting\n",
+            stderr);
+        return 2;
+    }
+    if (!mayStart(*copies)) {
+        std::fputs("rangedrill: another copy of the trainer is already running; this one ends\n",
+                   stderr);
+        return 1;
+    }
 
     std::vector<std::string> args = programArguments(argc, argv);
     std::string programPath = programPathFrom(!args.empty() ? args[0].c_str() : nullptr);

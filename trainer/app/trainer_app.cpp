@@ -112,13 +112,30 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     }
     // The history store reads its folder from the store at every load and save.
 
-    if (glfwInit() != GLFW_TRUE) return false;
+    if (glfwInit() != GLFW_TRUE) {
+        const char* why = nullptr;
+        glfwGetError(&why);
+        const std::string line = std::string("rangedrill: cannot open a window (") +
+                                 (why != nullptr ? why : "no display") + ")";
+        std::cerr << line << std::endl;
+        showStartupFailure(line);
+        return false;
+    }
     glfwReady_ = true;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     window = glfwCreateWindow(windowWidth, windowHeight, windowTitle, nullptr, nullptr);
     if (window == nullptr) {
+        const char* why = nullptr;
+        glfwGetError(&why);
+        const std::string line =
+            std::string(
+                "rangedrill: cannot open a window with OpenGL 3.3, which the trainer "
+                "needs (") +
+            (why != nullptr ? why : "no reason given") + ")";
+        std::cerr << line << std::endl;
+        showStartupFailure(line);
         glfwTerminate();
         glfwReady_ = false;
         return false;
@@ -135,8 +152,13 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     // A user file that cannot be used has been set aside; the user hears of it once.
     reportUserFileNotices(loadAllUserData(store, progress, settings, stats, history), std::cerr,
                           imguiLogPath);
-    // A damaged key line (equal keys, codes no key has, Escape) must not leave dead rows.
-    repairHotkeys(settings.hotkeys);
+    // A damaged key line (equal keys, codes no key has, Escape) must not leave dead rows; the
+    // user hears which rows changed.
+    const auto readKeys = settings.hotkeys;
+    if (repairHotkeys(settings.hotkeys)) {
+        reportUserFileNotices({hotkeyRepairNotice(readKeys, settings.hotkeys)}, std::cerr,
+                              imguiLogPath);
+    }
     progress.rollDay(wallNowSeconds());
     userDataLoaded_ = true;
     wireCallbacks();
@@ -244,7 +266,13 @@ void TrainerApp::loaderMain() {
     } catch (...) {
         ok = false;
     }
-    if (!ok) loadFailed.exchange(true);
+    if (!ok) {
+        // Said once on stderr too: the loading screen shows it only while the window is open.
+        std::cerr << "rangedrill: the hand-rank data \"" + dataFilePath +
+                         "\" cannot be used: " + rankTable.errorText() + "\n"
+                  << std::flush;
+        loadFailed.exchange(true);
+    }
     // The exchange is a full barrier: the frame loop sees a filled table once it sees loaded.
     loaded.exchange(ok);
     loaderFinished_.store(true);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 struct GLFWwindow;
 
@@ -19,6 +20,11 @@ void setProgramIcon(GLFWwindow* window);
 // reads from the program file at no cost. Linux: none yet; the built-in images are decoded only
 // once the large logo turns out to be missing.
 void setIconAtOpening(GLFWwindow* window);
+
+// Tells the user why the trainer cannot start (`text`, UTF-8), after the caller has written it to
+// stderr. Windows: a message box, since a program started by a double-click has no console.
+// Linux: nothing more (stderr is where a desktop session keeps it).
+void showStartupFailure(const std::string& text);
 
 // Runs `saveNow` when the user's session ends while the window is open, then marks the window
 // for closing. Windows: WM_QUERYENDSESSION is answered with yes, and WM_ENDSESSION saves inside

@@ -38,4 +38,6 @@ void SessionEndWatch::watch(GLFWwindow*, std::function<void()>) {}
 
 void SessionEndWatch::stop() {}
 
+void showStartupFailure(const std::string&) {}
+
 }  // namespace rangedrill

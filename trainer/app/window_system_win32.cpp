@@ -7,7 +7,10 @@
 #define GLFW_EXPOSE_NATIVE_WIN32
 #include <GLFW/glfw3native.h>
 
+#include <filesystem>
 #include <utility>
+
+#include "system/utf8_path.h"
 
 #include "app/window_system.h"
 
@@ -87,6 +90,11 @@ void SessionEndWatch::stop() {
     SetWindowLongPtrW(hook_->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook_->previous));
     RemovePropW(hook_->hwnd, hookProperty);
     hook_.reset();
+}
+
+void showStartupFailure(const std::string& text) {
+    const std::filesystem::path wide = pathFromUtf8(text);  // UTF-8 to UTF-16
+    MessageBoxW(nullptr, wide.c_str(), L"Rangedrill", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 }  // namespace rangedrill

@@ -36,10 +36,11 @@ std::optional<SettingsFileData> decodeSettings(std::string_view text) {
     data.sortCards = sortFlag != 0;
     data.showMultiTableNotice = noticeFlag != 0;
 
+    // A code outside 0..999 keeps its row, as no key: the start-up repair gives that row a key
+    // of its own, and the rows after it keep theirs (moving up, they would answer for another
+    // action).
     int32_t key = 0;
-    while (in.readInt32(key)) {
-        if (key >= 0 && key <= 999) data.hotkeys.push_back(key);
-    }
+    while (in.readInt32(key)) data.hotkeys.push_back(key >= 0 && key <= 999 ? key : -1);
     if (data.hotkeys.size() < storedHotkeyMinimum) return std::nullopt;
     // A current file cut inside its key line would read a shortened key code.
     if (first == "PLO6SET4" && !endsWithLineEnd(text)) return std::nullopt;

@@ -106,6 +106,20 @@ bool repairHotkeys(std::array<std::int32_t, hotkeyCount>& hotkeys) {
     return changed;
 }
 
+std::string hotkeyRepairNotice(const std::array<std::int32_t, hotkeyCount>& before,
+                               const std::array<std::int32_t, hotkeyCount>& after) {
+    std::string changes;
+    for (std::size_t i = 0; i < hotkeyCount; ++i) {
+        if (before[i] == after[i]) continue;
+        if (!changes.empty()) changes += ", ";
+        changes += std::string(hotkeyDefaults[i].label) + " is now " + hotkeyLabel(after[i]);
+    }
+    if (changes.empty()) return {};
+    return "rangedrill: settings.dat held hotkeys that cannot be used (a code no key has, "
+           "Escape, a mouse button or a key bound twice); " +
+           changes;
+}
+
 void pushPlaySettings(const SettingsRecord& settings, TableList& tables) {
     for (auto& table : tables) {
         if (!table) continue;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "persistence/settings_record.h"
 #include "training/table_grid.h"
@@ -26,6 +27,12 @@ inline constexpr int kKeyMouseLast = 662;
 
 // Text of a hotkey button: "Tab", "Space", "0".."9", "A".."Z"; "?" for every other code.
 const char* hotkeyLabel(int keyCode);
+
+// The line that tells the user what the start-up repair of the hotkeys changed (`before` as
+// read from settings.dat, `after` repaired): "rangedrill: settings.dat held hotkeys that cannot
+// be used ...; Call is now C, Next is now Space". Empty when nothing changed.
+std::string hotkeyRepairNotice(const std::array<std::int32_t, hotkeyCount>& before,
+                               const std::array<std::int32_t, hotkeyCount>& after);
 
 // True for a code the capture can take: a named key other than Escape and the mouse.
 bool isCapturableKey(int keyCode);
