@@ -6,6 +6,8 @@
 #include <string>
 
 #include "persistence/hand_history_store.h"
+#include "persistence/save_status.h"
+#include "persistence/user_data.h"
 #include "persistence/user_data_store.h"
 #include "system/utf8_path.h"
 #include "temp_folder.h"
@@ -75,6 +77,48 @@ TEST(AtomicWriteWindows, AHeldHistoryFileKeepsItsOldContent) {
     }
     EXPECT_TRUE(history.saveHistory());  // once the holder lets go, the replace works again
     EXPECT_NE(testing::readFile(target), "old");
+}
+
+TEST(AtomicWriteWindows, AHistoryHeldOpenByAnotherProgramStaysPendingAndIsSaidUntilItIsWritten) {
+    // A backup or sync tool holds history.dat open (sharing reading and writing, not deleting):
+    // the session's hands stay in memory, the counters wait for them, the user is told, and
+    // the save after the holder lets go writes them all.
+    TempFolder dir;
+    UserDataStore store;
+    ASSERT_TRUE(store.setDataFolder(dir.path() + "/Jörg/trainer_data"));
+    HandHistoryStore history(store);
+    ProgressRecord progress;
+    SettingsRecord settings;
+    StatsRecord stats;
+    ASSERT_TRUE(saveAllUserData(store, progress, settings, stats, history));
+    const std::string target = store.pathFor("history.dat");
+    for (int i = 0; i < 12; ++i) {
+        history.addHandAt(i, 0, "AsKsQdJdTc9c", Action::Fold, Action::Raise, false, 50.0f);
+        ++stats.freqHands[0];
+    }
+    SaveStatus status;
+    {
+        HeldOpen holder(target, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(holder.valid());
+        const SaveReport report = saveAllUserData(store, progress, settings, stats, history);
+        ASSERT_FALSE(report.ok());
+        EXPECT_EQ(report.failed[0].file, "history.dat");
+        EXPECT_NE(report.failed[0].reason.find("another program holds the file open"),
+                  std::string::npos)
+            << report.failed[0].reason;
+        status.take(report);
+        EXPECT_EQ(status.noticeLine().rfind("history.dat", 0), 0u) << status.noticeLine();
+        HandHistoryStore onDisk(store);
+        onDisk.loadHistory();
+        EXPECT_TRUE(onDisk.records.empty());
+    }
+    const SaveReport again = saveAllUserData(store, progress, settings, stats, history);
+    EXPECT_TRUE(again.ok());
+    status.take(again);
+    EXPECT_FALSE(status.pending());
+    HandHistoryStore onDisk(store);
+    ASSERT_TRUE(onDisk.loadHistory());
+    EXPECT_EQ(onDisk.records.size(), 12u) << "no hand was dropped";
 }
 
 }  // namespace
