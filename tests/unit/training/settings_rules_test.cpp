@@ -130,6 +130,16 @@ TEST(HotkeyRepair, DamagedKeyLinesBecomeSixUsableKeys) {
     }
 }
 
+TEST(HotkeyRepair, TheNoticeNamesTheRowsThatChanged) {
+    std::array<std::int32_t, hotkeyCount> read{F, -1, R, X, F, T};
+    std::array<std::int32_t, hotkeyCount> keys = read;
+    ASSERT_TRUE(repairHotkeys(keys));
+    EXPECT_EQ(hotkeyRepairNotice(read, keys),
+              "rangedrill: settings.dat held hotkeys that cannot be used (a code no key has, "
+              "Escape, a mouse button or a key bound twice); Call is now C, Next is now Space");
+    EXPECT_EQ(hotkeyRepairNotice(keys, keys), "");
+}
+
 TEST(HotkeyRepair, TheResultIsAlwaysSixDistinctCapturableKeys) {
     std::mt19937 rng(14);
     std::uniform_int_distribution<int> code(-5, 1005);
