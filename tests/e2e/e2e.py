@@ -159,6 +159,37 @@ class HeldAssets:
             pass
 
 
+# ---- The close dialog of failed saves ---------------------------------------------------------
+
+CLOSE_DIALOG_BORDER = (217, 89, 77)
+CLOSE_DIALOG_RETRY = (102, 77, 153)
+CLOSE_DIALOG_QUIT = (115, 41, 41)
+
+
+def close_dialog_buttons(screen):
+    """Centres of "Retry" and "Quit without saving" of the close dialog, or None while it is not
+    drawn: the two buttons side by side in the lower part of the dialog's frame."""
+    w, h = screen.width, screen.height
+    frame = screen.bounding_box(CLOSE_DIALOG_BORDER, (w // 4, h // 4, 3 * w // 4, 3 * h // 4),
+                                tolerance=10)
+    if frame is None:
+        return None
+    x0, y0, x1, y1 = frame
+    lower = (x0 + 4, y0 + (y1 - y0) * 2 // 3, x1 - 4, y1 - 4)
+    retry = screen.bounding_box(CLOSE_DIALOG_RETRY, lower, tolerance=8)
+    quit_ = screen.bounding_box(CLOSE_DIALOG_QUIT, lower, tolerance=8)
+    if retry is None or quit_ is None or retry[2] >= quit_[0]:
+        return None
+    return (((retry[0] + retry[2]) // 2, (retry[1] + retry[3]) // 2),
+            ((quit_[0] + quit_[2]) // 2, (quit_[1] + quit_[3]) // 2))
+
+
+def click_to_close(session, trainer, position):
+    """A click that ends the program: there are no frames after it to wait for."""
+    trainer.move_mouse(*position)
+    session.xdotool("click", "1")
+
+
 # ---- User files --------------------------------------------------------------------------------
 
 def read_first_line(path):

@@ -13,9 +13,6 @@ import e2e
 from e2e import check
 
 NOTICE = (87, 25, 25)      # the notice line's background over the window's
-DIALOG_BORDER = (217, 89, 77)
-RETRY = (102, 77, 153)
-QUIT = (115, 41, 41)
 UNSAVED_EXIT = 3
 
 
@@ -44,21 +41,7 @@ def notice_shown(screen):
 
 
 def dialog_buttons(screen):
-    """Centres of "Retry" and "Quit without saving", or None while the dialog is not drawn: the
-    two buttons side by side in the lower part of the dialog's frame."""
-    w, h = screen.width, screen.height
-    frame = screen.bounding_box(DIALOG_BORDER, (w // 4, h // 4, 3 * w // 4, 3 * h // 4),
-                                tolerance=10)
-    if frame is None:
-        return None
-    x0, y0, x1, y1 = frame
-    lower = (x0 + 4, y0 + (y1 - y0) * 2 // 3, x1 - 4, y1 - 4)
-    retry = screen.bounding_box(RETRY, lower, tolerance=8)
-    quit_ = screen.bounding_box(QUIT, lower, tolerance=8)
-    if retry is None or quit_ is None or retry[2] >= quit_[0]:
-        return None
-    centre = lambda b: ((b[0] + b[2]) // 2, (b[1] + b[3]) // 2)
-    return centre(retry), centre(quit_)
+    return e2e.close_dialog_buttons(screen)
 
 
 def full_disk():
@@ -113,9 +96,7 @@ def read_only_session(name):
 
 
 def click_to_close(s, trainer, position):
-    """A click that ends the program: no frames after it to wait for."""
-    trainer.move_mouse(*position)
-    s.xdotool("click", "1")
+    e2e.click_to_close(s, trainer, position)
 
 
 def check_loss(name, trainer):

@@ -11,7 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto decoded = decodeSettings(input)) {
         fuzz::require(decoded->decisionTimer >= 0 && decoded->decisionTimer <= 120, "timer range");
         fuzz::require(decoded->hotkeys.size() >= storedHotkeyMinimum, "six key codes");
-        for (int32_t k : decoded->hotkeys) fuzz::require(k >= 0 && k <= 999, "key code range");
+        // -1: a code out of range kept its row as no key (the start-up repair gives it one).
+        for (int32_t k : decoded->hotkeys)
+            fuzz::require(k == -1 || (k >= 0 && k <= 999), "key code range");
     }
     fuzz::checkRoundTrip(input, decodeSettings, encodeSettings);
     return 0;

@@ -153,8 +153,9 @@ std::string plainWriteError(int error) {
         case EISDIR:
             return "a folder is in the way";
         case ENOENT:
-        case ENOTDIR:
             return "the folder is missing";
+        case ENOTDIR:
+            return "a file stands where its folder should be";
         case ENOMEM:
             return "out of memory";
         case EIO:

@@ -83,7 +83,7 @@ bool reportDataFolderFailure(const UserDataStore& store, std::ostream& err) {
     if (store.folderUsable()) return false;
     err << "rangedrill: cannot create the data folder \"" << store.dataFolder()
         << "\": " << store.folderError()
-        << "; starting with default settings, nothing will be saved\n";
+        << "; starting with default settings, saving is tried again at every save\n";
     return true;
 }
 

@@ -26,7 +26,7 @@ class UserDataStore {
 
     // Stores `folder` (UTF-8; empty = bare names in the working directory) and creates it with
     // every missing parent. False when it cannot be created: folderError() then says why, reads
-    // find nothing (defaults stay) and writes fail quietly.
+    // find nothing (defaults stay) and writes fail (history.dat's save creates the folder again).
     bool setDataFolder(std::string_view folder);
 
     const std::string& dataFolder() const { return folder_; }
