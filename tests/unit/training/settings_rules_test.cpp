@@ -131,7 +131,9 @@ TEST(HotkeyRepair, DamagedKeyLinesBecomeSixUsableKeys) {
 }
 
 TEST(HotkeyRepair, TheNoticeNamesTheRowsThatChanged) {
-    std::array<std::int32_t, hotkeyCount> read{F, -1, R, X, F, T};
+    std::array<std::int32_t, hotkeyCount> read = defaultHotkeys();
+    read[1] = -1;  // Call: a code out of range
+    read[4] = F;   // Next: Fold's key again
     std::array<std::int32_t, hotkeyCount> keys = read;
     ASSERT_TRUE(repairHotkeys(keys));
     EXPECT_EQ(hotkeyRepairNotice(read, keys),
