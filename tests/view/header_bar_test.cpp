@@ -197,12 +197,20 @@ TEST_F(HeaderFixture, AccuracyBoxReadsTheBankOfTheCurrentMode) {
 
 // The header of a window `width` wide, scanned along the middle of the bar with the mouse: the
 // controls in the order a click reaches them, each with the x range over which it is hovered.
+// In the overflow step the "more" button is then clicked and its pop-up scanned the same way,
+// so the window buttons and the table count follow in the order they are reached there.
 struct HoverSpan {
     std::string id;
     float from, to;
 };
 
-std::vector<HoverSpan> hoverScan(float width, bool large, GameMode gameMode, int streak) {
+struct HeaderScan {
+    HeaderStep step = HeaderStep::Full;
+    std::vector<HoverSpan> bar, popup;
+    ImVec4 popupRect{};  // min x, min y, max x, max y of the pop-up
+};
+
+HeaderScan hoverScan(float width, bool large, GameMode gameMode, int streak) {
     headless::Context ctx(ImVec2(width, 900), large);
     ctx.gui.textures.largeLogo = Texture{1, 512, 512};
     StatsRecord stats;
@@ -222,82 +230,160 @@ std::vector<HoverSpan> hoverScan(float width, bool large, GameMode gameMode, int
     const char* ids[] = {"##rating_box",   "##accuracy_box", "##streak_box",  "mode_6m",
                          "mode_hu",        "depth_100",      "depth_50",      "depth_A",
                          "##session_btn",  "##mistake_btn",  "##history_btn", "##analytics_btn",
-                         "##settings_btn", "##lookup_btn",   "##minus_tbl",   "##plus_tbl"};
-    std::vector<HoverSpan> spans;
-    for (float x = -4.0f; x < width; x += 4.0f) {
-        ctx.setMouse(ImVec2(x, z.barHeight / 2.0f), false);
+                         "##settings_btn", "##lookup_btn",   "##minus_tbl",   "##plus_tbl",
+                         "##more_btn"};
+    auto frameAt = [&](ImVec2 mouse, bool down) {
+        ctx.setMouse(mouse, down);
         ctx.newFrame();
         HeaderContext c{ctx.gui, session, settings,      progress, stats,   1,
                         windows, 0,       streakDisplay, blender,  requests};
         header.draw(c, 1.0f / 60.0f);
         ctx.endFrame();
-        ImGuiWindow* w = ImGui::FindWindowByName("##header");
-        std::string hovered;
-        for (const char* id : ids) {
-            if (GImGui->HoveredId != 0 && w->GetID(id) == GImGui->HoveredId) hovered = id;
+        requests.clear();
+    };
+    auto scan = [&](const char* window, float y, std::vector<HoverSpan>& spans) {
+        for (float x = -4.0f; x < width + 8.0f; x += 2.0f) {
+            frameAt(ImVec2(x, y), false);
+            ImGuiWindow* w = ImGui::FindWindowByName(window);
+            std::string hovered;
+            for (const char* id : ids) {
+                if (w != nullptr && GImGui->HoveredId != 0 && w->GetID(id) == GImGui->HoveredId)
+                    hovered = id;
+            }
+            if (hovered.empty()) continue;
+            if (!spans.empty() && spans.back().id == hovered) {
+                spans.back().to = x;
+            } else {
+                spans.push_back({hovered, x, x});
+            }
         }
-        if (hovered.empty() || x < 0.0f) continue;
-        if (!spans.empty() && spans.back().id == hovered) {
-            spans.back().to = x;
-        } else {
-            spans.push_back({hovered, x, x});
-        }
+    };
+    HeaderScan result;
+    scan("##header", z.barHeight / 2.0f, result.bar);
+    result.step = header.plan().step;
+    if (result.step == HeaderStep::Overflow) {
+        const HeaderSpan more = header.plan().more;
+        const ImVec2 at(more.x + more.w / 2.0f, z.barHeight / 2.0f);
+        frameAt(at, false);
+        frameAt(at, true);
+        frameAt(at, false);
+        ImGuiWindow* popup = ImGui::FindWindowByName("##header_more");
+        if (popup == nullptr || !header.morePopupOpen()) return result;
+        result.popupRect = ImVec4(popup->Pos.x, popup->Pos.y, popup->Pos.x + popup->Size.x,
+                                  popup->Pos.y + popup->Size.y);
+        scan("##header_more", popup->Pos.y + popup->Size.y / 2.0f, result.popup);
     }
-    return spans;
+    return result;
 }
 
-TEST(HeaderLayout, RightGroupNeverStartsLeftOfTheLeftGroupAndIsClippedAtTheRight) {
+TEST(HeaderLayout, EveryControlIsWholeAndReachedAtEveryWidth) {
     struct Case {
         float width;
         bool large;
         GameMode mode;
         int streak;  // from 25 the streak box is the wide one
+        HeaderStep step;
     };
+    using enum HeaderStep;
     const Case cases[] = {
-        {1920, false, GameMode::SixMax, 3},  {1920, false, GameMode::SixMax, 30},
-        {1700, false, GameMode::SixMax, 3},  {1500, false, GameMode::SixMax, 30},
-        {1280, false, GameMode::SixMax, 30}, {1280, false, GameMode::HeadsUp, 3},
-        {1100, false, GameMode::HeadsUp, 3}, {3840, true, GameMode::SixMax, 30},
-        {2048, true, GameMode::SixMax, 30},  {1600, true, GameMode::SixMax, 3},
+        {1920, false, GameMode::SixMax, 3, Full},
+        {1920, false, GameMode::SixMax, 30, Full},
+        {1700, false, GameMode::SixMax, 3, Compact},
+        {1536, false, GameMode::SixMax, 30, Compact},
+        {1366, false, GameMode::SixMax, 3, Compact},
+        {1366, false, GameMode::SixMax, 30, Overflow},
+        {1280, false, GameMode::SixMax, 3, Compact},
+        {1280, false, GameMode::SixMax, 30, Overflow},
+        {1280, false, GameMode::HeadsUp, 30, Compact},
+        {1100, false, GameMode::HeadsUp, 3, Overflow},
+        {3840, true, GameMode::SixMax, 30, Full},
+        {2560, true, GameMode::SixMax, 30, Full},
+        {1920, true, GameMode::SixMax, 30, Compact},
+        {1600, true, GameMode::SixMax, 3, Compact},
+        {1440, true, GameMode::SixMax, 30, Overflow},
     };
     const std::vector<std::string> leftGroup = {"##rating_box", "##accuracy_box", "##streak_box",
                                                 "mode_6m",      "mode_hu",        "depth_100",
                                                 "depth_50",     "depth_A"};
-    const std::vector<std::string> rightGroup = {
-        "##session_btn",  "##mistake_btn", "##history_btn", "##analytics_btn",
-        "##settings_btn", "##lookup_btn",  "##minus_tbl",   "##plus_tbl"};
+    const std::vector<std::string> windowGroup = {
+        "##mistake_btn", "##history_btn", "##analytics_btn", "##settings_btn",
+        "##lookup_btn",  "##minus_tbl",   "##plus_tbl"};
     for (const Case& c : cases) {
         std::ostringstream what;
         what << c.width << " px, " << (c.large ? "large" : "normal") << ", "
              << (c.mode == GameMode::SixMax ? "6-Max" : "Heads-Up") << ", streak " << c.streak;
-        const std::vector<HoverSpan> spans = hoverScan(c.width, c.large, c.mode, c.streak);
-        std::vector<std::string> order;
-        for (const HoverSpan& s : spans) order.push_back(s.id);
+        const HeaderScan scan = hoverScan(c.width, c.large, c.mode, c.streak);
+        EXPECT_EQ(scan.step, c.step) << what.str();
         std::vector<std::string> expected;
         for (const std::string& id : leftGroup) {
             if (c.mode == GameMode::SixMax || id.rfind("depth", 0) != 0) expected.push_back(id);
         }
-        const std::size_t leftCount = expected.size();
-        expected.insert(expected.end(), rightGroup.begin(), rightGroup.end());
-        // Every control is reached in its place, one span each; what does not fit at the right
-        // is cut off the end, never pushed over another control.
-        ASSERT_GE(order.size(), leftCount) << what.str();
-        expected.resize(std::min(expected.size(), order.size()));
+        expected.push_back("##session_btn");
+        std::vector<std::string> expectedPopup;
+        if (scan.step == Overflow) {
+            expected.push_back("##more_btn");
+            expectedPopup = windowGroup;
+        } else {
+            expected.insert(expected.end(), windowGroup.begin(), windowGroup.end());
+        }
+        // Every control is reached, once and in its order, and whole inside the window: none is
+        // cut at the right edge or pushed over another.
+        std::vector<std::string> order, popupOrder;
+        for (const HoverSpan& s : scan.bar) order.push_back(s.id);
+        for (const HoverSpan& s : scan.popup) popupOrder.push_back(s.id);
         EXPECT_EQ(order, expected) << what.str();
-        const HeaderSizes z = headerSizes(c.large);
-        const float rightWidth = 7.0f * z.buttonGap + 7.0f * z.button + z.clockW + z.controlW;
-        const float leftEnd = spans[leftCount - 1].to;
-        if (order.size() > leftCount) {
-            const float rightStart = spans[leftCount].from;
-            EXPECT_GE(rightStart, leftEnd + 12.0f - 4.0f) << what.str();
-            if (leftEnd + 12.0f + rightWidth + 12.0f < c.width) {
-                // Room for both: the group keeps to the right edge.
-                EXPECT_NEAR(rightStart, c.width - rightWidth - 12.0f, 4.0f) << what.str();
-                EXPECT_EQ(order.size(), expected.size()) << what.str();
+        EXPECT_EQ(popupOrder, expectedPopup) << what.str();
+        for (const HoverSpan& s : scan.bar) {
+            EXPECT_GE(s.from, 0.0f) << what.str() << " " << s.id;
+            EXPECT_LE(s.to, c.width - 12.0f) << what.str() << " " << s.id;
+        }
+        if (scan.step == Overflow) {
+            EXPECT_GE(scan.popupRect.x, 0.0f) << what.str();
+            EXPECT_LE(scan.popupRect.z, c.width) << what.str();
+        }
+    }
+}
+
+TEST(HeaderLayout, PlansKeepTheControlsApartAndInsideFromOneWidthToTheNext) {
+    // Every width from 1000 px to 4000: the controls shown never overlap, keep their order and
+    // end inside the window, and the step only ever gets more compact as the width falls.
+    const HeaderMeasures measures{50.0f, 330.0f};
+    for (bool large : {false, true}) {
+        for (bool wide : {false, true}) {
+            for (bool sixMax : {false, true}) {
+                HeaderStep before = HeaderStep::Full;
+                for (float w = 4000.0f; w >= 1000.0f; w -= 10.0f) {
+                    const HeaderPlan p = planHeader(w, large, measures, wide, sixMax);
+                    EXPECT_GE(static_cast<int>(p.step), static_cast<int>(before)) << w;
+                    before = p.step;
+                    std::vector<HeaderSpan> spans = {p.logo,     p.title,   p.rating,
+                                                     p.accuracy, p.streak,  p.mode,
+                                                     p.depth,    p.session, p.clock};
+                    spans.insert(spans.end(), p.windowButtons.begin(), p.windowButtons.end());
+                    spans.push_back(p.tableCount);
+                    spans.push_back(p.more);
+                    float end = 0.0f;
+                    for (const HeaderSpan& s : spans) {
+                        if (!s.shown) continue;
+                        EXPECT_GE(s.x, end) << w << (large ? " large" : "");
+                        end = s.right();
+                    }
+                    if (w >= (large ? 1280.0f : 1100.0f)) {
+                        EXPECT_LE(end, w - 12.0f) << w << (large ? " large" : "");
+                    }
+                    EXPECT_EQ(p.title.shown, p.step == HeaderStep::Full);
+                    EXPECT_EQ(p.more.shown, p.step == HeaderStep::Overflow);
+                    EXPECT_EQ(p.depth.shown, sixMax);
+                }
             }
         }
-        for (const HoverSpan& s : spans) EXPECT_LT(s.to, c.width) << what.str() << " " << s.id;
     }
+    // Where the Part's layout fits it is drawn as the Part has it: at 1920 px the right group
+    // starts at 1920 - (7 x 6 + 7 x 48 + 95 + 110 + 12).
+    const HeaderPlan p = planHeader(1920.0f, false, measures, false, true);
+    EXPECT_EQ(p.step, HeaderStep::Full);
+    EXPECT_FLOAT_EQ(p.session.x, 1325.0f);
+    EXPECT_FLOAT_EQ(p.rating.x, 50.0f + 12.0f + 8.0f + 330.0f + 24.0f);
 }
 
 }  // namespace

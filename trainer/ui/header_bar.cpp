@@ -227,7 +227,7 @@ constexpr WindowButton kWindowButtons[] = {
     {"##settings_btn", WindowId::Settings, IconPainter::DrawSettingsIcon, "Settings"},
     {"##lookup_btn", WindowId::HandLookup, IconPainter::DrawLookupIcon, "Hand Lookup"},
 };
-constexpr float kWindowButtonCount = static_cast<float>(std::size(kWindowButtons));
+static_assert(std::size(kWindowButtons) == kHeaderWindowButtons, "the layout plans every button");
 
 // The number of hands due for review in a small disc at the button's upper right corner.
 void drawDueBadge(ImVec2 buttonMin, float size, int due, const GuiResources& gui) {
@@ -243,22 +243,18 @@ void drawDueBadge(ImVec2 buttonMin, float size, int due, const GuiResources& gui
     dl->AddText(font, fontSize, ImVec2(c.x - t.x / 2.0f, c.y - t.y / 2.0f), kWhite, text);
 }
 
-void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
-    // Right-aligned while the window has room; in a narrower window the group follows the left
-    // group instead of covering it, and what no longer fits is cut off at the window's edge.
-    const float windowW = ImGui::GetWindowWidth();
-    ImGui::SameLine(0.0f, 12.0f);
-    const float rightAligned =
-        windowW - ((kWindowButtonCount + 2.0f) * z.buttonGap +
-                   (kWindowButtonCount + 2.0f) * z.button + z.clockW + z.controlW + 12.0f);
-    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), rightAligned));
-
+// The right group's frame rounding and square-button colours (popped by the caller: 3 colours,
+// 1 variable).
+void pushSquareButtonStyle() {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.18f, 0.14f, 0.26f, 1.0f));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.478f, 0.051f, 0.796f, 1.0f));
+}
 
-    // Session button, coloured by the session state.
+// The session button and the clock at their places in the plan.
+void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
+    const HeaderSizes& z = plan.sizes;
     const bool active = c.session.activity.sessionActive;
     const bool paused = c.session.paused;
     const bool running = !paused && active;
@@ -273,6 +269,7 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
         extra = 2;
     }
     const ImU32 stateColour = paused ? kPausedColour : (running ? kRunningColour : kIdleColour);
+    ImGui::SetCursorPos(ImVec2(plan.session.x, y));
     const ImVec2 sp = ImGui::GetCursorScreenPos();
     if (ImGui::Button("##session_btn", ImVec2(z.button, z.button)) && active) {
         c.session.paused = !c.session.paused;
@@ -290,22 +287,29 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
                                         : (paused ? "Resume Session" : "Pause Session"));
     }
 
-    // Clock.
-    ImGui::SameLine(0.0f, 6.0f);
-    {
-        char clock[16];
-        formatSessionClock(clock, sizeof clock, c.session.timer);
-        ImFont* font = c.gui.fonts.font(21);
-        if (font == nullptr) font = c.gui.fonts.font(2);
-        if (font == nullptr) font = ImGui::GetFont();
-        const ImVec2 p = ImGui::GetCursorScreenPos();
-        ImGui::GetWindowDrawList()->AddText(font, z.button - 4.0f, ImVec2(p.x, p.y + 2.0f),
-                                            stateColour, clock);
-        ImGui::Dummy(ImVec2(z.clockW, z.button));
-    }
+    // The clock: at the Part's size 2 px below the button's top; smaller and centred on the
+    // button's height in the compact steps.
+    char clock[16];
+    formatSessionClock(clock, sizeof clock, c.session.timer);
+    ImFont* font = c.gui.fonts.font(21);
+    if (font == nullptr) font = c.gui.fonts.font(2);
+    if (font == nullptr) font = ImGui::GetFont();
+    ImGui::SetCursorPos(ImVec2(plan.clock.x, y));
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    const float size = plan.clockFontSize;
+    const float top = plan.step == HeaderStep::Full ? 2.0f : (z.button - size) / 2.0f;
+    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(p.x, p.y + top), stateColour, clock);
+    ImGui::Dummy(ImVec2(plan.clock.w, z.button));
+}
 
-    for (const WindowButton& b : kWindowButtons) {
-        ImGui::SameLine(0.0f, z.buttonGap);
+// The window buttons and the table-count control, at the spans given (in the bar, or in
+// the overflow pop-up). True when a window button was clicked.
+bool drawWindowButtons(HeaderContext& c, const HeaderPlan& plan, float y) {
+    const HeaderSizes& z = plan.sizes;
+    bool clicked = false;
+    for (std::size_t i = 0; i < std::size(kWindowButtons); ++i) {
+        const WindowButton& b = kWindowButtons[i];
+        ImGui::SetCursorPos(ImVec2(plan.windowButtons[i].x, y));
         const bool review = b.window == WindowId::MistakeReview && c.reviewDue > 0;
         char tip[64];
         if (review) {
@@ -316,80 +320,158 @@ void drawRightGroup(HeaderContext& c, const HeaderSizes& z) {
         if (iconButton(b.id, z.button, z.windowIcon, z.windowInset, c.windows.isOpen(b.window),
                        b.icon, review ? tip : b.tip)) {
             c.requests.toggleWindow(b.window);
+            clicked = true;
         }
         if (review) drawDueBadge(at, z.button, c.reviewDue, c.gui);
     }
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();
-
-    ImGui::SameLine(0.0f, 12.0f);
+    ImGui::SetCursorPos(ImVec2(plan.tableCount.x, y));
     drawTableCountControl(z.button, z.controlW, c.tableCount, c.gui.largeLayout, c.gui.fonts,
                           c.requests);
     ImGui::Dummy(ImVec2(z.controlW, z.button));
+    pushSquareButtonStyle();
+    return clicked;
 }
 
-// Everything inside the header window, left to right.
-void drawContent(HeaderContext& c, const HeaderSizes& z, float r, float flash, float dt) {
+void drawRightGroup(HeaderContext& c, const HeaderPlan& plan, float y, bool& moreOpen) {
+    pushSquareButtonStyle();
+    drawSession(c, plan, y);
+    if (plan.step != HeaderStep::Overflow) {
+        drawWindowButtons(c, plan, y);
+    } else {
+        // The "more" button lights while its pop-up or any of the windows it holds is open.
+        bool anyOpen = moreOpen;
+        for (const WindowButton& b : kWindowButtons)
+            anyOpen = anyOpen || c.windows.isOpen(b.window);
+        ImGui::SetCursorPos(ImVec2(plan.more.x, y));
+        if (iconButton("##more_btn", plan.sizes.button, plan.sizes.windowIcon,
+                       plan.sizes.windowInset, anyOpen, IconPainter::DrawMoreIcon,
+                       "Windows and tables")) {
+            moreOpen = !moreOpen;
+        }
+    }
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar();
+}
+
+// Everything inside the header window, left to right, at the places of the plan.
+void drawContent(HeaderContext& c, const HeaderPlan& plan, float r, float flash, float dt,
+                 bool& moreOpen) {
+    const HeaderSizes& z = plan.sizes;
     const ImVec2 wp = ImGui::GetWindowPos();
+    const float y = ImGui::GetCursorPosY();
     const Texture& logo = c.gui.textures.largeLogo;
-    if (logo.id != 0 && logo.height > 0) {
+    if (plan.logo.shown) {
         const float hl = z.logoHeight;
-        const float wl = hl * static_cast<float>(logo.width) / static_cast<float>(logo.height);
-        const ImVec2 p(wp.x + 12.0f, wp.y + (z.barHeight - hl) / 2.0f);
+        const ImVec2 p(wp.x + plan.logo.x, wp.y + (z.barHeight - hl) / 2.0f);
         ImGui::GetWindowDrawList()->AddImage(ImTextureRef(static_cast<ImTextureID>(logo.id)), p,
-                                             ImVec2(p.x + wl, p.y + hl));
-        if (wl > 0.0f) ImGui::SetCursorPosX(wl + 20.0f);
+                                             ImVec2(p.x + plan.logo.w, p.y + hl));
     }
 
-    c.gui.fonts.push(c.gui.largeLayout ? 3 : 4);
-    ImGui::TextColored(kHeading, "PLO6");
-    ImGui::SameLine(0.0f, 6.0f);
-    ImGui::TextColored(kTrainerGrey, "TRAINER");
-    FontSet::pop();
-    ImGui::SameLine(0.0f, 24.0f);
+    if (plan.title.shown) {
+        c.gui.fonts.push(c.gui.largeLayout ? 3 : 4);
+        ImGui::SetCursorPos(ImVec2(plan.title.x, y));
+        ImGui::TextColored(kHeading, "PLO6");
+        ImGui::SameLine(0.0f, 6.0f);
+        ImGui::TextColored(kTrainerGrey, "TRAINER");
+        FontSet::pop();
+    }
 
     const RatingSlot slot = slotFor(c.session.gameMode, c.session.stackDepth);
     const ui::SlotFont valueFont = ui::slotFont(c.gui.fonts, c.gui.largeLayout ? 19 : 20);
+    ImGui::SetCursorPos(ImVec2(plan.rating.x, y));
     drawRatingBox(c, z, valueFont, r, flash);
-    ImGui::SameLine(0.0f, 12.0f);
+    ImGui::SetCursorPos(ImVec2(plan.accuracy.x, y));
     drawAccuracyBox(c, z, valueFont);
-    ImGui::SameLine(0.0f, 12.0f);
+    ImGui::SetCursorPos(ImVec2(plan.streak.x, y));
     drawStreakBox(c, z, slot, dt);
-    ImGui::SameLine(0.0f, 12.0f);
+    ImGui::SetCursorPos(ImVec2(plan.mode.x, y));
     drawModeToggle(c, z, valueFont);
-    if (c.session.gameMode == GameMode::SixMax) {
-        ImGui::SameLine(0.0f, 12.0f);
+    if (plan.depth.shown) {
+        ImGui::SetCursorPos(ImVec2(plan.depth.x, y));
         drawDepthSelector(c, z, valueFont);
     }
-    drawRightGroup(c, z);
+    drawRightGroup(c, plan, y, moreOpen);
+}
+
+// The overflow step's pop-up below the "more" button: the window buttons and the table
+// count in one row. A window button closes it; so does a click outside it.
+void drawMorePopup(HeaderContext& c, const HeaderPlan& plan, bool& moreOpen) {
+    HeaderPlan row = plan;
+    const float pad = 8.0f;
+    float x = pad - row.sizes.buttonGap;
+    for (HeaderSpan& b : row.windowButtons) {
+        b = {x + row.sizes.buttonGap, row.sizes.button, true};
+        x = b.right();
+    }
+    row.tableCount = {x + 12.0f, row.sizes.controlW, true};
+
+    WindowSpec spec{"##header_more"};
+    spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                 ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+    spec.sizeRule = SizeRule::Always;
+    spec.size = ImVec2(row.tableCount.right() + pad, row.sizes.button + 2.0f * pad);
+    spec.placeRule = PlaceRule::Always;
+    spec.position = ImVec2(plan.more.right(), plan.sizes.barHeight + 2.0f);
+    spec.pivot = ImVec2(1.0f, 0.0f);
+    spec.style.padding = ImVec2(pad, pad);
+    spec.style.background = kBarBackground;
+    spec.style.border = ImGui::ColorConvertU32ToFloat4(kBoxBorder);
+    spec.style.borderSize = 1.0f;
+    spec.closeOnOutsideClick = true;
+    bool picked = false;
+    const bool stays = drawWindow(spec, [&] {
+        pushSquareButtonStyle();
+        picked = drawWindowButtons(c, row, pad);
+        ImGui::PopStyleColor(3);
+        ImGui::PopStyleVar();
+    });
+    if (!stays || picked) moreOpen = false;
 }
 
 }  // namespace
 
-HeaderSizes headerSizes(bool large) {
-    if (large) return {70, 60, 200, 130, 220, 320, 130, 170, 60, 58, 7, 115, 130, 44, 7, 40, 10};
-    return {60, 50, 180, 110, 200, 300, 110, 150, 50, 48, 6, 95, 110, 36, 5, 32, 8};
-}
-
 void HeaderBar::draw(HeaderContext& c, float dt) {
-    const HeaderSizes z = headerSizes(c.gui.largeLayout);
+    const bool large = c.gui.largeLayout;
     const RatingSlot slot = slotFor(c.session.gameMode, c.session.stackDepth);
     const float r = c.progress.ratings[slotIndex(slot)];
     ratingFlash_ = std::max(0.0f, ratingFlash_ - 2.0f * dt);
     if (std::fabs(r - lastShownRating_) > 0.5f) ratingFlash_ = 1.0f;
     lastShownRating_ = r;
 
+    // The plan of the bar at this width, from the logo's and the title's measured widths.
+    const HeaderSizes full = headerSizes(large);
+    HeaderMeasures measures;
+    const Texture& logo = c.gui.textures.largeLogo;
+    if (logo.id != 0 && logo.height > 0) {
+        measures.logoW =
+            full.logoHeight * static_cast<float>(logo.width) / static_cast<float>(logo.height);
+    }
+    {
+        const ui::SlotFont title = ui::slotFont(c.gui.fonts, large ? 3 : 4);
+        measures.titleW = title.measure("PLO6").x + 6.0f + title.measure("TRAINER").x;
+    }
+    const std::size_t i = slotIndex(slot);
+    const int shown = c.streakPreview > 0 ? c.streakPreview : c.progress.currentStreak[i];
+    const bool wideStreak = StreakDisplay::tierOf(shown) >= StreakTier::Diamond;
+    const float width = ImGui::GetIO().DisplaySize.x;
+    plan_ = planHeader(width, large, measures, wideStreak, c.session.gameMode == GameMode::SixMax);
+    if (plan_.step != HeaderStep::Overflow) moreOpen_ = false;
+
     WindowSpec spec{"##header"};
     spec.flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                  ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus;
     spec.sizeRule = SizeRule::Always;
-    spec.size = ImVec2(ImGui::GetIO().DisplaySize.x, z.barHeight);
+    spec.size = ImVec2(width, full.barHeight);
     spec.placeRule = PlaceRule::Always;
     spec.position = ImVec2(0, 0);
     spec.style.padding = ImVec2(12, 6);
     spec.style.background = kBarBackground;
-    drawWindow(spec, [&] { drawContent(c, z, r, ratingFlash_, dt); });
+    drawWindow(spec, [&] { drawContent(c, plan_, r, ratingFlash_, dt, moreOpen_); });
+    if (moreOpen_) drawMorePopup(c, plan_, moreOpen_);
 }
 
 }  // namespace rangedrill

@@ -10,6 +10,7 @@
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"
 #include "training/session_state.h"
+#include "ui/header_layout.h"
 #include "ui/trainer_windows.h"
 #include "ui/view_requests.h"
 
@@ -17,15 +18,6 @@ namespace rangedrill {
 
 class StreakDisplay;
 class ThemeBlender;
-
-// Sizes of the header in the normal or the large layout.
-struct HeaderSizes {
-    float barHeight, logoHeight;
-    float ratingW, accuracyW, streakW, streakWideW, modeW, depthW, boxH;
-    float button, buttonGap, clockW, controlW;
-    float sessionIcon, sessionInset, windowIcon, windowInset;
-};
-HeaderSizes headerSizes(bool largeLayout);
 
 // What the header reads, and the one flag it sets itself: the session button's pause. Mode and
 // depth changes, the window buttons and the table-count control go into `requests`.
@@ -56,10 +48,15 @@ class HeaderBar {
 
     float ratingFlash() const { return ratingFlash_; }          // 0..1, falls by 2 per second
     float lastShownRating() const { return lastShownRating_; }  // the previous frame's rating
+    // Where the last frame put the controls, and whether the overflow pop-up is open.
+    const HeaderPlan& plan() const { return plan_; }
+    bool morePopupOpen() const { return moreOpen_; }
 
   private:
     float ratingFlash_ = 0.0f;
     float lastShownRating_;
+    HeaderPlan plan_{};
+    bool moreOpen_ = false;  // the overflow step's pop-up of window buttons and table count
 };
 
 }  // namespace rangedrill

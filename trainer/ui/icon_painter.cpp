@@ -119,4 +119,12 @@ void DrawRerollIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
                           ImVec2(e.x - 0.3f * d.x - side.x, e.y - 0.3f * d.y - side.y), col);
 }
 
+void DrawMoreIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
+    const float r = 0.1f * s;
+    for (int k = -1; k <= 1; ++k) {
+        dl->AddCircleFilled(
+            ImVec2(p.x + s / 2.0f + static_cast<float>(k) * 0.32f * s, p.y + s / 2.0f), r, col);
+    }
+}
+
 }  // namespace rangedrill::IconPainter

@@ -15,5 +15,7 @@ void DrawPauseIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawPlayIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawLookupIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 void DrawRerollIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
+// Three dots in a row: the header's overflow button ("more").
+void DrawMoreIcon(ImDrawList* dl, ImVec2 topLeft, float s, ImU32 col);
 
 }  // namespace rangedrill::IconPainter
