@@ -149,8 +149,21 @@ const std::vector<GalleryState>& galleryStates() {
         four.crops = {{"top_row", 4, 60, 1912, 499}};
         s.push_back(four);
 
-        // A 1280-pixel-wide window with the wide Diamond streak box: the header's right group
-        // must keep clear of the left one.
+        // A 1366 x 768 window, a laptop's screen: the compact header (no title, narrower boxes,
+        // the smaller clock), every window button and the table count whole at the right.
+        GalleryState compact{"header_compact"};
+        compact.width = 1366;
+        compact.height = 768;
+        compact.tables = {{3, "AsKdQhJc9s8d", 30.0f}};
+        compact.streakBefore = compact.streakAfter = 14;
+        compact.bestStreak = 20;
+        compact.sixMaxCorrect = 9;
+        compact.sixMaxHands = 14;
+        compact.crops = {{"header", 0, 0, 1366, 60}};
+        s.push_back(compact);
+
+        // A 1280-pixel-wide window with the wide Diamond streak box: the overflow step, whose
+        // "more" button holds the window buttons and the table count.
         GalleryState narrow{"header_narrow"};
         narrow.width = 1280;
         narrow.height = 720;
