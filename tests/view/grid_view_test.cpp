@@ -11,6 +11,7 @@
 
 #include "poker/grading.h"
 #include "training/table_grid.h"
+#include "ui/header_layout.h"
 #include "ui/slot_view.h"
 #include "ui/table_grid_view.h"
 #include "ui/theme_blender.h"
@@ -216,8 +217,11 @@ TEST_F(GridFixture, TableCountControlRaisesRequestsWithinOneToSix) {
 // Every line of the strip under each table (the action bar while a hand waits, the feedback after
 // an answer) ends inside the table's cell: 1 to 6 tables, the normal layout at 1920 x 1080 and the
 // large one at 3840 x 2160, manual advance on and off, the decision timer on, a wrong answer in
-// every spot type (so the feedback has its "Correct:" line, in mixed spots also the 3-bet line).
+// every spot type (so the feedback has its "Correct:" line, in mixed spots also the 3-bet line);
+// also the laptop windows (1280 x 720, 1366 x 768) and the large layout in a 1920 x 1080 window,
+// where the top seat's card backs must stay clear of the header too.
 TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
+    constexpr ImU32 kCardBackFill = IM_COL32(70, 70, 80, 255);
     struct Spot {
         int id;
         float percentile;
@@ -232,7 +236,11 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
         ImVec2 window;
         bool large;
     };
-    const Layout layouts[] = {{ImVec2(1920, 1080), false}, {ImVec2(3840, 2160), true}};
+    const Layout layouts[] = {{ImVec2(1920, 1080), false},
+                              {ImVec2(3840, 2160), true},
+                              {ImVec2(1280, 720), false},
+                              {ImVec2(1366, 768), false},
+                              {ImVec2(1920, 1080), true}};
     auto rankTable = fixture::makeRankTable(fixture::uniformRows(200));
     for (const Layout& layout : layouts) {
         headless::Context ctx(layout.window, layout.large);
@@ -292,6 +300,19 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
                                 lowest = std::max(lowest, v.pos.y);
                             EXPECT_LE(lowest, w->Rect().Max.y + 1.5f)
                                 << what.str() << ": drawn below the cell";
+                            // The opponents' card backs at the top of the table begin inside
+                            // the cell and below the header bar, which covers the top of the
+                            // first row of cells.
+                            const float visibleTop =
+                                std::max(w->Rect().Min.y, headerSizes(layout.large).barHeight);
+                            float highestBack = 1e9f;
+                            for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+                                if (v.col == kCardBackFill)
+                                    highestBack = std::min(highestBack, v.pos.y);
+                            }
+                            EXPECT_GE(highestBack, visibleTop - 0.5f)
+                                << what.str() << ": card backs " << visibleTop - highestBack
+                                << " px under the header or above the cell";
                         }
                         ASSERT_EQ(cells, n) << what.str();
                         EXPECT_EQ(tables[0]->state(),

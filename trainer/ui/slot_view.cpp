@@ -4,13 +4,26 @@
 
 #include "ui/action_bar.h"
 #include "ui/feedback.h"
+#include "ui/header_layout.h"
 #include "ui/table_toolbar.h"
 #include "ui/theme_blender.h"
 
 namespace rangedrill {
 
 float slotViewScale(float availW, float availH) {
-    return std::clamp(std::min(availW / 400.0f, availH / 400.0f), 0.65f, 2.35f);
+    // The strip's buttons and hotkey line keep their font sizes at every scale, so a low cell
+    // (three to six tables in a laptop's window) takes a little less than its height / 400 for
+    // the table and the strip to fit one above the other.
+    const float fit = (availH - 95.0f) / 300.0f;
+    return std::clamp(std::min({availW / 400.0f, availH / 400.0f, fit}), 0.65f, 2.35f);
+}
+
+float tableFitShift(const TableFit& f) {
+    const float below = f.stripBottom - f.cellBottom;  // > 0: the strip ends below the cell
+    const float above = f.visibleTop - f.backsTop;     // > 0: the top seat is cut
+    if (below > 0.0f) return -std::min(below, std::max(0.0f, f.backsTop - f.visibleTop));
+    if (above > 0.0f) return std::min(above, -below);
+    return 0.0f;
 }
 
 ImU32 timerBarColour(float r) {
@@ -77,8 +90,24 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     if (table.awaitingAnswer() || showing) {
         const ImVec2 free = ImGui::GetContentRegionAvail();
         const ImVec2 cursor = ImGui::GetCursorScreenPos();
-        const LiveTableGeometry g =
+        LiveTableGeometry g =
             liveTableGeometry(free.x, free.y, cursor.x, cursor.y, s, slot.manualAdvance());
+        // The table is centred as if the strip under it grew with the scale, but its buttons
+        // and hotkey line keep their font sizes: in a low cell the table moves up until the
+        // strip ends inside the cell, and in a cell of the first row it moves down until the top
+        // seat's card backs clear the header bar, which covers the top of that row.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        TableFit fit;
+        fit.backsTop = g.centreY - g.radiusY - g.rail + 10.0f * s - 61.0f * s;
+        fit.visibleTop = std::max(ImGui::GetWindowPos().y + 4.0f * s,
+                                  headerSizes(refs.largeLayout).barHeight + 2.0f);
+        fit.stripBottom = g.cursorAfterY + 6.0f * s + style.ItemSpacing.y + refs.fonts.size(19) +
+                          2.0f * std::max(2.0f, 6.0f * s) + style.ItemSpacing.y +
+                          refs.fonts.size(8);
+        fit.cellBottom = cursor.y + free.y;
+        const float shift = tableFitShift(fit);
+        g.centreY += shift;
+        g.cursorAfterY += shift;
         const TableViewContext ctx = liveTableContext(slot, refs, ImGui::GetWindowDrawList(), g, s);
         bool correct = true;
         if (showing) {
