@@ -25,6 +25,8 @@ def test():
         held = e2e.HeldAssets(s)
         trainer = s.start(e2e.data_file(), held.path, label="loading")
         trainer.wait_window()
+        # It opens 1920 x 1080 centred on the screen; in the corner the checks below find it.
+        s.xdotool("windowmove", "--sync", str(trainer.window.id), "0", "0")
         check("loading-screen=1" in trainer.wait_line("first-frame-ms="),
               "the first frame was not the loading screen")
         w, h = 1920, 1080
@@ -47,6 +49,8 @@ def test():
         # The failure screen, with the window resized to the whole screen.
         failing = s.start(os.path.join(s.tmp, "missing.enc"), label="failure")
         failing.wait_window()
+        # The window opens centred on the large screen; moved to its corner first.
+        s.xdotool("windowmove", "--sync", str(failing.window.id), "0", "0")
         s.xdotool("windowsize", "--sync", str(failing.window.id), "3840", "2160")
         failing.wait_frame(lambda f: f.window == (3840, 2160), what="the window at 3840 x 2160")
         failing.settle()

@@ -26,6 +26,8 @@ def test():
         trainer.wait_window()
         trainer.wait_loaded()
         trainer.focus()
+        # The window opens centred on the large screen; moved to its corner first.
+        s.xdotool("windowmove", "--sync", str(trainer.window.id), "0", "0")
         s.xdotool("windowsize", "--sync", str(trainer.window.id), "3840", "2160")
         trainer.wait_frame(lambda f: f.window == (3840, 2160),
                            what="the window on the whole screen")

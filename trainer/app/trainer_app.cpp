@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -125,6 +126,8 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    // Hidden until it has its size and place (windowPlace_.open), which come from imgui.ini.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     window = glfwCreateWindow(windowWidth, windowHeight, windowTitle, nullptr, nullptr);
     if (window == nullptr) {
         const char* why = nullptr;
@@ -163,6 +166,11 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     userDataLoaded_ = true;
     wireCallbacks();
     installWindows();
+    // The GUI layer's file is read now, before the first frame, for the window's own section.
+    windowPlace_.addSettingsHandler();
+    ImGui::LoadIniSettingsFromDisk(imguiIniPath.c_str());
+    windowPlace_.open(window);
+    if (startupReport.enabled()) reportWindowPlace();
     // The session log is read now, while the loader works, so that opening the review with a
     // long log does not stall a frame; afterwards it is read again only when the file changes.
     reviewState.graph.update(store, history);
@@ -198,6 +206,18 @@ bool TrainerApp::setUpGui() {
     if (styleScale > 1.0f) ImGui::GetStyle().ScaleAllSizes(styleScale);
 
     return true;
+}
+
+void TrainerApp::reportWindowPlace() const {
+    const ScreenRect& c = windowPlace_.opened().client;
+    const FrameExtents& f = windowPlace_.frame();
+    const ScreenRect& a = windowPlace_.workArea();
+    std::fprintf(stderr,
+                 "rangedrill-window: client=%d,%d,%d,%d frame=%d,%d,%d,%d work=%d,%d,%d,%d "
+                 "maximized=%d\n",
+                 c.x, c.y, c.w, c.h, f.left, f.top, f.right, f.bottom, a.x, a.y, a.w, a.h,
+                 windowPlace_.opened().maximized ? 1 : 0);
+    std::fflush(stderr);
 }
 
 void TrainerApp::loadFonts() {
@@ -488,7 +508,8 @@ void TrainerApp::shutdown() {
     }
     if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
     if (glfwBackend_) ImGui_ImplGlfw_Shutdown();
-    if (guiContext_) ImGui::DestroyContext();
+    if (guiContext_) ImGui::DestroyContext();  // writes imgui.ini, the window's place with it
+    windowPlace_.detach();
     glBackend_ = glfwBackend_ = guiContext_ = false;
     sessionEnd_.stop();
     if (window != nullptr) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/frame_present.h"
+#include "app/main_window_place.h"
 #include "app/startup_report.h"
 #include "app/texture_loader.h"
 #include "app/window_system.h"
@@ -141,6 +142,9 @@ class TrainerApp {
     void uploadDecodedImages();
     void wireCallbacks();
     void installWindows();
+    // "rangedrill-window: client=x,y,w,h frame=l,t,r,b work=x,y,w,h maximized=0|1" on stderr,
+    // once the window is shown (with the start-up report): where it opened.
+    void reportWindowPlace() const;
     void frame();
     // The answer handler, followed by the report's answer line when reporting is on.
     AnswerCallback withAnswerReport(AnswerCallback handle);
@@ -172,6 +176,8 @@ class TrainerApp {
 
     std::string perUserFolder_;
     SessionEndWatch sessionEnd_;
+    // The window's size, place and maximized state at start and across runs (imgui.ini).
+    MainWindowPlace windowPlace_;
     bool glfwReady_ = false;
     bool guiContext_ = false;
     bool glfwBackend_ = false;
