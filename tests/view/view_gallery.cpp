@@ -41,15 +41,20 @@
 #include "app/texture_loader.h"
 #include "app/theme.h"
 #include "gui/gui_resources.h"
+#include "persistence/hand_history_store.h"
+#include "persistence/user_data_store.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
 #include "poker/hand_rank_table.h"
 #include "training/table_grid.h"
 #include "ui/header_bar.h"
+#include "ui/review/review_rules.h"
+#include "ui/review/review_windows.h"
 #include "ui/streak_display.h"
 #include "ui/table_grid_view.h"
 #include "ui/theme_blender.h"
 #include "view/image_compare.h"
+#include "view/review_history.h"
 
 namespace rangedrill {
 namespace {
@@ -104,6 +109,9 @@ struct GalleryState {
     std::uint32_t sixMaxCorrect = 0, sixMaxHands = 0, headsUpCorrect = 0, headsUpHands = 0;
     std::uint32_t spotThreeBets = 0, spotHands = 0;
     std::vector<Crop> crops{};
+    // The mistake review opened over the tables, with a history of mistakes in several spots and
+    // its first row selected for the preview.
+    bool review = false;
 };
 
 // Header and the table area of one table in a 1920 x 1080 window.
@@ -161,6 +169,17 @@ const std::vector<GalleryState>& galleryStates() {
         compact.sixMaxHands = 14;
         compact.crops = {{"header", 0, 0, 1366, 60}};
         s.push_back(compact);
+
+        // The mistake review in a 1280 x 720 window: shrunk from its 1280 x 920 into the window,
+        // the upper row as high as the training options need, the lower row the rest, the first
+        // mistake selected for the preview table.
+        GalleryState smallReview{"review_small"};
+        smallReview.width = 1280;
+        smallReview.height = 720;
+        smallReview.tables = {{3, "AsKdQhJc9s8d", 30.0f}};
+        smallReview.review = true;
+        smallReview.crops = {{"review", 0, 0, 1280, 720}};
+        s.push_back(smallReview);
 
         // A 1280-pixel-wide window with the wide Diamond streak box: the overflow step, whose
         // "more" button holds the window buttons and the table count.
@@ -400,7 +419,23 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     stats.freqThreeBets[spot] = st.spotThreeBets;
     stats.freqHands[spot] = st.spotHands;
 
+    // The review's records: mistakes of three severities in three spots, a day apart.
+    UserDataStore store;
+    HandHistoryStore history(store);
+    ReviewViewState reviewState;
+    if (st.review) {
+        using testing::RecordSpec;
+        testing::addRecords(history, RecordSpec{15, Action::Fold, Action::ThreeBet, false, 3, 4.0f,
+                                                1700000000, "AsAhKsKhQdJd"});
+        testing::addRecords(history, RecordSpec{0, Action::Raise, Action::Fold, false, 2, 41.0f,
+                                                1700086400, "Kd9c7h6s4d2c"});
+        testing::addRecords(history, RecordSpec{7, Action::Call, Action::Fold, false, 1, 22.0f,
+                                                1700172800, "QsJsTh9h8c7c"});
+    }
+    MistakeReviewWindow reviewWindow(history, reviewState, store, resources);
+
     WindowOpenFlags windows;
+    windows.setOpen(WindowId::MistakeReview, st.review);
     HeaderBar header(st.rating);
     int focused = -1;
     StreakDisplay streak;
@@ -422,6 +457,13 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
         GridViewContext grid{tables,    tableCount, focused, session.paused,
                              resources, &blender,   stats,   requests};
         drawTableGrid(grid);
+        if (st.review) {
+            if (frame == 2) selectMistakeRow(history, 0);  // once the list is filled
+            WindowSpec spec = reviewWindow.spec();
+            spec.name = windowName(WindowId::MistakeReview);
+            spec.keepInside = true;
+            drawWindow(spec, [&] { reviewWindow.drawContent(requests); });
+        }
         requests.clear();  // the gallery's tables stay as the state has them
         if (target != nullptr) {
             ImGui::Render();

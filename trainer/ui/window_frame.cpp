@@ -1,11 +1,29 @@
 #include "ui/window_frame.h"
 
+#include <algorithm>
 #include <cfloat>
+
+namespace rangedrill {
+
+ImVec2 placeInside(ImVec2 pos, ImVec2 size, ImVec2 roomMin, ImVec2 roomMax) {
+    auto axis = [](float p, float s, float lo, float hi) {
+        return std::max(lo, std::min(p, hi - s));
+    };
+    return ImVec2(axis(pos.x, size.x, roomMin.x, roomMax.x),
+                  axis(pos.y, size.y, roomMin.y, roomMax.y));
+}
+
+}  // namespace rangedrill
 
 namespace rangedrill::detail {
 
 bool beginWindow(const WindowSpec& spec, bool& open) {
     ImGuiWindowFlags flags = spec.flags;
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    const ImVec2 room = viewport->Size;
+    if (spec.keepInside && spec.sizeRule != SizeRule::FixedWidth) {
+        ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f), room);
+    }
     switch (spec.sizeRule) {
         case SizeRule::Free:
             break;
@@ -15,14 +33,15 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
         case SizeRule::FirstUse:
             ImGui::SetNextWindowSize(spec.size, ImGuiCond_FirstUseEver);
             break;
-        case SizeRule::FixedWidth:
-            ImGui::SetNextWindowSizeConstraints(
-                ImVec2(spec.size.x, 0.0f),
-                ImVec2(spec.size.x, spec.size.y > 0.0f ? spec.size.y : FLT_MAX));
+        case SizeRule::FixedWidth: {
+            ImVec2 most(spec.size.x, spec.size.y > 0.0f ? spec.size.y : FLT_MAX);
+            if (spec.keepInside) most = ImVec2(std::min(most.x, room.x), std::min(most.y, room.y));
+            ImGui::SetNextWindowSizeConstraints(ImVec2(most.x, 0.0f), most);
             flags |= ImGuiWindowFlags_AlwaysAutoResize;
             break;
+        }
     }
-    const ImVec2 centre = ImGui::GetMainViewport()->GetCenter();
+    const ImVec2 centre = viewport->GetCenter();
     switch (spec.placeRule) {
         case PlaceRule::Free:
             break;
@@ -70,6 +89,15 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
     }
     if (style.font != nullptr) ImGui::PushFont(style.font, style.fontSize);
     const bool visible = ImGui::Begin(spec.name, spec.closeButton ? &open : nullptr, flags);
+    if (spec.keepInside) {
+        // Its size is already within the room; its place is brought back in before anything
+        // is drawn, so no frame shows it cut off.
+        const ImVec2 pos = ImGui::GetWindowPos();
+        const ImVec2 inside =
+            placeInside(pos, ImGui::GetWindowSize(), viewport->Pos,
+                        ImVec2(viewport->Pos.x + room.x, viewport->Pos.y + room.y));
+        if (inside.x != pos.x || inside.y != pos.y) ImGui::SetWindowPos(inside);
+    }
     ImGui::PopStyleColor(colours);
     ImGui::PopStyleVar(vars);
     return visible;

@@ -66,7 +66,15 @@ struct WindowSpec {
     WindowStyle style;
     bool closeButton = false;          // a close button in the title bar
     bool closeOnOutsideClick = false;  // a left click outside the window (and its pop-ups)
+    // Kept whole inside the application window: a window larger than it shrinks to it (and
+    // scrolls what no longer fits, unless its flags forbid scroll bars), and one that lies partly
+    // outside, after a resize of the application window or a saved place, is moved back in.
+    bool keepInside = false;
 };
+
+// The place of a window of size `size` at `pos` moved the least that keeps it inside the room
+// (`roomMin` to `roomMax`); a window larger than the room keeps its top left corner in it.
+ImVec2 placeInside(ImVec2 pos, ImVec2 size, ImVec2 roomMin, ImVec2 roomMax);
 
 namespace detail {
 // Applies the rules, pushes the style, begins the window and pops the style again. True when the

@@ -23,6 +23,7 @@ void WindowList::drawAll(const WindowOpenFlags& open, ViewRequests& requests) {
         if (!drawn) continue;
         WindowSpec spec = window->spec();
         spec.name = windowName(id);
+        spec.keepInside = true;  // every window of the list stays whole inside the trainer's
         if (!drawWindow(spec, [&] { window->drawContent(requests); })) requests.closeWindow(id);
     }
 }

@@ -23,14 +23,17 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
 
     // 3. Background.
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    ImGui::GetWindowDrawList()->AddRectFilled(origin, ImVec2(origin.x + size.x, origin.y + size.y),
-                                              ui::rgba(20, 18, 28));
+    const review::ReviewLayout layout = review::reviewLayout(size, z, ImGui::GetFontSize());
+    ImGui::GetWindowDrawList()->AddRectFilled(
+        origin, ImVec2(origin.x + layout.content.x, origin.y + layout.content.y),
+        ui::rgba(20, 18, 28));
 
-    // 4-5. Two columns, two rows.
-    const float w = std::max(1.0f, (size.x - 24.0f) / 2.0f);
-    const float h = std::max(1.0f, size.y - 24.0f);
-    const float topH = 0.45f * h;
-    const float bottomH = 0.55f * h;
+    // 4-5. Two columns, two rows. In a window lower than the review's own size the upper row
+    // keeps the height its training options need and the lower row takes the rest; below the
+    // smallest dashboard the window scrolls (reviewLayout).
+    const float w = layout.columnWidth;
+    const float topH = layout.topHeight;
+    const float bottomH = layout.bottomHeight;
     const ImVec2 local = ImGui::GetCursorPos();
     const float left = local.x + 8.0f;
     const float right = left + w + 8.0f;
@@ -45,6 +48,9 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
     drawMistakeList(c, w, bottomH);
     ImGui::SetCursorPos(ImVec2(right, lower));
     drawPreviewTable(c, w, bottomH);
+    // The content's whole size, for the window's scroll bars when it is the larger.
+    ImGui::SetCursorPos(local);
+    ImGui::Dummy(layout.content);
     c.state.selection.remember(c.history);
 }
 

@@ -40,6 +40,24 @@ void textCentredX(ImDrawList* dl, ImFont* font, float size, float x, float y, Im
     dl->AddText(font, size, ImVec2(x - t.x / 2.0f, y), colour, text);
 }
 
+ReviewLayout reviewLayout(ImVec2 size, const ReviewSizes& z, float fontSize) {
+    ReviewLayout l{};
+    // Training options: 4 modes, 2 drill kinds, 4 severities, "TRAIN", 3 labels, the padding.
+    l.leastTop =
+        10.0f * (z.buttonHeight + 2.0f) + z.trainMinHeight + 3.0f * (fontSize + 2.0f) + 28.0f;
+    // The lower row: the preview table with its plates, zone bar and boxes, and beside it the
+    // list's title and five rows.
+    l.leastBottom = 420.0f * (z.rowHeight / 62.0f);
+    const float leastWidth = 1000.0f * (z.optionsWidth / 180.0f);
+    l.content.x = std::max(size.x, leastWidth);
+    l.content.y = std::max(size.y, l.leastTop + l.leastBottom + 24.0f);
+    l.columnWidth = std::max(1.0f, (l.content.x - 24.0f) / 2.0f);
+    const float h = std::max(1.0f, l.content.y - 24.0f);
+    l.topHeight = std::max(0.45f * h, l.leastTop);
+    l.bottomHeight = h - l.topHeight;
+    return l;
+}
+
 }  // namespace review
 
 void drawCenteredText(const char* text, ImU32 colour, ImFont* font, float size) {

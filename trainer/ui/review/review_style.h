@@ -27,6 +27,19 @@ struct ReviewSizes {
     int detailSlot;                     // a row's second line
 };
 
+// The dashboard's four panels in a content area of `size`: the column width and the heights of
+// the upper and the lower row. The upper row is 45 % of the height but never less than the
+// training options column needs (its ten buttons, three labels and "TRAIN"); the lower row takes
+// the rest, down to its own least height (a few mistakes rows, the preview table). `content` is
+// the size the dashboard takes: larger than `size` when the window is smaller than the least
+// dashboard, which then scrolls.
+struct ReviewLayout {
+    float columnWidth, topHeight, bottomHeight;
+    float leastTop, leastBottom;
+    ImVec2 content;
+};
+ReviewLayout reviewLayout(ImVec2 size, const ReviewSizes& z, float fontSize);
+
 inline ReviewSizes reviewSizes(bool large) {
     if (large) {
         return {93.0f, 6.0f,  48.0f, 67.5f, 4.5f,  270.0f, 33.0f, 48.0f, 30.0f, 24.0f,

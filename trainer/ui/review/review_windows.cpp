@@ -21,8 +21,8 @@ MistakeReviewWindow::MistakeReviewWindow(HandHistoryStore& history, ReviewViewSt
 
 WindowSpec MistakeReviewWindow::spec() const {
     WindowSpec s;
-    s.flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
-              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+    // Shrunk into a smaller trainer window (keepInside), it scrolls below the least dashboard.
+    s.flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse;
     s.sizeRule = SizeRule::Always;
     s.size = gui_.largeLayout ? ImVec2(2240, 1610) : ImVec2(1280, 920);
     s.placeRule = PlaceRule::CentreOnAppearing;

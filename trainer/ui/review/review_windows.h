@@ -17,7 +17,8 @@ namespace rangedrill {
 class UserDataStore;
 
 // The dashboard: 1280 x 920 (2240 x 1610 in the large layout), centred when it appears, neither
-// resizable nor collapsible, no padding or scroll bars; a click outside it closes it.
+// resizable nor collapsible, no padding; shrunk into a smaller trainer window, with scroll bars
+// below the least dashboard; a click outside it closes it.
 class MistakeReviewWindow : public TrainerWindow {
   public:
     // `clock` gives the wall-clock second the graph's periods and the review's due hands are
