@@ -130,6 +130,78 @@ TEST_F(FrameFixture, FixedWidthFitsTheHeightToTheContent) {
     EXPECT_EQ(w->Size.y, 150.0f) << "a height above 0 is the most it grows to";
 }
 
+TEST_F(FrameFixture, WindowsKeptInsideShrinkToTheRoomAndComeBackInAfterAResize) {
+    struct Case {
+        const char* name;
+        SizeRule size;
+        PlaceRule place;
+        ImVec2 wanted;   // the window's own size
+        float content;   // its content's height
+        ImVec2 movedTo;  // where the user left it in the large window (x < 0: not moved)
+    };
+    const Case cases[] = {
+        {"Review", SizeRule::Always, PlaceRule::CentreOnAppearing, {1280, 920}, 1000, {-1, -1}},
+        {"Analytics", SizeRule::FirstUse, PlaceRule::FirstUse, {880, 640}, 500, {1000, 420}},
+        {"History", SizeRule::Always, PlaceRule::CentreOnAppearing, {400, 500}, 300, {1500, 560}},
+        {"Settings", SizeRule::FixedWidth, PlaceRule::FirstUse, {490, 0}, 900, {1400, 100}},
+        {"Free", SizeRule::Free, PlaceRule::Free, {0, 0}, 200, {1700, 900}},
+    };
+    auto draw = [&](const Case& c, bool inside) {
+        WindowSpec spec(c.name);
+        spec.flags = ImGuiWindowFlags_NoSavedSettings;
+        spec.sizeRule = c.size;
+        spec.size = c.wanted;
+        spec.placeRule = c.place;
+        spec.position = ImVec2(60, 60);
+        spec.keepInside = inside;
+        drawWindow(spec, [&] { ImGui::Dummy(ImVec2(100.0f, c.content)); });
+    };
+    auto frames = [&](ImVec2 display, bool inside, int n) {
+        ImGui::GetIO().DisplaySize = display;
+        for (int i = 0; i < n; ++i) {
+            ctx.newFrame();
+            for (const Case& c : cases) draw(c, inside);
+            ctx.endFrame();
+        }
+    };
+    frames(ImVec2(1920, 1080), true, 3);
+    for (const Case& c : cases) {
+        if (c.movedTo.x >= 0) ImGui::SetWindowPos(c.name, c.movedTo);
+    }
+    frames(ImVec2(1920, 1080), true, 2);
+    for (const Case& c : cases) {
+        ImGuiWindow* w = window(c.name);
+        EXPECT_LE(w->Pos.x + w->Size.x, 1920.0f) << c.name << " in the large window";
+        EXPECT_LE(w->Pos.y + w->Size.y, 1080.0f) << c.name << " in the large window";
+    }
+    EXPECT_EQ(window("Review")->Size.y, 920.0f) << "room enough: the window's own size";
+
+    // The trainer's window shrinks to 1280 x 720: every window is whole inside it, the larger
+    // ones shrunk to it, and what no longer fits scrolls.
+    frames(ImVec2(1280, 720), true, 3);
+    for (const Case& c : cases) {
+        ImGuiWindow* w = window(c.name);
+        EXPECT_GE(w->Pos.x, 0.0f) << c.name;
+        EXPECT_GE(w->Pos.y, 0.0f) << c.name;
+        EXPECT_LE(w->Pos.x + w->Size.x, 1280.0f) << c.name;
+        EXPECT_LE(w->Pos.y + w->Size.y, 720.0f) << c.name;
+    }
+    EXPECT_EQ(window("Review")->Size.x, 1280.0f);
+    EXPECT_EQ(window("Review")->Size.y, 720.0f);
+    EXPECT_TRUE(window("Review")->ScrollbarY) << "its content scrolls";
+    EXPECT_EQ(window("Settings")->Size.x, 490.0f);
+    EXPECT_GE(window("Settings")->Size.y, 700.0f) << "fitted to its content up to the room";
+    EXPECT_TRUE(window("Settings")->ScrollbarY);
+    EXPECT_EQ(window("History")->Size.y, 500.0f) << "a window that fits keeps its size";
+
+    // A window that does not ask to be kept inside keeps only the GUI layer's own rule (a part
+    // of it in view).
+    frames(ImVec2(1920, 1080), false, 2);
+    ImGui::SetWindowPos("Free", ImVec2(1700, 900));
+    frames(ImVec2(1280, 720), false, 2);
+    EXPECT_GT(window("Free")->Pos.x + window("Free")->Size.x, 1280.0f);
+}
+
 TEST_F(FrameFixture, StyleOverridesStayWithTheWindow) {
     WindowSpec spec = boxAt100();
     spec.style.padding = ImVec2(3, 4);
