@@ -5,7 +5,9 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ui/draw_colour.h"
 #include "ui/hand_history_window.h"
@@ -98,6 +100,51 @@ TEST_F(HistoryFixture, ARowAsksForItsHandOnItsTableAndClosesTheWindow) {
     frame(p, false);
     EXPECT_TRUE(requests.contains({RequestKind::RestoreRecentHand, 2, 1}));
     EXPECT_TRUE(requests.contains({RequestKind::CloseWindow, int(WindowId::HandHistory)}));
+}
+
+TEST_F(HistoryFixture, AClickRestoresTheRowPressedWhateverRowsArriveBeforeTheRelease) {
+    answer(0, 3);
+    answer(1, 3);
+    frame();
+    frame();
+    ImGuiWindow* rows = rowsWindow();
+    ASSERT_NE(rows, nullptr);
+    const RecentRowPalette& pal = kRecentRowPalette;
+    auto rowBars = [&] {
+        std::vector<ImRect> bars = headless::colourClusters(*rows->DrawList, pal.correctBar);
+        const auto wrong = headless::colourClusters(*rows->DrawList, pal.wrongBar);
+        bars.insert(bars.end(), wrong.begin(), wrong.end());
+        std::sort(bars.begin(), bars.end(),
+                  [](const ImRect& a, const ImRect& b) { return a.Min.y < b.Min.y; });
+        return bars;
+    };
+    const std::vector<ImRect> bars = rowBars();
+    ASSERT_EQ(bars.size(), 6u);
+    // The second row is table 1's second newest hand. A hand answered on table 1 (a timeout)
+    // just as the button goes down, and another on table 2 while it is held, push the rows down:
+    // the release lands on another row, but the pressed one's hand comes back.
+    const Hand pressed = tables[0]->table().recentHand(1)->cards;
+    const ImVec2 p(bars[1].Max.x + 150.0f, bars[1].GetCenter().y);
+    frame(p, false);
+    answer(0, 1);
+    frame(p, true);
+    answer(1, 1);
+    frame(p, true);
+    frame(p, false);
+    ASSERT_TRUE(requests.contains({RequestKind::RestoreRecentHand, 0, 2}))
+        << "the pressed hand is now table 1's third newest";
+    EXPECT_EQ(tables[0]->table().recentHand(2)->cards, pressed);
+    EXPECT_FALSE(requests.contains({RequestKind::RestoreRecentHand, 0, 1}));
+    EXPECT_TRUE(requests.contains({RequestKind::CloseWindow, int(WindowId::HandHistory)}));
+
+    // A press outside the rows holds nothing: its release restores no hand.
+    requests.clear();
+    const ImVec2 outside(rows->Pos.x + 10.0f, rows->Pos.y - 30.0f);  // the window's heading
+    frame(outside, false);
+    frame(outside, true);
+    frame(p, false);
+    EXPECT_FALSE(requests.contains({RequestKind::RestoreRecentHand, 0, 2}));
+    EXPECT_FALSE(requests.contains({RequestKind::RestoreRecentHand, 0, 1}));
 }
 
 class LargeHistoryFixture : public HistoryFixture {

@@ -171,8 +171,18 @@ TEST_F(ToolbarFixture, TheHistoryPopUpListsTheTablesHandsAndARowPutsItBackToBeAn
         EXPECT_NEAR(bars[i].GetHeight(), 30.0f, 1.5f) << i;
     }
 
+    // Table 2's second row is pressed; a hand answered on the table meanwhile (its timer ran
+    // out) pushes it one row down, so the release lands on another row: the pressed hand is the
+    // one put back.
     const Hand second = tables[1]->table().recentHand(1)->cards;
-    click(ImVec2(bars[1].Max.x + 100.0f, centre(bars[1]).y));
+    const ImVec2 row(bars[1].Max.x + 100.0f, centre(bars[1]).y);
+    frame(row, false);
+    frame(row, true);
+    tables[1]->dealNext();
+    tables[1]->submitAnswer(Action::Fold);
+    ASSERT_NE(tables[1]->table().recentHand(1)->cards, second) << "the rows moved";
+    frame(row, true);
+    frame(row, false);
     EXPECT_EQ(tables[1]->table().current().cards, second);
     EXPECT_TRUE(tables[1]->isAwaiting()) << "the restored hand waits for its answer";
     EXPECT_FALSE(tables[1]->toolbar.historyPopupOpen);

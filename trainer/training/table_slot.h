@@ -13,6 +13,7 @@
 
 #include "poker/grading.h"
 #include "progress/progress_record.h"
+#include "training/held_row_pick.h"
 #include "training/training_table.h"
 
 namespace rangedrill {
@@ -53,7 +54,8 @@ enum class SlotState : std::int32_t {
 struct ToolbarState {
     bool historyPopupOpen = false;
     bool filterPopupOpen = false;
-    int graceFrames = 0;  // frames during which outside clicks keep the filter pop-up open
+    int graceFrames = 0;      // frames during which outside clicks keep the filter pop-up open
+    HeldRowPick historyRows;  // the history pop-up's row under a press, while rows arrive
 };
 
 inline constexpr float kAdvanceSeconds = 1.5f;

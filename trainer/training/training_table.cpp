@@ -261,6 +261,7 @@ GradeResult TrainingTable::answer(Action action) {
         stats_.record(gameMode_, current_.scenarioId, result.correct, action, result.responseMs);
         recent_.push_front(current_);
         recentResults_.push_front(result.correct);
+        ++recentKept_;
         if (recent_.size() > kRecentHandsLimit) {
             recent_.pop_back();
             recentResults_.pop_back();
@@ -287,6 +288,17 @@ const DealtHand* TrainingTable::recentHand(std::size_t n) const {
 
 bool TrainingTable::recentCorrect(std::size_t n) const {
     return n < recentResults_.size() && recentResults_[n];
+}
+
+std::uint64_t TrainingTable::recentSerial(std::size_t n) const {
+    return n < recent_.size() ? recentKept_ - n : 0;
+}
+
+std::optional<std::size_t> TrainingTable::recentIndexOf(std::uint64_t serial) const {
+    if (serial == 0 || serial > recentKept_) return std::nullopt;
+    const std::uint64_t n = recentKept_ - serial;
+    if (n >= recent_.size()) return std::nullopt;
+    return static_cast<std::size_t>(n);
 }
 
 bool TrainingTable::restoreRecent(std::size_t n) {

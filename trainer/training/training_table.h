@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string_view>
@@ -92,6 +93,11 @@ class TrainingTable {
     const DealtHand* recentHand(std::size_t n) const;
     // Whether the answer to recent hand n was correct; false when n is out of range.
     bool recentCorrect(std::size_t n) const;
+    // A number that stays with recent hand n while it moves down the list (1 for the first hand
+    // the table ever kept, counting up); 0 when n is out of range. recentIndexOf finds the hand
+    // of a serial again, while it is still kept.
+    std::uint64_t recentSerial(std::size_t n) const;
+    std::optional<std::size_t> recentIndexOf(std::uint64_t serial) const;
     // Puts a copy of recent hand n back on the table as a replay awaiting an answer. False, and
     // nothing changes, when n is out of range.
     bool restoreRecent(std::size_t n);
@@ -166,6 +172,7 @@ class TrainingTable {
     std::mt19937 generator_;
     DealtHand current_;
     std::deque<DealtHand> recent_;
+    std::uint64_t recentKept_ = 0;  // hands ever kept in the recent list: the newest one's serial
     std::deque<bool> recentResults_;
     bool awaitingAnswer_ = false;
     bool replaying_ = false;

@@ -37,8 +37,10 @@ WindowSpec HandHistoryWindow::spec() const {
 }
 
 void HandHistoryWindow::drawContent(ViewRequests& requests) {
+    if (ImGui::IsWindowAppearing()) pick_.reset();  // rows of an earlier opening are gone
     collectRecentHands(tables_, list_);
     if (list_.total == 0) {
+        pick_.reset();
         ImGui::TextColored(kHandHistoryPalette.empty, "No hands played yet.");
         return;
     }
@@ -47,6 +49,16 @@ void HandHistoryWindow::drawContent(ViewRequests& requests) {
     ImGui::Separator();
 
     ImGui::BeginChild("##history_scroll");
+    // A click restores the hand of the row that was under the pointer when the button went
+    // down, in the rows the user saw then, whatever rows arrive before it comes up.
+    const ImGuiIO& io = ImGui::GetIO();
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && ImGui::IsWindowHovered()) {
+        pick_.press(io.MousePos.x, io.MousePos.y);
+    }
+    auto restore = [&](int tableIndex, std::size_t index) {
+        requests.restoreRecentHand(tableIndex, static_cast<int>(index));
+        requests.closeWindow(WindowId::HandHistory);
+    };
     const float width = ImGui::GetWindowWidth() - 32.0f;
     // Only the rows in view are drawn.
     ImGuiListClipper clipper;
@@ -56,15 +68,26 @@ void HandHistoryWindow::drawContent(ViewRequests& requests) {
             const RecentHandRef ref = list_.rows[static_cast<std::size_t>(r)];
             const TrainingTable& table = tables_[static_cast<std::size_t>(ref.table)]->table();
             ImGui::PushID(r);
-            if (drawRecentHandRow("##row", *table.recentHand(ref.index),
-                                  table.recentCorrect(ref.index), width, z.rows, gui_.fonts,
-                                  ref.table + 1)) {
-                requests.restoreRecentHand(ref.table, static_cast<int>(ref.index));
-                requests.closeWindow(WindowId::HandHistory);
-            }
+            const bool chosen = drawRecentHandRow("##row", *table.recentHand(ref.index),
+                                                  table.recentCorrect(ref.index), width, z.rows,
+                                                  gui_.fonts, ref.table + 1);
+            const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+            pick_.shown({ref.table, table.recentSerial(ref.index)}, a.x, a.y, b.x, b.y);
+            // A row chosen from the keyboard; the mouse's clicks go through the pick below.
+            if (chosen && !io.MouseReleased[ImGuiMouseButton_Left]) restore(ref.table, ref.index);
             ImGui::PopID();
         }
     }
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+        if (const std::optional<RowKey> key = pick_.release()) {
+            if (key->table >= 0 && static_cast<std::size_t>(key->table) < tables_.size()) {
+                const TrainingTable& table = tables_[static_cast<std::size_t>(key->table)]->table();
+                if (const auto index = table.recentIndexOf(key->serial))
+                    restore(key->table, *index);
+            }
+        }
+    }
+    pick_.endFrame();
     ImGui::EndChild();
 }
 

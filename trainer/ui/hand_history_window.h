@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "gui/gui_resources.h"
+#include "training/held_row_pick.h"
 #include "training/recent_hands.h"
 #include "ui/recent_hand_row.h"
 #include "ui/window_list.h"
@@ -39,7 +40,9 @@ class HandHistoryWindow : public TrainerWindow {
   private:
     const TableList& tables_;
     const GuiResources& gui_;
-    RecentHandList list_;  // collected every frame, kept here so drawing allocates nothing
+    RecentHandList list_;
+    HeldRowPick pick_;  // the row under the press, while rows arrive  // collected every frame,
+                        // kept here so drawing allocates nothing
 };
 
 }  // namespace rangedrill

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "training/scenario_filter.h"
 #include "ui/draw_colour.h"
@@ -57,14 +58,33 @@ void drawHistoryRows(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPop
     const std::size_t count = table.recentCount();
     if (count == 0) ImGui::TextDisabled("No hands played yet.");
     const float width = ImGui::GetContentRegionAvail().x;
+    // A click restores the hand of the row under the pointer when the button went down, however
+    // the rows moved before it came up (HeldRowPick).
+    HeldRowPick& pick = slot.toolbar.historyRows;
+    if (ImGui::IsWindowAppearing()) pick.reset();  // rows of an earlier opening are gone
+    const ImGuiIO& io = ImGui::GetIO();
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && ImGui::IsWindowHovered()) {
+        pick.press(io.MousePos.x, io.MousePos.y);
+    }
+    std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < count; ++i) {
         ImGui::PushID(static_cast<int>(i));
-        if (drawRecentHandRow("##recent", *table.recentHand(i), table.recentCorrect(i), width,
-                              z.historyRows, refs.fonts, 0)) {
-            slot.restoreRecent(i);
-            slot.toolbar.historyPopupOpen = false;
-        }
+        const bool clicked =
+            drawRecentHandRow("##recent", *table.recentHand(i), table.recentCorrect(i), width,
+                              z.historyRows, refs.fonts, 0);
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        pick.shown({slot.index(), table.recentSerial(i)}, a.x, a.y, b.x, b.y);
+        if (clicked && !io.MouseReleased[ImGuiMouseButton_Left]) chosen = i;  // from the keyboard
         ImGui::PopID();
+    }
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+        if (const std::optional<RowKey> key = pick.release())
+            chosen = table.recentIndexOf(key->serial);
+    }
+    pick.endFrame();
+    if (chosen) {
+        slot.restoreRecent(*chosen);
+        slot.toolbar.historyPopupOpen = false;
     }
     if (clickedOutside(dropHovered)) slot.toolbar.historyPopupOpen = false;
 
