@@ -5,12 +5,14 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "progress/achievements.h"
+#include "ui/check_box.h"
 #include "ui/draw_colour.h"
 #include "ui/popup_rules.h"
 #include "ui/popups.h"
@@ -280,6 +282,32 @@ TEST_F(PopupFixture, TheNextRunFindsTheRngPanelWhereItWasLeftOnceTheWindowIsMaxi
     ImGui::GetIO().DisplaySize = ImVec2(3840, 2160);
     frame();
     EXPECT_EQ((PanelPoint{w->Pos.x, w->Pos.y}), (PanelPoint{3702, 1002})) << "where it was left";
+}
+
+TEST_F(PopupFixture, AnUntickedBoxHasAFrameThatStandsOutFromTheWindow) {
+    // The theme's frame fill (26, 20, 37) on the notice's (31, 26, 46): the box itself all but
+    // vanishes, so it is drawn with a frame line of its own role around it.
+    ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = ImVec4(26 / 255.0f, 20 / 255.0f, 37 / 255.0f, 1);
+    notice = true;
+    settings.showMultiTableNotice = true;  // unticked
+    frame();
+    frame();
+    ImGuiWindow* w = headless::activeWindow("##multitable_warning");
+    ASSERT_NE(w, nullptr);
+    const auto fill = headless::colourClusters(*w->DrawList, IM_COL32(26, 20, 37, 255));
+    const auto line = headless::colourClusters(*w->DrawList, ui::toU32(ui::kCheckBoxPalette.frame));
+    ASSERT_EQ(fill.size(), 1u) << "the box";
+    ASSERT_EQ(line.size(), 1u) << "its frame line";
+    EXPECT_NEAR(line[0].GetCenter().x, fill[0].GetCenter().x, 1.0f);
+    EXPECT_NEAR(line[0].GetCenter().y, fill[0].GetCenter().y, 1.0f);
+    EXPECT_GE(line[0].GetWidth(), fill[0].GetWidth() - 1.0f) << "around the box";
+    // The frame line differs from the window's background by far more than the box does.
+    const ImU32 background = ui::toU32(kPopupPalette.noticeBackground);
+    const ImU32 frameLine = ui::toU32(ui::kCheckBoxPalette.frame);
+    const int apart = std::max({std::abs(ui::channelR(frameLine) - ui::channelR(background)),
+                                std::abs(ui::channelG(frameLine) - ui::channelG(background)),
+                                std::abs(ui::channelB(frameLine) - ui::channelB(background))});
+    EXPECT_GE(apart, 80);
 }
 
 TEST_F(PopupFixture, DontShowAgainSavesAtOnceAndStaysOpenUntilOk) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "progress/achievements.h"
+#include "ui/check_box.h"
 #include "ui/draw_colour.h"
 #include "ui/popup_rules.h"
 #include "ui/view_fonts.h"
@@ -264,7 +265,7 @@ void MultiTableNotice::drawContent(ViewRequests& requests) {
     const char* boxLabel = "Don't show again";
     centreNext(ImGui::CalcTextSize(boxLabel).x + 26.0f);
     bool dontShow = !settings_.showMultiTableNotice;
-    if (ImGui::Checkbox(boxLabel, &dontShow)) {
+    if (ui::checkBox(boxLabel, &dontShow)) {
         settings_.showMultiTableNotice = !dontShow;
         requests.saveAll();
     }

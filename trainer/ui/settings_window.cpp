@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "training/settings_rules.h"
+#include "ui/check_box.h"
 #include "ui/header_bar.h"
 #include "ui/view_requests.h"
 
@@ -112,8 +113,8 @@ void SettingsWindow::drawContent(ViewRequests& requests) {
         }
         ImGui::EndCombo();
     }
-    playChanged |= ImGui::Checkbox("Sort Cards", &settings.sortCards);
-    playChanged |= ImGui::Checkbox("Manual Advance", &settings.manualAdvance);
+    playChanged |= ui::checkBox("Sort Cards", &settings.sortCards);
+    playChanged |= ui::checkBox("Manual Advance", &settings.manualAdvance);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Require click/Space to advance to next hand");
 
     ImGui::Separator();

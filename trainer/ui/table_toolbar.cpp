@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "training/scenario_filter.h"
+#include "ui/check_box.h"
 #include "ui/draw_colour.h"
 #include "ui/icon_painter.h"
 #include "ui/window_frame.h"
@@ -130,7 +131,7 @@ void scenarioCheckBoxes(TableSlot& slot, std::span<const std::uint8_t> ids) {
         std::snprintf(label, sizeof label, "%s##scenario%u", scenarioCatalogue[id].name,
                       static_cast<unsigned>(id));
         bool ticked = slot.table().isSelected(id);
-        if (ImGui::Checkbox(label, &ticked)) filterClickScenario(slot, id);
+        if (ui::checkBox(label, &ticked)) filterClickScenario(slot, id);
     }
 }
 
