@@ -1,4 +1,5 @@
-"""The Windows program from the package under Wine: the window opens and the data loads from
+"""The Windows program from the package under Wine: the window opens whole on the 1920 x 1080
+screen (its title bar included) and the data loads from
 the folders beside the program, hotkey answers land in history.dat in the Windows profile
 folder, a second copy exits with 1, closing writes every user file, and paths that are not ASCII
 reach the program intact on its command line (with an asset folder without images, the window
@@ -28,6 +29,17 @@ def test():
         window = trainer.wait_window()
         trainer.wait_loaded()
         s.screenshot("loaded_table")
+        # On the 1920 x 1080 screen the window is whole, its title bar and borders included: a
+        # 1920 x 1080 client area with its frame does not fit, so it takes the work area.
+        line = [m for m in trainer.messages() if m.startswith("rangedrill-window:")]
+        check(line, "no rangedrill-window line")
+        fields = dict(part.split("=", 1) for part in line[-1].split()[1:])
+        cx, cy, cw, ch = (int(v) for v in fields["client"].split(","))
+        left, top, right, bottom = (int(v) for v in fields["frame"].split(","))
+        check(top > 0, f"no title bar in the frame: {line[-1]}")
+        check(cx - left >= 0 and cy - top >= 0 and cx + cw + right <= 1920 and
+              cy + ch + bottom <= 1080, f"the window with its frame is not whole: {line[-1]}")
+        check(trainer.latest().window == (cw, ch), f"frames of {trainer.latest().window}")
         check(header_in_open_sans(s), "the header is not drawn in the package's fonts")
 
         second = s.start(label="second_copy")

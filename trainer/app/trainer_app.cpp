@@ -6,12 +6,14 @@
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
+#include <imgui_internal.h>  // the open windows' rectangles, for the report
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -220,6 +222,30 @@ void TrainerApp::reportWindowPlace() const {
     std::fflush(stderr);
 }
 
+void TrainerApp::reportOpenWindows() {
+    static constexpr std::pair<WindowId, const char*> shown[] = {
+        {WindowId::MistakeReview, "review"},
+        {WindowId::HandHistory, "history"},
+        {WindowId::Analytics, "analytics"},
+        {WindowId::Settings, "settings"},
+    };
+    char line[256] = "rangedrill-windows:";
+    auto add = [&](const char* key, const char* name) {
+        const ImGuiWindow* w = ImGui::FindWindowByName(name);
+        if (w == nullptr || !w->Active) return;
+        const std::size_t used = std::strlen(line);
+        std::snprintf(line + used, sizeof line - used, " %s=%d,%d,%d,%d", key,
+                      static_cast<int>(w->Pos.x), static_cast<int>(w->Pos.y),
+                      static_cast<int>(w->Size.x), static_cast<int>(w->Size.y));
+    };
+    for (const auto& [id, key] : shown) add(key, windowName(id));
+    add("more", "##header_more");
+    if (reportedWindows_ == line) return;
+    reportedWindows_ = line;
+    std::fprintf(stderr, "%s\n", line);
+    std::fflush(stderr);
+}
+
 void TrainerApp::loadFonts() {
     FontFiles files = findFontFiles(std::getenv("WINDIR"));
     gui.fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, gui.largeLayout);
@@ -252,6 +278,7 @@ void TrainerApp::wireCallbacks() {
 
 // In the order of the window list.
 void TrainerApp::installWindows() {
+    windows.setRoomTop(headerSizes(gui.largeLayout).barHeight);
     windows.install(WindowId::MistakeReview,
                     std::make_unique<MistakeReviewWindow>(history, reviewState, store, gui,
                                                           [this] { return wallNow(); }));
@@ -389,6 +416,7 @@ void TrainerApp::drawLoadedFrame(float dt) {
 
     // The open windows, then the popups, in the order of the window list.
     windows.drawAll(windowsOpen, requests);
+    if (startupReport.enabled()) reportOpenWindows();
 
     applyRequests();
 }

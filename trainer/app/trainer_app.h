@@ -145,6 +145,11 @@ class TrainerApp {
     // "rangedrill-window: client=x,y,w,h frame=l,t,r,b work=x,y,w,h maximized=0|1" on stderr,
     // once the window is shown (with the start-up report): where it opened.
     void reportWindowPlace() const;
+    // "rangedrill-windows: review=x,y,w,h history=... analytics=... settings=... more=..." on
+    // stderr (with the start-up report) whenever the header's windows shown, or their
+    // rectangles, change: the windows open in the frame just drawn.
+    void reportOpenWindows();
+    std::string reportedWindows_;
     void frame();
     // The answer handler, followed by the report's answer line when reporting is on.
     AnswerCallback withAnswerReport(AnswerCallback handle);

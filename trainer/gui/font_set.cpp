@@ -67,13 +67,17 @@ void FontSet::load(ImFontAtlas& atlas, const std::string& regularPath, const std
 }
 
 void FontSet::push(int slot) const {
+    push(slot, 1.0f);
+}
+
+void FontSet::push(int slot, float scale) const {
     auto index = static_cast<std::size_t>(slot);
     if (fonts_[index] != nullptr) {
-        ImGui::PushFont(fonts_[index], sizes_[index]);
+        ImGui::PushFont(fonts_[index], sizes_[index] * scale);
         return;
     }
     ImFont* fallback = defaultFont_ != nullptr ? defaultFont_ : ImGui::GetIO().FontDefault;
-    ImGui::PushFont(fallback, fallback != nullptr ? fallback->LegacySize : 0.0f);
+    ImGui::PushFont(fallback, fallback != nullptr ? fallback->LegacySize * scale : 0.0f);
 }
 
 void FontSet::pop() {

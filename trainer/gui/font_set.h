@@ -74,6 +74,8 @@ class FontSet {
     // Makes the slot the current font at its own size; an empty slot pushes the default font at
     // the default size. Pair every push with pop().
     void push(int slot) const;
+    // The same at `scale` times the slot's size.
+    void push(int slot, float scale) const;
     static void pop();
 
   private:

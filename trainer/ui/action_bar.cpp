@@ -104,7 +104,10 @@ void drawActionBar(TableSlot& slot, const FontSet& fonts) {
     const ScenarioDef& sc = *slot.table().current().scenario;
     const AnswerButtons buttons = answerButtons(sc.type);
 
-    fonts.push(19);
+    // The buttons' and the legend's fonts keep their sizes down to a scale of 1 and shrink with
+    // the table below it (three to six tables in a laptop's window), so the strip fits the cell.
+    const float fontScale = std::min(1.0f, s);
+    fonts.push(19, fontScale);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.5f, 0.5f));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, std::max(2.0f, 6.0f * s)));
@@ -129,7 +132,7 @@ void drawActionBar(TableSlot& slot, const FontSet& fonts) {
     ImGui::PopStyleVar(3);
     FontSet::pop();
 
-    fonts.push(8);
+    fonts.push(8, fontScale);
     char legend[96];
     formatHotkeyLegend(legend, sizeof legend, sc.type, slot.hotkeys(), guiKeyName);
     const float tw = ImGui::CalcTextSize(legend).x;

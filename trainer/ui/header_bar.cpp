@@ -209,7 +209,7 @@ bool iconButton(const char* id, float size, float iconSize, float inset, bool ac
     const bool hovered = ImGui::IsItemHovered();
     icon(ImGui::GetWindowDrawList(), ImVec2(p.x + inset, p.y + inset), iconSize,
          active ? kSelected : kInactiveIcon);
-    if (hovered) ImGui::SetTooltip("%s", tip);
+    if (hovered && tip != nullptr) ImGui::SetTooltip("%s", tip);
     return clicked;
 }
 
@@ -347,7 +347,7 @@ void drawRightGroup(HeaderContext& c, const HeaderPlan& plan, float y, bool& mor
         ImGui::SetCursorPos(ImVec2(plan.more.x, y));
         if (iconButton("##more_btn", plan.sizes.button, plan.sizes.windowIcon,
                        plan.sizes.windowInset, anyOpen, IconPainter::DrawMoreIcon,
-                       "Windows and tables")) {
+                       moreOpen ? nullptr : "Windows and tables")) {
             moreOpen = !moreOpen;
         }
     }

@@ -9,19 +9,20 @@
 #include "ui/theme_blender.h"
 
 namespace rangedrill {
+namespace {
+
+constexpr float kSmallestTableScale = 0.5f;  // a table in a low cell is drawn at least this large
+
+}  // namespace
 
 float slotViewScale(float availW, float availH) {
-    // The strip's buttons and hotkey line keep their font sizes at every scale, so a low cell
-    // (three to six tables in a laptop's window) takes a little less than its height / 400 for
-    // the table and the strip to fit one above the other.
-    const float fit = (availH - 95.0f) / 300.0f;
-    return std::clamp(std::min({availW / 400.0f, availH / 400.0f, fit}), 0.65f, 2.35f);
+    return std::clamp(std::min(availW / 400.0f, availH / 400.0f), 0.65f, 2.35f);
 }
 
 float tableFitShift(const TableFit& f) {
     const float below = f.stripBottom - f.cellBottom;  // > 0: the strip ends below the cell
     const float above = f.visibleTop - f.backsTop;     // > 0: the top seat is cut
-    if (below > 0.0f) return -std::min(below, std::max(0.0f, f.backsTop - f.visibleTop));
+    if (below > 0.0f) return -std::min(below, std::max(0.0f, f.backsTop - f.areaTop));
     if (above > 0.0f) return std::min(above, -below);
     return 0.0f;
 }
@@ -90,25 +91,45 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     if (table.awaitingAnswer() || showing) {
         const ImVec2 free = ImGui::GetContentRegionAvail();
         const ImVec2 cursor = ImGui::GetCursorScreenPos();
-        LiveTableGeometry g =
-            liveTableGeometry(free.x, free.y, cursor.x, cursor.y, s, slot.manualAdvance());
-        // The table is centred as if the strip under it grew with the scale, but its buttons
-        // and hotkey line keep their font sizes: in a low cell the table moves up until the
-        // strip ends inside the cell, and in a cell of the first row it moves down until the top
+        // The table is centred as if the strip under it grew with the scale, but the strip's
+        // fonts stop shrinking below a scale of 1 and its spacing not at all. In a low cell
+        // (three to six tables in a laptop's window) the table takes the largest scale at which
+        // it and the strip fit in the cell below the header, then moves up until
+        // the strip ends inside the cell; in a cell of the first row it moves down until the top
         // seat's card backs clear the header bar, which covers the top of that row.
         const ImGuiStyle& style = ImGui::GetStyle();
+        const float headerBottom = headerSizes(refs.largeLayout).barHeight + 2.0f;
+        // The table may reach up beside the toolbar, as it does in the Part's layout, but never
+        // above the cell or under the header.
+        const float areaTop = std::max(ImGui::GetWindowPos().y + 4.0f * s, headerBottom);
+        const float cellBottom = cursor.y + free.y;
+        auto stripHeight = [&](float scale) {
+            const float k = std::min(1.0f, scale);
+            return 6.0f * scale + 2.0f * style.ItemSpacing.y + refs.fonts.size(19) * k +
+                   2.0f * std::max(2.0f, 6.0f * scale) + refs.fonts.size(8) * k + 4.0f +
+                   (slot.manualAdvance() ? 10.0f : 0.0f);  // the feedback's "Next" line
+        };
+        auto contentHeight = [&](float scale) {
+            const float ry = 0.2f * std::min(0.88f * free.x, 340.0f * scale);
+            return 2.0f * ry + (8.0f - 10.0f + 61.0f + 72.4f) * scale + stripHeight(scale);
+        };
+        float ts = s;
+        while (ts > kSmallestTableScale && contentHeight(ts) > cellBottom - areaTop) ts -= 0.01f;
+        ts = std::max(ts, kSmallestTableScale);
+        slot.viewScale = ts;  // the strip under the table follows the table's scale
+        LiveTableGeometry g =
+            liveTableGeometry(free.x, free.y, cursor.x, cursor.y, ts, slot.manualAdvance());
         TableFit fit;
-        fit.backsTop = g.centreY - g.radiusY - g.rail + 10.0f * s - 61.0f * s;
-        fit.visibleTop = std::max(ImGui::GetWindowPos().y + 4.0f * s,
-                                  headerSizes(refs.largeLayout).barHeight + 2.0f);
-        fit.stripBottom = g.cursorAfterY + 6.0f * s + style.ItemSpacing.y + refs.fonts.size(19) +
-                          2.0f * std::max(2.0f, 6.0f * s) + style.ItemSpacing.y +
-                          refs.fonts.size(8);
-        fit.cellBottom = cursor.y + free.y;
+        fit.backsTop = g.centreY - g.radiusY - g.rail + 10.0f * ts - 61.0f * ts;
+        fit.areaTop = areaTop;
+        fit.visibleTop = areaTop;
+        fit.stripBottom = g.cursorAfterY + stripHeight(ts);
+        fit.cellBottom = cellBottom;
         const float shift = tableFitShift(fit);
         g.centreY += shift;
         g.cursorAfterY += shift;
-        const TableViewContext ctx = liveTableContext(slot, refs, ImGui::GetWindowDrawList(), g, s);
+        const TableViewContext ctx =
+            liveTableContext(slot, refs, ImGui::GetWindowDrawList(), g, ts);
         bool correct = true;
         if (showing) {
             const GradeResult& r = slot.lastResult();

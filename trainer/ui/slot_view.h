@@ -26,8 +26,8 @@ struct SlotDrawRefs {
     ViewRequests* requests = nullptr;  // the feedback's link to the hand lookup
 };
 
-// min(availW / 400, availH / 400, (availH - 95) / 300) clamped to 0.65..2.35 (the last only
-// below about 380 px of height).
+// min(availW / 400, availH / 400) clamped to 0.65..2.35 (a low cell then draws its table and
+// the strip under it smaller where they would not fit at this scale).
 float slotViewScale(float availW, float availH);
 
 // Where a live table would reach, in screen pixels: the top of its top seat's card backs, the
@@ -35,10 +35,11 @@ float slotViewScale(float availW, float availH);
 // top the user sees (the cell's, or below the header bar) and the cell's bottom.
 struct TableFit {
     float backsTop, stripBottom, visibleTop, cellBottom;
+    float areaTop;  // how far up the table may move (the visible top)
 };
 // How far to move the table down (positive) or up: up while the strip ends below the cell (as
-// far as the top seat stays in view), else down while the top seat is cut (as far as the strip
-// stays in the cell); 0 when both fit.
+// far as the top seat stays in view), else down while the top seat is
+// cut (as far as the strip stays in the cell); 0 when both fit.
 float tableFitShift(const TableFit& fit);
 
 // Colour of the decision-timer bar for the remaining share r: green above 0.5, amber above 0.2,

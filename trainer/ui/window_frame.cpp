@@ -20,7 +20,8 @@ namespace rangedrill::detail {
 bool beginWindow(const WindowSpec& spec, bool& open) {
     ImGuiWindowFlags flags = spec.flags;
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    const ImVec2 room = viewport->Size;
+    const float roomTop = std::clamp(spec.roomTop, 0.0f, viewport->Size.y);
+    const ImVec2 room(viewport->Size.x, viewport->Size.y - roomTop);
     if (spec.keepInside && spec.sizeRule != SizeRule::FixedWidth) {
         ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f), room);
     }
@@ -93,9 +94,9 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
         // Its size is already within the room; its place is brought back in before anything
         // is drawn, so no frame shows it cut off.
         const ImVec2 pos = ImGui::GetWindowPos();
-        const ImVec2 inside =
-            placeInside(pos, ImGui::GetWindowSize(), viewport->Pos,
-                        ImVec2(viewport->Pos.x + room.x, viewport->Pos.y + room.y));
+        const ImVec2 inside = placeInside(
+            pos, ImGui::GetWindowSize(), ImVec2(viewport->Pos.x, viewport->Pos.y + roomTop),
+            ImVec2(viewport->Pos.x + room.x, viewport->Pos.y + roomTop + room.y));
         if (inside.x != pos.x || inside.y != pos.y) ImGui::SetWindowPos(inside);
     }
     ImGui::PopStyleColor(colours);

@@ -70,6 +70,7 @@ struct WindowSpec {
     // scrolls what no longer fits, unless its flags forbid scroll bars), and one that lies partly
     // outside, after a resize of the application window or a saved place, is moved back in.
     bool keepInside = false;
+    float roomTop = 0.0f;  // the room for keepInside begins this far down (below the header bar)
 };
 
 // The place of a window of size `size` at `pos` moved the least that keeps it inside the room

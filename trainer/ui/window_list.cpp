@@ -23,7 +23,12 @@ void WindowList::drawAll(const WindowOpenFlags& open, ViewRequests& requests) {
         if (!drawn) continue;
         WindowSpec spec = window->spec();
         spec.name = windowName(id);
-        spec.keepInside = true;  // every window of the list stays whole inside the trainer's
+        // The windows the header opens stay whole below it; the popups place themselves (the
+        // toast slides in from above the top edge).
+        if (windowRow(id).kind == WindowKind::Toggled) {
+            spec.keepInside = true;
+            spec.roomTop = roomTop_;
+        }
         if (!drawWindow(spec, [&] { window->drawContent(requests); })) requests.closeWindow(id);
     }
 }

@@ -62,8 +62,13 @@ class WindowList {
     // when it shows. A close asked for by a window's frame is queued as a CloseWindow request.
     void drawAll(const WindowOpenFlags& open, ViewRequests& requests);
 
+    // The toggled windows are kept whole inside the application window below `top` (the header
+    // bar's height: the header and its buttons stay in view above every window).
+    void setRoomTop(float top) { roomTop_ = top; }
+
   private:
     std::array<std::unique_ptr<TrainerWindow>, windowCount> windows_;
+    float roomTop_ = 0.0f;
 };
 
 }  // namespace rangedrill
