@@ -42,12 +42,12 @@ def test():
     with e2e.Session("views_large_layout", screen="3840x2160x24", dpi=192) as s:
         trainer = s.start(e2e.data_file())
         trainer.wait_window()
+        # The window opens centred on the large screen; moved to its corner first.
+        s.xdotool("windowmove", "--sync", str(trainer.window.id), "0", "0")
         trainer.wait_loaded()
         trainer.focus()
         trainer.move_mouse(*OUT_OF_THE_WAY)
         s.screenshot("large_window_1920")
-        # The window opens centred on the large screen; moved to its corner first.
-        s.xdotool("windowmove", "--sync", str(trainer.window.id), "0", "0")
         s.xdotool("windowsize", "--sync", str(trainer.window.id), "3840", "2160")
         trainer.wait_frame(lambda f: f.window == (3840, 2160), what="the window at 3840 x 2160")
         trainer.settle()

@@ -423,6 +423,14 @@ void TrainerApp::drawLoadedFrame(float dt) {
 
 void TrainerApp::applyRequests() {
     if (requests.empty()) return;
+    if (startupReport.enabled()) {
+        // A hand brought back from a history list: which table, which of its recent hands.
+        for (const ViewRequest& r : requests.pending()) {
+            if (r.kind != RequestKind::RestoreRecentHand) continue;
+            std::fprintf(stderr, "rangedrill-restore: table=%d recent=%d\n", r.value, r.index);
+            std::fflush(stderr);
+        }
+    }
     TableGridContext grid = gridContext();
     RequestTargets targets{grid,
                            windowsOpen,
