@@ -309,7 +309,8 @@ class Screenshot:
 
 # ---- What a program reports --------------------------------------------------------------------
 
-REPORT_PREFIXES = ("rangedrill-startup:", "rangedrill-frame:", "rangedrill-answer:")
+REPORT_PREFIXES = ("rangedrill-startup:", "rangedrill-frame:", "rangedrill-answer:",
+                   "rangedrill-window:", "rangedrill-windows:", "rangedrill-restore:")
 
 
 class Frame:

@@ -17,7 +17,7 @@ SETTINGS = "PLO6SET4\n0\n1\n0\n551 548 563 569 524 565 \n"
 
 
 def open_windows(trainer):
-    lines = [m for m in trainer.messages() if m.startswith("rangedrill-windows:")]
+    lines = [m for m in trainer.stderr().splitlines() if m.startswith("rangedrill-windows:")]
     shown = {}
     for part in (lines[-1].split()[1:] if lines else []):
         key, rect = part.split("=", 1)
@@ -77,7 +77,7 @@ def test():
               f"the rows did not move: before {rows}, after {moved}")
         s.screenshot("history_rows_moved")
         s.xdotool("mouseup", "1")
-        line = e2e.wait_until(lambda: [m for m in trainer.messages()
+        line = e2e.wait_until(lambda: [m for m in trainer.stderr().splitlines()
                                        if m.startswith("rangedrill-restore:")])
         check(line, "no hand was restored")
         check(line[-1] == "rangedrill-restore: table=1 recent=0",

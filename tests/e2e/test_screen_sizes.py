@@ -25,7 +25,7 @@ COUNT_SIGN = e2e.COUNT_SIGN
 
 
 def window_line(trainer):
-    lines = [m for m in trainer.messages() if m.startswith("rangedrill-window:")]
+    lines = [m for m in trainer.stderr().splitlines() if m.startswith("rangedrill-window:")]
     check(lines, "no rangedrill-window line")
     fields = dict(part.split("=", 1) for part in lines[-1].split()[1:])
     return {k: [int(v) for v in fields[k].split(",")] for k in ("client", "frame", "work")}
@@ -33,7 +33,7 @@ def window_line(trainer):
 
 def open_windows(trainer):
     """The header's windows shown in the newest frame, by name: (x, y, w, h) in the window."""
-    lines = [m for m in trainer.messages() if m.startswith("rangedrill-windows:")]
+    lines = [m for m in trainer.stderr().splitlines() if m.startswith("rangedrill-windows:")]
     if not lines:
         return {}
     shown = {}

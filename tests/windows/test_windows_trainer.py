@@ -31,7 +31,7 @@ def test():
         s.screenshot("loaded_table")
         # On the 1920 x 1080 screen the window is whole, its title bar and borders included: a
         # 1920 x 1080 client area with its frame does not fit, so it takes the work area.
-        line = [m for m in trainer.messages() if m.startswith("rangedrill-window:")]
+        line = [m for m in trainer.stderr().splitlines() if m.startswith("rangedrill-window:")]
         check(line, "no rangedrill-window line")
         fields = dict(part.split("=", 1) for part in line[-1].split()[1:])
         cx, cy, cw, ch = (int(v) for v in fields["client"].split(","))
