@@ -2,7 +2,8 @@
 of the row that was under the pointer when the button went down, although a hand answered on
 the other table while the button was held pushed the rows down (the release lands on another
 table's row). Then, with the analytics and the settings open, the window shrinks from 1920 x 1080
-to 1280 x 720: both are brought back whole inside it, below the header."""
+to 1280 x 720: both are brought back whole inside it, below the header. Moved and closed, the
+window opens at the next start where and as large as it was left (imgui.ini's own section)."""
 
 import os
 
@@ -102,8 +103,25 @@ def test():
         check(e2e.wait_until(inside), f"not whole inside 1280 x 720: {open_windows(trainer)}")
         trainer.settle()
         s.screenshot("windows_at_1280")
+        # Moved as well, then closed: the next start opens it where and as large as it was left.
+        s.xdotool("windowmove", "--sync", str(trainer.window.id), "200", "150")
+        e2e.wait_until(lambda: trainer.window_position() == (200, 150))
+        trainer.settle()
         trainer.close_request()
         check(trainer.wait_exit() == 0, "the trainer did not close cleanly")
+        with open(os.path.join(s.home, e2e.USER_FOLDER, "imgui.ini")) as f:
+            ini = f.read()
+        check("[TrainerWindow][Main]\nPos=200,150\nSize=1280,720\nMaximized=0\n" in ini,
+              f"imgui.ini keeps no place of the window:\n{ini}")
+        again = s.start(e2e.data_file(), label="again")
+        again.wait_window()
+        again.wait_loaded()
+        placed = [m for m in again.stderr().splitlines() if m.startswith("rangedrill-window:")]
+        check(placed and placed[-1].startswith("rangedrill-window: client=200,150,1280,720 "),
+              f"the next start opened at {placed}")
+        check(again.window_position() == (200, 150), f"at {again.window_position()}")
+        again.close_request()
+        check(again.wait_exit() == 0, "the second run did not close cleanly")
 
 
 if __name__ == "__main__":
