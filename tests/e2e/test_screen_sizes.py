@@ -1,7 +1,7 @@
 """Every screen a player has: at 1280 x 720, 1366 x 768, 1536 x 864 (content scale 1.25),
 1920 x 1080, 2560 x 1440 and 3840 x 2160 (content scale 2), each under its own Xvfb, the window
 opens inside the screen (the whole work area below 1920 x 1080, else 1920 x 1080 centred), every
-header control is found by where it is drawn and clicked there: each of the four window buttons
+header control is found by where it is drawn and clicked there: each of the window buttons
 opens its window whole inside the trainer's window below the header and closes it again, and the
 table count goes from one to six tables. At 1280 x 720 with the wide streak box the window
 buttons and the table count sit behind the header's "more" button and are reached through its
@@ -19,7 +19,7 @@ SCREENS = [  # screen, dpi, the header's height
     ((2560, 1440), None, 60),
     ((3840, 2160), 192, 70),
 ]
-WINDOWS = ("review", "history", "analytics", "settings")
+WINDOWS = ("review", "history", "analytics", "settings", "lookup")
 INACTIVE_ICON = on_screen.INACTIVE_ICON
 COUNT_SIGN = e2e.COUNT_SIGN
 
@@ -76,7 +76,7 @@ def check_window_inside(shown, name, size, bar, what):
 def walk_windows(s, trainer, origin, size, bar, box, label):
     """Clicks each window button found in box, checks the window, closes it with its button."""
     buttons = icon_buttons(s.grab(), box)
-    check(len(buttons) == 4, f"{label}: window buttons found at {buttons}")
+    check(len(buttons) == len(WINDOWS), f"{label}: window buttons found at {buttons}")
     for name, button in zip(WINDOWS, buttons):
         trainer.click(*on_screen.centre(button))
         shown = wait_windows(trainer, lambda w, n=name: n in w, f"{label}: {name} opened")
@@ -140,7 +140,7 @@ def test():
                 trainer.move_mouse(cx + 30, cy + 30)  # over the logo, away from the buttons
                 s.screenshot(f"{label}_overflow_popup")
                 buttons = icon_buttons(s.grab(), popup)
-                check(len(buttons) == 4, f"window buttons in the pop-up: {buttons}")
+                check(len(buttons) == len(WINDOWS), f"window buttons in the pop-up: {buttons}")
                 trainer.click(*on_screen.centre(buttons[1]))
                 shown = wait_windows(trainer,
                                      lambda ws: "history" in ws and "more" not in ws,

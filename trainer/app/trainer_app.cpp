@@ -224,10 +224,9 @@ void TrainerApp::reportWindowPlace() const {
 
 void TrainerApp::reportOpenWindows() {
     static constexpr std::pair<WindowId, const char*> shown[] = {
-        {WindowId::MistakeReview, "review"},
-        {WindowId::HandHistory, "history"},
-        {WindowId::Analytics, "analytics"},
-        {WindowId::Settings, "settings"},
+        {WindowId::MistakeReview, "review"}, {WindowId::HandHistory, "history"},
+        {WindowId::Analytics, "analytics"},  {WindowId::Settings, "settings"},
+        {WindowId::HandLookup, "lookup"},
     };
     char line[256] = "rangedrill-windows:";
     auto add = [&](const char* key, const char* name) {

@@ -145,7 +145,8 @@ class TrainerApp {
     // "rangedrill-window: client=x,y,w,h frame=l,t,r,b work=x,y,w,h maximized=0|1" on stderr,
     // once the window is shown (with the start-up report): where it opened.
     void reportWindowPlace() const;
-    // "rangedrill-windows: review=x,y,w,h history=... analytics=... settings=... more=..." on
+    // "rangedrill-windows: review=x,y,w,h history=... analytics=... settings=... lookup=...
+    // more=..." on
     // stderr (with the start-up report) whenever the header's windows shown, or their
     // rectangles, change: the windows open in the frame just drawn.
     void reportOpenWindows();

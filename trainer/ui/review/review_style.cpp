@@ -42,9 +42,10 @@ void textCentredX(ImDrawList* dl, ImFont* font, float size, float x, float y, Im
 
 ReviewLayout reviewLayout(ImVec2 size, const ReviewSizes& z, float fontSize) {
     ReviewLayout l{};
-    // Training options: 4 modes, 2 drill kinds, 4 severities, "TRAIN", 3 labels, the padding.
+    // Training options: 4 modes, 2 drill kinds and "Review Due", 4 severities, "TRAIN",
+    // 3 labels, the padding.
     l.leastTop =
-        10.0f * (z.buttonHeight + 2.0f) + z.trainMinHeight + 3.0f * (fontSize + 2.0f) + 28.0f;
+        11.0f * (z.buttonHeight + 2.0f) + z.trainMinHeight + 3.0f * (fontSize + 2.0f) + 28.0f;
     // The lower row: the preview table with its plates, zone bar and boxes, and beside it the
     // list's title and five rows.
     l.leastBottom = 420.0f * (z.rowHeight / 62.0f);
