@@ -23,9 +23,15 @@ ExternalProject_Add(rangedrill_windows
              -DGLFW_DIR=${GLFW_DIR}
              -DRANGEDRILL_BUILD_TESTS=${RANGEDRILL_BUILD_TESTS}
              -DRANGEDRILL_BUILD_GUI=ON
+             -DLAUNCHER_IMAGES_DIR=${CMAKE_BINARY_DIR}/launcher/images
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
+# The launcher's images, drawn by the asset tool of this build, are the Windows launcher's
+# resources.
+if(TARGET launcher_images)
+  add_dependencies(rangedrill_windows launcher_images)
+endif()
 
 if(NOT RANGEDRILL_BUILD_TESTS)
   return()
@@ -51,11 +57,13 @@ set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 
 set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60
   ENVIRONMENT "${RANGEDRILL_WINE_ENV}")
 
-# The unit tests of the core areas and of the platform layer, one CTest test per executable.
-foreach(area system poker progress persistence training platform)
-  add_test(NAME windows.unit.${area}
+# The unit tests of the core areas, of the platform layer and of the launcher's rules with its
+# Windows system layer, one CTest test per executable.
+foreach(area system poker progress persistence training platform launcher_rules)
+  string(REGEX REPLACE "_rules$" "" name ${area})
+  add_test(NAME windows.unit.${name}
     COMMAND ${RANGEDRILL_WINE} ${RANGEDRILL_WINDOWS_DIR}/bin/test_${area}.exe)
-  set_tests_properties(windows.unit.${area} PROPERTIES
+  set_tests_properties(windows.unit.${name} PROPERTIES
     FIXTURES_REQUIRED wine TIMEOUT 600 LABELS windows
     ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 endforeach()
@@ -81,6 +89,11 @@ set_tests_properties(windows.wine_prefix_e2e PROPERTIES FIXTURES_SETUP wine_e2e 
   LABELS windows ENVIRONMENT "WINEPREFIX=${RANGEDRILL_WINE_E2E_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
   ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 
+# The Linux launcher, for the pictures of both launchers side by side.
+set(windows_launcher_env "")
+if(TARGET BWTrainer)
+  set(windows_launcher_env "LAUNCHER_BIN=$<TARGET_FILE:BWTrainer>;LAUNCHER_FONTS=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts;")
+endif()
 file(GLOB windows_e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/test_*.py)
 foreach(script ${windows_e2e_tests})
   get_filename_component(name ${script} NAME_WE)
@@ -90,7 +103,7 @@ foreach(script ${windows_e2e_tests})
     FIXTURES_REQUIRED "windows_package;wine_e2e"
     RESOURCE_LOCK rangedrill_wine_e2e_prefix  # one profile folder in the prefix
     TIMEOUT 300 LABELS "windows;e2e"
-    ENVIRONMENT "RANGEDRILL_WINE=${RANGEDRILL_WINE};RANGEDRILL_WINESERVER=${RANGEDRILL_WINESERVER};RANGEDRILL_WINE_PREFIX=${RANGEDRILL_WINE_E2E_PREFIX};RANGEDRILL_WINDOWS_PACKAGE=${RANGEDRILL_WINDOWS_PACKAGE_ROOT}/rangedrill;RANGEDRILL_BIN=$<TARGET_FILE:rangedrill>;RANGEDRILL_DATA=${CMAKE_SOURCE_DIR}/data/handranks.enc;RANGEDRILL_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts/windows;PYTHONDONTWRITEBYTECODE=1")
+    ENVIRONMENT "${windows_launcher_env}RANGEDRILL_WINE=${RANGEDRILL_WINE};RANGEDRILL_WINESERVER=${RANGEDRILL_WINESERVER};RANGEDRILL_WINE_PREFIX=${RANGEDRILL_WINE_E2E_PREFIX};RANGEDRILL_WINDOWS_PACKAGE=${RANGEDRILL_WINDOWS_PACKAGE_ROOT}/rangedrill;RANGEDRILL_BIN=$<TARGET_FILE:rangedrill>;RANGEDRILL_DATA=${CMAKE_SOURCE_DIR}/data/handranks.enc;RANGEDRILL_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts/windows;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
 
 # Start-up under Wine as a ratio to the Linux build, interleaved in one run (README figure):

@@ -1,7 +1,5 @@
 #include "dialog.h"
 
-#include <SDL2/SDL_keycode.h>
-
 namespace launcher {
 namespace {
 
@@ -63,10 +61,6 @@ DialogLink DialogState::mouseDown(int x, int y) const {
 
 bool DialogState::mouseUpCloses(int x, int y) const {
     return close.contains(x, y);
-}
-
-bool keyClosesDialog(int sdlKeycode) {
-    return sdlKeycode == SDLK_ESCAPE || sdlKeycode == SDLK_RETURN || sdlKeycode == SDLK_KP_ENTER;
 }
 
 DialogState helpDialog(float a) {

@@ -53,8 +53,9 @@ inline constexpr DialogColumn current{335, 397};
 inline constexpr DialogColumn link{405, 480};
 }  // namespace updateColumns
 
-// Closing keys: Escape and Enter (either Return key).
-bool keyClosesDialog(int sdlKeycode);
+// Closing keys: Escape and Enter (either Return key), as key codes of the window system (SDL
+// on Linux, virtual keys on Windows).
+bool keyClosesDialog(int keycode);
 
 // The help dialog: "Help", 540A x 190A.
 DialogState helpDialog(float a);

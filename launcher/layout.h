@@ -4,6 +4,7 @@
 // here, so every rule can be checked without a display.
 
 #include <array>
+#include <string>
 
 namespace launcher {
 
@@ -103,6 +104,12 @@ struct MainWindowState {
     };
     // Launches a tile pressed and released inside it, opens help when released over the button.
     Release mouseUp(int x, int y);
+};
+
+// The two tiles' texts, calculator first.
+struct TileTexts {
+    std::string title[2] = {"Rangedock", "Rangedrill"};
+    std::string version[2] = {"v", "v"};
 };
 
 }  // namespace launcher

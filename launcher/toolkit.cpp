@@ -81,22 +81,6 @@ void strokeRoundedRect(cairo_t* cr, double x, double y, double w, double h, doub
     cairo_stroke(cr);
 }
 
-FontFamilies chooseFamilies(const std::vector<std::string>& families) {
-    FontFamilies chosen;
-    bool uiFound = false;
-    for (const std::string& family : families) {
-        if (!uiFound && family.starts_with("Inter")) {
-            chosen.ui = family;
-            uiFound = true;
-        }
-        if (!chosen.titleFound && family.find("Sora") != std::string::npos) {
-            chosen.title = family;
-            chosen.titleFound = true;
-        }
-    }
-    return chosen;
-}
-
 FontFamilies registerLauncherFonts(const std::string& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;

@@ -1,6 +1,6 @@
 #pragma once
-// The launcher's painting toolkit on Cairo and Pango: the colour roles, rounded rectangles, text
-// in a box, the help icon, images decoded from embedded PNG bytes, and the font families.
+// The launcher's painting toolkit on Cairo and Pango: rounded rectangles, text in a box, the help
+// icon, images decoded from embedded PNG bytes, and the font families registered for the process.
 
 #include <cairo.h>
 
@@ -9,44 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "colours.h"
+#include "font_choice.h"
+
 namespace launcher {
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The colours by role (8-bit, opaque unless drawn with an alpha).
-namespace colours {
-constexpr Rgb background{10, 10, 16};
-constexpr Rgb splashBackground{15, 14, 16};
-constexpr Rgb splashText{95, 95, 115};
-constexpr Rgb dialogTitleBar{14, 14, 22};
-constexpr Rgb dialogBorder{105, 55, 175};
-constexpr Rgb separator{105, 55, 175};  // title separator at alpha 160, footer at 80
-constexpr int titleSeparatorAlpha = 160;
-constexpr int footerSeparatorAlpha = 80;
-constexpr Rgb white{255, 255, 255};
-constexpr Rgb link{59, 130, 246};
-constexpr Rgb highlight{16, 185, 129};
-constexpr Rgb normalText{235, 235, 245};
-constexpr Rgb hoveredText{200, 160, 70};
-constexpr Rgb idleButtonText{172, 172, 192};
-constexpr Rgb buttonFill{26, 26, 40};
-constexpr Rgb buttonFillHovered{38, 38, 58};
-constexpr Rgb buttonBorder{140, 85, 210};
-constexpr int buttonBorderAlpha = 200;
-constexpr Rgb tileFill{22, 22, 36};
-constexpr Rgb tileFillHovered{32, 34, 52};
-constexpr Rgb tileFillPressed{14, 14, 24};
-constexpr Rgb tileBorder{105, 55, 175};
-constexpr Rgb tileBorderHovered{160, 90, 240};
-constexpr Rgb tileDivider{60, 60, 85};
-constexpr Rgb tileVersion{140, 85, 210};
-// The message boxes' icons: a disc in the colour of the kind with a white mark.
-constexpr Rgb errorIcon{220, 60, 60};
-constexpr Rgb warningIcon{230, 160, 40};
-constexpr Rgb informationIcon{59, 130, 246};
-}  // namespace colours
 
 void setColour(cairo_t* cr, Rgb colour, int alpha = 255);
 
@@ -54,19 +20,6 @@ void setColour(cairo_t* cr, Rgb colour, int alpha = 255);
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void fillRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void strokeRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r, double width);
-
-// The two families text is drawn in: the UI family (Inter) and the title family (an expanded
-// semibold face). Either falls back to the generic "sans-serif" when its face was not found
-// among the launcher's own font files.
-struct FontFamilies {
-    std::string ui = "sans-serif";
-    std::string title = "sans-serif";
-    bool titleFound = false;
-};
-
-// From the families of the launcher's fonts, in their order: the UI family is the first whose
-// name begins with "Inter", the title family the first whose name contains "Sora".
-FontFamilies chooseFamilies(const std::vector<std::string>& families);
 
 // Adds every font file in folder to this process's fonts only (nothing is installed for the user)
 // and chooses the families among them. Call before the first text is drawn.

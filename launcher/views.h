@@ -21,12 +21,6 @@ struct Resources {
     FontFamilies fonts;
 };
 
-// The two tiles' texts, calculator first.
-struct TileTexts {
-    std::string title[2] = {"Rangedock", "Rangedrill"};
-    std::string version[2] = {"v", "v"};
-};
-
 void paintSplash(cairo_t* cr, const Resources& res, int side, float s, int dots);
 
 void paintMainWindow(cairo_t* cr, const Resources& res, const MainWindowState& state,

@@ -15,8 +15,9 @@ target_compile_definitions(stb_image PUBLIC STBI_WINDOWS_UTF8)
 target_compile_options(stb_image PRIVATE -w)  # third-party code
 target_link_libraries(rangedrill_gui PUBLIC stb_image)
 
-# The program's icon as icon resource 101 (16, 32 and 48 pixels, the images the Linux build
-# embeds), packed into an icon file and compiled by windres with the version resource.
+# The program's manifest (DPI awareness, supported Windows versions), and its icon as icon
+# resource 101 (16, 32 and 48 pixels, the images the Linux build embeds) packed into an icon file,
+# compiled by windres with the version resource.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(RANGEDRILL_ICON_IMAGES
   ${CMAKE_SOURCE_DIR}/assets/icon/rangedrill_16.png
@@ -30,8 +31,13 @@ add_custom_command(OUTPUT ${RANGEDRILL_ICO}
   DEPENDS ${RANGEDRILL_ICON_IMAGES} ${CMAKE_CURRENT_LIST_DIR}/pack_icon.py
   COMMENT "Packing the program icon"
   VERBATIM)
+set(RANGEDRILL_MANIFEST ${CMAKE_BINARY_DIR}/generated/rangedrill.exe.manifest)
+set(MANIFEST_NAME Rangedrill)
+set(MANIFEST_DESCRIPTION "Rangedrill, the PLO6 preflop trainer")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/program.manifest.in ${RANGEDRILL_MANIFEST} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/rangedrill.rc.in ${RANGEDRILL_RC} @ONLY)
-set_source_files_properties(${RANGEDRILL_RC} PROPERTIES OBJECT_DEPENDS ${RANGEDRILL_ICO})
+set_source_files_properties(${RANGEDRILL_RC} PROPERTIES
+  OBJECT_DEPENDS "${RANGEDRILL_ICO};${RANGEDRILL_MANIFEST}")
 
 function(rangedrill_windows_program)
   target_sources(rangedrill PRIVATE ${RANGEDRILL_RC})

@@ -1,6 +1,5 @@
-// The modal dialogs' geometry and rules: Close button, links, closing keys.
+// The modal dialogs' geometry and rules: Close button and links.
 
-#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "dialog.h"
@@ -57,14 +56,6 @@ TEST(DialogTest, LinksAndCloseButton) {
     EXPECT_FALSE(same.mouseMove(410, 120));
     EXPECT_FALSE(same.handCursor());
     EXPECT_EQ(same.mouseDown(300, 160), DialogLink::DownloadPage);
-}
-
-TEST(DialogTest, EscapeAndEnterClose) {
-    EXPECT_TRUE(keyClosesDialog(SDLK_ESCAPE));
-    EXPECT_TRUE(keyClosesDialog(SDLK_RETURN));
-    EXPECT_TRUE(keyClosesDialog(SDLK_KP_ENTER));
-    EXPECT_FALSE(keyClosesDialog(SDLK_SPACE));
-    EXPECT_FALSE(keyClosesDialog(SDLK_q));
 }
 
 }  // namespace
