@@ -94,6 +94,9 @@ set(windows_launcher_env "")
 if(TARGET BWTrainer)
   set(windows_launcher_env "LAUNCHER_BIN=$<TARGET_FILE:BWTrainer>;LAUNCHER_FONTS=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts;")
 endif()
+# The installer the Windows build makes (installer/CMakeLists.txt).
+string(APPEND windows_launcher_env
+       "RANGEDRILL_WINDOWS_SETUP=${RANGEDRILL_WINDOWS_DIR}/rangedrill-${PROJECT_VERSION}-setup.exe;")
 file(GLOB windows_e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/test_*.py)
 foreach(script ${windows_e2e_tests})
   get_filename_component(name ${script} NAME_WE)

@@ -5,8 +5,9 @@
 
 #include <windows.h>
 // After windows.h, which these need:
-#include <gdiplus.h>
 #include <objidl.h>
+// After objidl.h (IStream), which GDI+ needs:
+#include <gdiplus.h>
 #include <shlwapi.h>
 #include <windowsx.h>
 

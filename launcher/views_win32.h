@@ -5,8 +5,9 @@
 
 #include <windows.h>
 // After windows.h, which they need:
-#include <gdiplus.h>
 #include <objidl.h>
+// After objidl.h (IStream), which GDI+ needs:
+#include <gdiplus.h>
 
 #include <memory>
 #include <string>

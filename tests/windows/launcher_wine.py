@@ -165,10 +165,10 @@ class LauncherWineSession(wine.WineSession):
             env.pop(key, None)
         return env
 
-    def write_settings(self, **overrides):
+    def write_settings(self, folder=None, **overrides):
         values = {"probe_url": self.server.url + "/", "version_service": self.server.url}
         values.update(overrides)
-        with open(os.path.join(self.tree, "BWTrainer.conf"), "w") as f:
+        with open(os.path.join(folder or self.tree, "BWTrainer.conf"), "w") as f:
             f.write("# written by the test\n")
             for key, value in values.items():
                 f.write(f"{key} = {value}\n")
@@ -178,8 +178,8 @@ class LauncherWineSession(wine.WineSession):
             with open(os.path.join(self.tree, name), "w") as f:
                 f.write(content)
 
-    def start_launcher(self, label="launcher"):
-        launcher = WineLauncher(self, label)
+    def start_launcher(self, label="launcher", folder=None):
+        launcher = WineLauncher(self, label, folder or self.tree)
         self.launchers.append(launcher)
         return launcher
 
@@ -195,10 +195,10 @@ class LauncherWineSession(wine.WineSession):
 
 
 class WineLauncher(le.Launcher):
-    """BWTrainer.exe started by Wine in the tree (its working folder, where "p", "c" and "t"
-    are); the waits are the Linux launcher harness's."""
+    """BWTrainer.exe started by Wine in its folder (also its working folder, where "p", "c" and
+    "t" are); the waits are the Linux launcher harness's."""
 
-    def __init__(self, session, label):
+    def __init__(self, session, label, folder):
         self.session = session
         self.label = label
         self.title = MAIN_TITLE_PREFIX
@@ -206,8 +206,8 @@ class WineLauncher(le.Launcher):
         self.stderr_path = os.path.join(session.artifacts, f"{label}.stderr")
         self.stderr_file = open(self.stderr_path, "w")
         self.report = e2e.Report(self.stderr_path)
-        self.proc = subprocess.Popen([session.wine, os.path.join(session.tree, "BWTrainer.exe")],
-                                     env=session.env(), cwd=session.tree,
+        self.proc = subprocess.Popen([session.wine, os.path.join(folder, "BWTrainer.exe")],
+                                     env=session.env(), cwd=folder,
                                      stdout=subprocess.DEVNULL, stderr=self.stderr_file)
         self.started = time.monotonic()
 
