@@ -1,9 +1,9 @@
 """BWTrainer.exe under Wine: offline (nothing listening, or a server whose certificate no trusted
 CA signed) it shows only the "No Connection" message and exits with 1; against the local HTTPS
 server whose CA the prefix trusts it shows the splash, the main window (pictured beside the
-Linux launcher's at the same scale) and, for a newer trainer, the update dialog; the trainer tile
-starts rangedrill\\rangedrill.exe once; a second launcher exits with 0; a version service that
-redirects to plain http gets no answer through."""
+Linux launcher's at the same scale) and, for a newer trainer, the update dialog, whose Download
+leads to the installer; the trainer tile starts rangedrill\\rangedrill.exe once; a second
+launcher exits with 0; a version service that redirects to plain http gets no answer through."""
 
 import os
 import subprocess
@@ -12,6 +12,8 @@ import launcher_wine as lw
 from launcher_wine import check, e2e, le
 
 CUSTOMER_ID = "0e7d3b94-52af-4c18-9d6e-b1a84f2c07d5"  # the built-in setting
+INSTALLER = "rangedrill-3.1.2-setup.exe"
+INSTALLER_URL = "https://content.brasswick.example/wp-content/uploads/" + INSTALLER
 
 
 def offline(s, label, probe):
@@ -53,7 +55,7 @@ def linux_main_window(s):
 
 
 def test():
-    with lw.LauncherWineSession("windows_launcher", answer=lw.release_answer("3.1.2")) as s:
+    with lw.LauncherWineSession("windows_launcher", answer=lw.release_answer("3.1.2", link=INSTALLER)) as s:
         rogue = lw.Server(s.certs.rogue)
         try:
             offline(s, "offline_nothing_listening", f"https://localhost:{le.free_port()}/")
@@ -90,12 +92,20 @@ def test():
               f"no version request as designed: {s.server.requests}")
         check(("HEAD", "/", "ConnCheck/1.0") in s.server.requests,
               f"no probe as designed: {s.server.requests}")
-        dx, dy = wx + (620 - 500) // 2, wy + (330 - 260) // 2
+        dialog = s.wait_window(lambda w: (w[4], w[5]) == (500, 260), "the update dialog", 10,
+                               launcher)
+        dx, dy = dialog[2], dialog[3]
         check(e2e.wait_until(lambda: s.count(le.HIGHLIGHT, (dx + 180, dy + 105, dx + 330,
                                                              dy + 135), 40) > 40, 10),
               "the latest version is not drawn in the highlight colour")
         s.screenshot("update_dialog")
-        s.xdotool("key", "Escape")
+        # Its Download leads to the installer under the content server's uploads.
+        s.click(dx + 430, dy + 120)
+        text = launcher.wait_line(INSTALLER_URL, 20)
+        if "the shell could not open" in text:
+            launcher.answer_message("Info")
+        launcher.answer_message("Warning")
+        s.click(dx + 250, dy + 228)  # Close
         launcher.wait_line(f"dialog closed: {lw.UPDATE_TITLE}")
 
         # The trainer tile, released over it, starts the trainer; again while it runs, nothing.
@@ -105,6 +115,7 @@ def test():
         launcher.wait_line("launched ", 20)
         check(program in launcher.stderr(), launcher.stderr())
         trainer = s.wait_titled(e2e.WINDOW_TITLE, 120, launcher)
+        launcher.wait_line("loaded-frame-ms=", 120)  # the trainer's own report, on our stderr
         s.screenshot("trainer_started")
         s.xdotool("windowraise", str(window.id))
         s.click(*tile)
