@@ -63,9 +63,13 @@ foreach(area system poker progress persistence training platform launcher_rules)
   string(REGEX REPLACE "_rules$" "" name ${area})
   add_test(NAME windows.unit.${name}
     COMMAND ${RANGEDRILL_WINE} ${RANGEDRILL_WINDOWS_DIR}/bin/test_${area}.exe)
+  set(env ${RANGEDRILL_WINE_ENV})
+  if(area STREQUAL "system")
+    list(APPEND env "TZ=Asia/Kathmandu")  # local time in a fixed zone (UTC+5:45)
+  endif()
   set_tests_properties(windows.unit.${name} PROPERTIES
     FIXTURES_REQUIRED wine TIMEOUT 600 LABELS windows
-    ENVIRONMENT "${RANGEDRILL_WINE_ENV}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+    ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 endforeach()
 
 # The Windows package, laid out by cmake --install of the Windows build, and the end-to-end tests
