@@ -1,10 +1,13 @@
 // The Windows side of the durable write against the real condition the copy fallback exists
-// for: another program holding the target open, which makes MoveFileExW refuse to replace it.
+// for: another program holding the target open, which makes MoveFileExW refuse to replace it;
+// and the replace of an existing file being one step, never a removal followed by a rename.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
+#include "persistence/file_ops.h"
 #include "persistence/hand_history_store.h"
 #include "persistence/save_status.h"
 #include "persistence/user_data.h"
@@ -119,6 +122,27 @@ TEST(AtomicWriteWindows, AHistoryHeldOpenByAnotherProgramStaysPendingAndIsSaidUn
     HandHistoryStore onDisk(store);
     ASSERT_TRUE(onDisk.loadHistory());
     EXPECT_EQ(onDisk.records.size(), 12u) << "no hand was dropped";
+}
+
+// A replace that cannot happen (the new file held open by a program that does not let it be
+// renamed) leaves the existing target whole: a replace made of a removal and a rename would have
+// removed it first.
+TEST(AtomicWriteWindows, AReplaceThatCannotHappenLeavesTheExistingTargetWhole) {
+    TempFolder dir;
+    std::string target = dir.path() + "/Jörg/progress.dat";
+    std::filesystem::create_directories(pathFromUtf8(dir.path() + "/Jörg"));
+    testing::writeFile(target, "old content\n");
+    testing::writeFile(target + ".tmp", "new content\n");
+    FileOps& ops = systemFileOps();
+    {
+        HeldOpen holder(target + ".tmp", FILE_SHARE_READ);
+        ASSERT_TRUE(holder.valid());
+        EXPECT_EQ(ops.rename((target + ".tmp").c_str(), target.c_str()), -1);
+        EXPECT_EQ(testing::readFile(target), "old content\n");
+    }
+    EXPECT_EQ(ops.rename((target + ".tmp").c_str(), target.c_str()), 0);
+    EXPECT_EQ(testing::readFile(target), "new content\n");
+    EXPECT_FALSE(testing::exists(target + ".tmp"));
 }
 
 }  // namespace
