@@ -53,9 +53,10 @@ std::int64_t minutesOf(const SYSTEMTIME& t) {
 // gave UTC.
 bool localTime(std::time_t time, std::tm& out) {
     SYSTEMTIME utc, local;
-    DYNAMIC_TIME_ZONE_INFORMATION zone{};
-    if (!toSystemTime(time, utc) || GetDynamicTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID ||
-        !SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local)) {
+    TIME_ZONE_INFORMATION zone{};
+    // A null zone is the system's current one, with its daylight-saving dates for that year.
+    if (!toSystemTime(time, utc) || GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
         return false;
     }
     const std::int64_t offset = minutesOf(local) - minutesOf(utc);
