@@ -156,7 +156,11 @@ class LauncherWineSession(wine.WineSession):
         for launcher in self.launchers:
             launcher.kill()
         self.server.stop()
-        return super().__exit__(*exc)
+        result = super().__exit__(*exc)
+        # The host's bundle again (the bundle mounted over it is removed with the session).
+        subprocess.run(["umount", HOST_BUNDLE], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        return result
 
     def env(self):
         env = super().env()
