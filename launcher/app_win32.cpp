@@ -11,6 +11,7 @@
 #include <shlwapi.h>
 #include <windowsx.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -25,8 +26,10 @@
 #include "http.h"
 #include "layout.h"
 #include "links.h"
+#include "modal_rules.h"
 #include "platform.h"
 #include "settings.h"
+#include "text_rules.h"
 #include "update_check.h"
 #include "views_win32.h"
 #include "win32_text.h"
@@ -61,7 +64,8 @@ constexpr const char* installWarningText =
     "installation, then run the installer again.";
 
 void report(const std::string& line) {
-    std::fprintf(stderr, "BWTrainer: %s\n", line.c_str());
+    // Texts from outside (answers, version files) never break or reverse the log's lines.
+    std::fprintf(stderr, "BWTrainer: %s\n", logEscaped(line).c_str());
     std::fflush(stderr);
 }
 
@@ -216,6 +220,10 @@ class LauncherApp {
     std::optional<DialogState> dialog_;
     bool modalOpen_ = false;
     bool mainShown_ = false;
+    // Presses on the main window and on the dialog, held back while something covers them and
+    // for a double-click time after it closed.
+    PressGate mainGate_{GetDoubleClickTime()};
+    PressGate dialogGate_{GetDoubleClickTime()};
     bool fading_ = false;
 
     std::mutex updateMutex_;
@@ -413,7 +421,7 @@ void LauncherApp::createMainWindow() {
     AdjustWindowRectExForDpi(&frame, style, FALSE, 0, GetDpiForWindow(splash_));
     int w = frame.right - frame.left, h = frame.bottom - frame.top;
     int mw = monitor_.right - monitor_.left, mh = monitor_.bottom - monitor_.top;
-    std::wstring title = wideFromUtf8("Brasswick Rangedrill v" + launcherVersion_);
+    std::wstring title = wideFromUtf8("Brasswick Rangedrill v" + displayText(launcherVersion_));
     main_ = CreateWindowExW(WS_EX_APPWINDOW, mainClass, title.c_str(), style,
                             monitor_.left + (mw - w) / 2, monitor_.top + (mh - h) / 2, w, h,
                             nullptr, nullptr, instance_, nullptr);
@@ -503,6 +511,7 @@ LRESULT LauncherApp::mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             }
             break;
         case WM_LBUTTONDOWN:
+            if (!mainGate_.press(static_cast<std::uint32_t>(GetMessageTime()))) return 0;
             if (mainState_->mouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
                 SetCapture(hwnd);
                 InvalidateRect(hwnd, nullptr, FALSE);
@@ -510,6 +519,7 @@ LRESULT LauncherApp::mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_LBUTTONUP: {
             if (GetCapture() == hwnd) ReleaseCapture();
+            if (!mainGate_.release()) return 0;
             MainWindowState::Release release =
                 mainState_->mouseUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (release.repaint) InvalidateRect(hwnd, nullptr, FALSE);
@@ -576,10 +586,13 @@ LRESULT LauncherApp::modalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             }
             break;
         case WM_LBUTTONDOWN:
-            if (dialog_) openLink(dialog_->mouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+            if (dialogGate_.press(static_cast<std::uint32_t>(GetMessageTime())) && dialog_) {
+                openLink(dialog_->mouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+            }
             return 0;
         case WM_LBUTTONUP:
-            if (dialog_ && dialog_->mouseUpCloses(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+            if (dialogGate_.release() && dialog_ &&
+                dialog_->mouseUpCloses(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
                 DestroyWindow(hwnd);
             }
             return 0;
@@ -601,21 +614,32 @@ LRESULT LauncherApp::modalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 void LauncherApp::openDialog(DialogState state) {
     if (dialog_ || main_ == nullptr) return;  // one dialog at a time
     dialog_ = std::move(state);
+    // Centred over the main window, whole on the work area of its monitor.
     RECT owner{};
     GetWindowRect(main_, &owner);
-    int w = dialog_->width, h = dialog_->height;
-    int x = owner.left + ((owner.right - owner.left) - w) / 2;
-    int y = owner.top + ((owner.bottom - owner.top) - h) / 2;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(main_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    Rect place = placeOver(Rect{owner.left, owner.top, owner.right, owner.bottom}, dialog_->width,
+                           dialog_->height, Rect{work.left, work.top, work.right, work.bottom});
     std::wstring title = wideFromUtf8(dialog_->title);
     modalOpen_ = true;
-    dialogWindow_ =
-        CreateWindowExW(WS_EX_TOOLWINDOW, modalClass, title.c_str(), WS_POPUP | WS_VISIBLE, x, y, w,
-                        h, main_, nullptr, instance_, nullptr);
+    dialogWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, modalClass, title.c_str(),
+                                    WS_POPUP | WS_VISIBLE, place.left, place.top, place.width(),
+                                    place.height(), main_, nullptr, instance_, nullptr);
     if (dialogWindow_ == nullptr) {
         modalOpen_ = false;
         dialog_.reset();
         return;
     }
+    dialogGate_ = PressGate(GetDoubleClickTime());
+    mainGate_.covered();
+    // A tile held down when the dialog appears is let go without launching.
+    if (mainState_->fade.finished && mainState_->mouseUp(-1, -1).repaint) {
+        InvalidateRect(main_, nullptr, FALSE);
+    }
+    if (GetCapture() == main_) ReleaseCapture();
     EnableWindow(main_, FALSE);
     SetForegroundWindow(dialogWindow_);
     SetFocus(dialogWindow_);
@@ -652,6 +676,7 @@ void LauncherApp::openDialog(DialogState state) {
     dialogWindow_ = nullptr;
     std::string closed = dialog_->title;
     dialog_.reset();
+    mainGate_.uncovered(GetTickCount());
     SetForegroundWindow(main_);
     InvalidateRect(main_, nullptr, FALSE);
     report("dialog closed: " + closed);
@@ -699,7 +724,11 @@ void LauncherApp::openLink(DialogLink link) {
 void LauncherApp::showMessage(HWND owner, UINT flags, const char* title, const std::string& text) {
     // The windows show their latest state first (a tile just released no longer looks pressed).
     if (main_ != nullptr && mainShown_) UpdateWindow(main_);
+    mainGate_.covered();
+    dialogGate_.covered();
     MessageBoxW(owner, wideFromUtf8(text).c_str(), wideFromUtf8(title).c_str(), flags);
+    mainGate_.uncovered(GetTickCount());
+    dialogGate_.uncovered(GetTickCount());
     // Clicks and keys given to the launcher's windows while the box was up are dropped: they were
     // meant for windows the box made unusable.
     MSG msg;

@@ -12,6 +12,7 @@
 
 #include "http.h"
 #include "release.h"
+#include "text_rules.h"
 #include "win32_text.h"
 
 namespace launcher {
@@ -108,6 +109,31 @@ bool isRedirect(DWORD status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The request with its redirects followed (at most 5), each only to https: one to anything else
+// ends it before anything is sent there. Nothing on failure or when stop becomes true.
+std::optional<Response> sendFollowing(HINTERNET session, HttpsTarget target, const wchar_t* verb,
+                                      const std::atomic<bool>* stop) {
+    for (int hops = 0; hops <= 5; ++hops) {
+        if (stop != nullptr && *stop) return std::nullopt;
+        std::optional<Response> response = send(session, target, verb);
+        if (!response || !isRedirect(response->status)) return response;
+        std::wstring location = locationOf(response->request.get());
+        if (!location.empty() && location.front() == L'/' &&
+            (location.size() < 2 || location[1] != L'/')) {
+            target.path = location;  // same host and port
+            continue;
+        }
+        std::optional<HttpsTarget> next = httpsTarget(location);
+        if (!next) {
+            std::fprintf(stderr, "BWTrainer: redirect refused (not https): %s\n",
+                         logEscaped(utf8FromWide(location)).c_str());
+            return std::nullopt;
+        }
+        target = std::move(*next);
+    }
+    return std::nullopt;  // too many redirects
+}
+
 }  // namespace
 
 bool initHttp() {
@@ -124,8 +150,8 @@ bool probeConnection(const LauncherSettings& settings) {
     if (!session) return false;
     tightenSecurity(session.get());
     WinHttpSetTimeouts(session.get(), 5000, 5000, 5000, 5000);
-    // Any response will do: its status is not examined.
-    return send(session.get(), *target, L"HEAD").has_value();
+    // Any response will do (its status is not examined), after redirects over https only.
+    return sendFollowing(session.get(), *target, L"HEAD", nullptr).has_value();
 }
 
 std::optional<std::string> fetchVersionAnswer(const LauncherSettings& settings,
@@ -141,44 +167,23 @@ std::optional<std::string> fetchVersionAnswer(const LauncherSettings& settings,
     tightenSecurity(session.get());
     WinHttpSetTimeouts(session.get(), 10000, 10000, 30000, 30000);
 
-    for (int hops = 0; hops <= 5 && !stop; ++hops) {
-        std::optional<Response> response = send(session.get(), *target, L"GET");
-        if (!response) return std::nullopt;
-        if (isRedirect(response->status)) {
-            std::wstring location = locationOf(response->request.get());
-            if (!location.empty() && location.front() == L'/' &&
-                (location.size() < 2 || location[1] != L'/')) {
-                target->path = location;  // same host and port
-                continue;
-            }
-            std::optional<HttpsTarget> next = httpsTarget(location);
-            if (!next) {
-                std::fprintf(stderr, "BWTrainer: redirect refused (not https): %s\n",
-                             utf8FromWide(location).c_str());
-                return std::nullopt;
-            }
-            target = std::move(next);
-            continue;
+    std::optional<Response> response = sendFollowing(session.get(), *target, L"GET", &stop);
+    if (!response) return std::nullopt;
+    std::string body;
+    for (;;) {
+        if (stop) return std::nullopt;
+        DWORD available = 0;
+        if (!WinHttpQueryDataAvailable(response->request.get(), &available)) return std::nullopt;
+        if (available == 0) return body;
+        if (body.size() + available > maxAnswerBytes) return std::nullopt;
+        std::size_t start = body.size();
+        body.resize(start + available);
+        DWORD read = 0;
+        if (!WinHttpReadData(response->request.get(), body.data() + start, available, &read)) {
+            return std::nullopt;
         }
-        std::string body;
-        for (;;) {
-            if (stop) return std::nullopt;
-            DWORD available = 0;
-            if (!WinHttpQueryDataAvailable(response->request.get(), &available)) {
-                return std::nullopt;
-            }
-            if (available == 0) return body;
-            if (body.size() + available > maxAnswerBytes) return std::nullopt;
-            std::size_t start = body.size();
-            body.resize(start + available);
-            DWORD read = 0;
-            if (!WinHttpReadData(response->request.get(), body.data() + start, available, &read)) {
-                return std::nullopt;
-            }
-            body.resize(start + read);
-        }
+        body.resize(start + read);
     }
-    return std::nullopt;  // too many redirects
 }
 
 }  // namespace launcher

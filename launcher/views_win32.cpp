@@ -5,6 +5,7 @@
 #include <string>
 
 #include "colours.h"
+#include "text_rules.h"
 #include "win32_text.h"
 
 namespace launcher {
@@ -88,17 +89,10 @@ std::unique_ptr<StringFormat> textFormat() {
     return std::make_unique<StringFormat>();
 }
 
-// Text stays on its one line: control characters (line breaks, tabs, NUL ...) become spaces.
-std::wstring oneLine(const std::string& text) {
-    std::wstring wide = wideFromUtf8(text);
-    for (wchar_t& c : wide) {
-        if (c < 0x20 || c == 0x7f) c = L' ';
-    }
-    return wide;
-}
-
-// One line of text in the box (x, y, w, h), clipped to it and cut with an ellipsis where it is
-// too long: at the start or centred horizontally, at the top or centred vertically.
+// One line of text in the box (x, y, w, h): at the start or centred horizontally, at the top or
+// centred vertically. The text is first made fit for display (control characters as visible
+// marks, direction overrides dropped) and cut with an ellipsis to the box's width, by the rules
+// both launchers share.
 void drawText(Graphics& g, const Win32Resources& res, const std::string& text, const Style& style,
               Color c, float x, float y, float w, float h, Align horizontal, Align vertical) {
     if (w <= 0 || h <= 0) return;
@@ -109,29 +103,41 @@ void drawText(Graphics& g, const Win32Resources& res, const std::string& text, c
     int fontStyle = style.gdiStyle & ~FontStyleUnderline;
     Font font(family.get(), style.px, fontStyle, UnitPixel);
     std::unique_ptr<StringFormat> format = textFormat();
-    format->SetFormatFlags(StringFormatFlagsNoWrap | StringFormatFlagsMeasureTrailingSpaces);
-    format->SetTrimming(StringTrimmingEllipsisCharacter);
-    format->SetAlignment(horizontal == Align::Centre ? StringAlignmentCenter : StringAlignmentNear);
+    format->SetFormatFlags(StringFormatFlagsNoWrap | StringFormatFlagsMeasureTrailingSpaces |
+                           StringFormatFlagsNoClip);
+    format->SetTrimming(StringTrimmingNone);
+    auto width = [&](std::string_view part) {
+        std::wstring wide = wideFromUtf8(part);
+        RectF laidOut;
+        g.MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &font, PointF(0, 0),
+                        format.get(), &laidOut);
+        // GDI+ measures a line up to a pixel wider than its glyphs' advances (Pango, which the
+        // Linux launcher measures with, does not): a text that fits there fits here too.
+        return std::max(0.0, static_cast<double>(laidOut.Width) - 1.0);
+    };
+    std::string fitted = fitWithEllipsis(displayText(text), w, width);
+    if (fitted.empty()) return;
+    std::wstring line = wideFromUtf8(fitted);
+    // The line is placed by its own width; the box it is drawn in is wider than that, as GDI+
+    // leaves out a last glyph that does not fit its box whole (the cut is the rules' already).
+    float lineWidth = static_cast<float>(width(fitted));
+    float left = horizontal == Align::Centre ? x + (w - lineWidth) / 2 : x;
+    format->SetAlignment(StringAlignmentNear);
     format->SetLineAlignment(vertical == Align::Centre ? StringAlignmentCenter
                                                        : StringAlignmentNear);
     SolidBrush brush(c);
-    std::wstring line = oneLine(text);
-    RectF box(x, y, w, h);
+    RectF box(left, y, lineWidth + 2 * style.px, h);
     g.DrawString(line.c_str(), static_cast<INT>(line.size()), &font, box, format.get(), &brush);
     if ((style.gdiStyle & FontStyleUnderline) != 0) {
-        RectF laidOut;
-        g.MeasureString(line.c_str(), static_cast<INT>(line.size()), &font, box, format.get(),
-                        &laidOut);
         // The line box's top as the format placed it, then its baseline.
         float em = static_cast<float>(family->GetEmHeight(fontStyle));
         float unit = em > 0 ? style.px / em : 0;
         float ascent = unit * static_cast<float>(family->GetCellAscent(fontStyle));
         float lineHeight = unit * static_cast<float>(family->GetLineSpacing(fontStyle));
         float top = vertical == Align::Centre ? y + (h - lineHeight) / 2 : y;
-        float left = horizontal == Align::Centre ? x + (w - laidOut.Width) / 2 : x;
         float thickness = std::max(1.0f, std::round(style.px / 14));
         g.FillRectangle(&brush, left, std::round(top + ascent + style.px * 0.12f),
-                        std::min(laidOut.Width, w), thickness);
+                        std::min(lineWidth, w), thickness);
     }
 }
 
@@ -204,13 +210,6 @@ void paintTile(Graphics& g, const Win32Resources& res, const Rect& rect, Image* 
              Align::Centre, Align::Centre);
 }
 
-// Text vertically centred in the 52A band starting at y.
-void bandText(Graphics& g, const Win32Resources& res, const DialogState& d, const std::string& text,
-              const Style& style, Rgb c, float x, float y) {
-    drawText(g, res, text, style, colour(c), x * d.a, y * d.a, d.width - x * d.a - 2 * d.a,
-             52 * d.a, Align::Start, Align::Centre);
-}
-
 void paintHelpContent(Graphics& g, const Win32Resources& res, const DialogState& d,
                       const std::string& supportEmail) {
     float a = d.a;
@@ -232,26 +231,30 @@ void paintUpdateContent(Graphics& g, const Win32Resources& res, const DialogStat
     Style regular{res.families.ui, 14 * a, FontStyleRegular};
     Style link{res.families.ui, 14 * a, FontStyleBold | FontStyleUnderline};
     const ProductRelease& r = d.release;
-    // Each column ends where the next begins, so a long value is cut rather than drawn over it.
-    auto cell = [&](const std::string& text, const Style& style, Rgb c, float x, float next,
+    // Text vertically centred in the 52A band starting at y, from left to right (units of A).
+    auto band = [&](const std::string& text, const Style& style, Rgb c, float left, float right,
                     float y) {
-        drawText(g, res, text, style, colour(c), x * a, y * a, (next - x - 6) * a, 52 * a,
+        drawText(g, res, text, style, colour(c), left * a, y * a, (right - left) * a, 52 * a,
                  Align::Start, Align::Centre);
     };
-    cell("Product", bold, colours::white, 22, 180, 60);
-    cell("Latest version", bold, colours::white, 180, 335, 60);
-    cell("Current", bold, colours::white, 335, 405, 60);
-    cell("Update?", bold, colours::white, 405, 500, 60);
+    auto column = [&](const std::string& text, const Style& style, Rgb c, const DialogColumn& col,
+                      float y) { band(text, style, c, col.left, col.right, y); };
+    namespace col = updateColumns;
+    column("Product", bold, colours::white, col::product, 60);
+    column("Latest version", bold, colours::white, col::latest, 60);
+    column("Current", bold, colours::white, col::current, 60);
+    column("Update?", bold, colours::white, col::link, 60);
 
-    cell(r.displayName, regular, colours::white, 22, 180, 95);
-    cell(r.latestVersion + " (" + r.date + ")", regular,
-         r.updateAvailable ? colours::highlight : colours::white, 180, 335, 95);
-    cell(r.installedVersion, regular, colours::white, 335, 405, 95);
-    if (r.updateAvailable) cell("Download", link, colours::link, 405, 500, 94);
+    // Every text of the answer stays in its column (drawText: display text, ellipsis).
+    column(r.displayName, regular, colours::white, col::product, 95);
+    column(r.latestVersion + " (" + r.date + ")", regular,
+           r.updateAvailable ? colours::highlight : colours::white, col::latest, 95);
+    column(r.installedVersion, regular, colours::white, col::current, 95);
+    if (r.updateAvailable) column("Download", link, colours::link, col::link, 94);
 
-    bandText(g, res, d, "Or download the latest software on our", regular, colours::white, 22, 140);
-    bandText(g, res, d, "Download", link, colours::link, 286, 140);
-    bandText(g, res, d, "page.", regular, colours::white, 360, 140);
+    band("Or download the latest software on our", regular, colours::white, 22, 284, 140);
+    band("Download", link, colours::link, 286, 358, 140);
+    band("page.", regular, colours::white, 360, 480, 140);
 }
 
 }  // namespace

@@ -107,9 +107,11 @@ def test():
         launcher.answer_message("Warning")
         s.click(dx + 250, dy + 228)  # Close
         launcher.wait_line(f"dialog closed: {lw.UPDATE_TITLE}")
+        launcher.wait_after_cover()  # a press just after a dialog closed is not the main window's
 
         # The trainer tile, released over it, starts the trainer; again while it runs, nothing.
-        program = os.path.join("rangedrill", "rangedrill.exe").replace("/", "\\")
+        # The log escapes a backslash as two.
+        program = "\\\\".join(("rangedrill", "rangedrill.exe"))
         tile = (wx + 340 + 94, wy + 42 + 100)
         s.click(*tile)
         launcher.wait_line("launched ", 20)
