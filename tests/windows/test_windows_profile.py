@@ -13,7 +13,7 @@ from wine import check, e2e
 
 USER = "Zoë Müller"
 LOGO_LIGHT = (220, 196, 248)  # the light parts of the logo mark at the header's left end
-LOGO_BOX = (10, 20, 52, 60)
+LOGO_BOX = (10, 20, 52, 60)  # in the window's client area
 
 
 class ProfileSession(wine.WineSession):
@@ -29,8 +29,10 @@ class ProfileSession(wine.WineSession):
         return env
 
 
-def logo_drawn(s):
-    return s.grab(200, 100).count_colour(LOGO_LIGHT, LOGO_BOX, tolerance=40) > 40
+def logo_drawn(s, trainer):
+    x, y = trainer.window_position()
+    box = (x + LOGO_BOX[0], y + LOGO_BOX[1], x + LOGO_BOX[2], y + LOGO_BOX[3])
+    return s.grab(x + 200, y + 100).count_colour(LOGO_LIGHT, box, tolerance=40) > 40
 
 
 def test():
@@ -42,7 +44,7 @@ def test():
         trainer = s.start(label="first", binary=exe)
         trainer.wait_window()
         trainer.wait_loaded()
-        check(e2e.wait_until(lambda: logo_drawn(s), 10),
+        check(e2e.wait_until(lambda: logo_drawn(s, trainer), 10),
               "the header's logo was not drawn: the images beside the program were not read "
               "from a folder whose name is not ASCII")
         s.screenshot("first")
