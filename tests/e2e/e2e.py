@@ -7,9 +7,11 @@ left running, and trainers of other test runs on the machine do not count as "an
 and kills whatever is still alive when the session ends.
 
 Nothing here waits a fixed time. The trainer runs with RANGEDRILL_STARTUP_REPORT set and reports
-every frame it swaps and every answer it takes on stderr (see trainer/app/startup_report.h); the
-harness waits for those states: a key or a click taken in, an answer counted, a window size,
-two further frames for the screen to show it. The deadlines are long enough for the software
+every frame it swaps, every answer it takes and every pause of its drawing on stderr (see
+trainer/app/startup_report.h); the harness waits for those states: a key or a click taken in, an
+answer counted, a window size, then the trainer idle (or two further frames while something on
+screen moves) for the screen to show it. The trainer draws only when something changes, so a
+wait for "the next frame" is a wait for a state instead. The deadlines are long enough for the software
 renderer on a busy two-core machine and cost nothing when the machine is quick.
 
 Configuration (set by tests/e2e/CMakeLists.txt):
@@ -310,7 +312,8 @@ class Screenshot:
 # ---- What a program reports --------------------------------------------------------------------
 
 REPORT_PREFIXES = ("rangedrill-startup:", "rangedrill-frame:", "rangedrill-answer:",
-                   "rangedrill-window:", "rangedrill-windows:", "rangedrill-restore:")
+                   "rangedrill-window:", "rangedrill-windows:", "rangedrill-restore:",
+                   "rangedrill-idle:")
 
 
 class Frame:
@@ -335,6 +338,21 @@ class Frame:
                 f"mouse={self.mouse}")
 
 
+class Idle:
+    """One "rangedrill-idle:" line: after frame n nothing needed a further frame, and frame n is
+    on the screen. wake_ms: when a deadline draws the next frame (None: only input will)."""
+
+    def __init__(self, fields):
+        self.n = int(fields["n"])
+        self.ms = float(fields["ms"])
+        wake = float(fields["wake-ms"])
+        self.wake_ms = None if wake < 0 else wake
+
+    def __repr__(self):
+        wake = "no deadline" if self.wake_ms is None else f"wake in {self.wake_ms:.0f} ms"
+        return f"idle after frame {self.n} at {self.ms:.0f} ms, {wake}"
+
+
 def parse_fields(line, prefix):
     return dict(item.split("=", 1) for item in line[len(prefix):].split() if "=" in item)
 
@@ -349,6 +367,7 @@ class Report:
         self.text = ""
         self.frames = []
         self.answers = []  # dicts of the "rangedrill-answer:" lines
+        self.idles = []  # Idle of the "rangedrill-idle:" lines
         self.messages = []  # every other line: what a user would see on the terminal
 
     def update(self):
@@ -369,6 +388,8 @@ class Report:
                 self.frames.append(Frame(parse_fields(line, "rangedrill-frame:")))
             elif line.startswith("rangedrill-answer:"):
                 self.answers.append(parse_fields(line, "rangedrill-answer:"))
+            elif line.startswith("rangedrill-idle:"):
+                self.idles.append(Idle(parse_fields(line, "rangedrill-idle:")))
             elif not line.startswith(REPORT_PREFIXES):
                 self.messages.append(line)
 
@@ -461,11 +482,11 @@ class Session:
             env["RANGEDRILL_HOLD_LOADER"] = self.hold_loader
         return env
 
-    def start(self, *args, label="trainer", binary=None, title=WINDOW_TITLE):
+    def start(self, *args, label="trainer", binary=None, title=WINDOW_TITLE, env=None):
         """Starts the trainer (or another program of ours that reports the same way, such as the
         view gallery: `binary`, with its window `title`) with the given command-line
-        arguments."""
-        trainer = Trainer(self, list(args), label, binary or self.binary, title)
+        arguments; `env` adds environment variables (such as a benchmark switch)."""
+        trainer = Trainer(self, list(args), label, binary or self.binary, title, env)
         self.trainers.append(trainer)
         return trainer
 
@@ -509,13 +530,15 @@ class Trainer:
     program reports (a frame line, an answer line, a window, its exit), with the deadlines
     above."""
 
-    def __init__(self, session, args, label, binary, title):
+    def __init__(self, session, args, label, binary, title, env=None):
         self.session = session
         self.label = label
         self.title = title
         self.stderr_path = os.path.join(session.artifacts, f"{label}.stderr")
         self.stderr_file = open(self.stderr_path, "w")
-        self.proc = subprocess.Popen([binary] + args, env=session.env(), cwd=session.tmp,
+        environment = session.env()
+        environment.update(env or {})
+        self.proc = subprocess.Popen([binary] + args, env=environment, cwd=session.tmp,
                                      stdout=subprocess.DEVNULL, stderr=self.stderr_file)
         self.report = Report(self.stderr_path)
         self.window = None
@@ -546,6 +569,11 @@ class Trainer:
         self.report.update()
         return list(self.report.frames)
 
+    def idles(self):
+        """The idle lines so far (Idle: the trainer stopped drawing after frame n)."""
+        self.report.update()
+        return list(self.report.idles)
+
     def alive(self):
         return self.proc.poll() is None
 
@@ -573,15 +601,52 @@ class Trainer:
                                   f"{timeout:.0f} s; last: {last}")
             time.sleep(POLL)
 
+    def _wait_report(self, probe, what, timeout=FRAME_TIMEOUT):
+        """Until probe() (which reads self.report) returns something true; returns it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.report.update()
+            value = probe()
+            if value:
+                return value
+            check(self.alive(), f"{self.label} exited with {self.proc.returncode} while "
+                                f"waiting for {what}:\n{self.tail()}")
+            if time.monotonic() >= deadline:
+                frames, idles = self.report.frames, self.report.idles
+                raise TestFailure(f"{self.label}: {what} not seen within {timeout:.0f} s; last: "
+                                  f"{frames[-1] if frames else 'no frame at all'}, "
+                                  f"{idles[-1] if idles else 'never idle'}")
+            time.sleep(POLL)
+
     def settle(self, frames=2):
-        """Until `frames` more frames have been swapped. Input seen in frame n takes effect in
-        the drawing of frame n + 1, which the X server holds once frame n + 2 is reported (each
-        frame begins with a round trip to the server), so after an observed change two frames
-        make sure the screen shows it."""
+        """Until the screen shows the state of the last report. The trainer draws only when
+        something changes: after input it draws the frames the input causes, and once nothing
+        needs a further frame it reports itself idle with its last frame on the screen; that
+        report, for the newest frame or a later one, ends the wait. While something on screen
+        keeps moving (a timer bar, a pulse) it ends once `frames` more frames were swapped:
+        input seen in frame n takes effect in the drawing of frame n + 1, which the X server
+        holds once frame n + 2 is reported (each frame begins with a round trip to the server).
+        Returns the last frame."""
         latest = self.latest()
         start = latest.n if latest else 0
-        return self.wait_frame(lambda f: f.n >= start + frames, newer_than=start,
-                               what=f"{frames} more frames after frame {start}")
+
+        def settled():
+            if any(i.n >= start for i in reversed(self.report.idles[-4:])):
+                return self.report.frames[-1] if self.report.frames else True
+            later = [f for f in self.report.frames[-(frames + 2):] if f.n >= start + frames]
+            return later[0] if later else None
+
+        return self._wait_report(settled, f"the trainer idle or {frames} more frames after "
+                                          f"frame {start}")
+
+    def wait_idle(self, timeout=FRAME_TIMEOUT):
+        """Until the trainer reports that it stopped drawing with its newest frame (or a later
+        one) on screen; returns that Idle. For screens where nothing moves by itself."""
+        latest = self.latest()
+        start = latest.n if latest else 0
+        return self._wait_report(
+            lambda: next((i for i in reversed(self.report.idles) if i.n >= start), None),
+            f"the trainer idle after frame {start}", timeout)
 
     def tail(self, lines=20):
         return "\n".join(self.stderr().splitlines()[-lines:])
@@ -598,7 +663,8 @@ class Trainer:
         raise TestFailure(f"{self.label}: {marker!r} not seen after {timeout} s:\n{self.tail()}")
 
     def wait_loaded(self, timeout=LOADED_TIMEOUT):
-        """Until the tables, with their first hands dealt, are on screen."""
+        """Until the tables, with their first hands dealt, are on screen (and the frames that
+        follow the first loaded frame drawn: see settle)."""
         self.wait_frame(lambda f: f.loaded and f.tables > 0 and f.awaiting > 0, timeout=timeout,
                         what="a loaded frame with dealt tables")
         self.settle()

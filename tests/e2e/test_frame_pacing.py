@@ -1,7 +1,8 @@
 """Frame pacing where the buffer swap does not wait (Xvfb reports no refresh rate, so 60 Hz
 applies): no more than 60 frames a second, on the trainer's own monotonic clock; while the window
 is minimized no frame is drawn, a close request still ends the program in order, and drawing
-resumes when the window comes back."""
+resumes when the window comes back. The trainer draws a still screen only once, so the loop runs
+here with the benchmark switch that draws every frame (what an animation gets)."""
 
 import time
 
@@ -25,7 +26,7 @@ def test():
     with e2e.Session("frame_pacing") as s:
         # The failure screen is the cheapest frame to draw, so without a cap the loop would run
         # far above the refresh rate even on a busy machine.
-        trainer = s.start("missing.enc")
+        trainer = s.start("missing.enc", env={"RANGEDRILL_BENCH_CONTINUOUS": "1"})
         trainer.wait_window()
         start = trainer.wait_frame(what="a first frame")
         end = trainer.wait_frame(lambda f: f.ms >= start.ms + 2000, what="two seconds of frames")

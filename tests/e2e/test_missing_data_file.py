@@ -24,10 +24,12 @@ def test():
         trainer.wait_window()
         s.wait_screen(lambda shot: failure_lines_shown(shot)[0], what="the failure lines")
         s.screenshot("failure_screen")
-        # It stays: no retry, no switch to the trainer, for a second of the trainer's frames.
-        since = trainer.latest()
-        trainer.wait_frame(lambda f: f.ms >= since.ms + 1000, what="a second of frames")
-        trainer.settle()
+        # It stays: no retry, no switch to the trainer. The trainer stops drawing with nothing
+        # scheduled, and input draws the same screen again.
+        idle = trainer.wait_idle()
+        check(idle.wake_ms is None, f"the failure screen schedules frames: {idle}")
+        trainer.focus()
+        trainer.move_mouse(960, 300)
         shown, counts = failure_lines_shown(s.grab())
         check(shown, f"the failure screen did not stay (red, grey, bar pixels: {counts})")
         check("loaded-frame-ms=" not in trainer.stderr(), "a failed load reported a loaded frame")

@@ -5,8 +5,10 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
+#include <imgui_internal.h>  // the input queue and the overlays' fades
 
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "app/theme.h"
@@ -17,7 +19,85 @@ namespace {
 constexpr double minimizedWaitSeconds = 0.1;
 constexpr auto rateCheckEvery = std::chrono::seconds(2);
 
+// A 64-bit hash taken a word at a time (the vertex data of a full frame is a few hundred
+// kilobytes, so this costs well under a millisecond).
+class PictureHasher {
+  public:
+    void add(const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        while (bytes >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            mix(word);
+            p += 8;
+            bytes -= 8;
+        }
+        std::uint64_t tail = 0;
+        if (bytes > 0) std::memcpy(&tail, p, bytes);
+        mix(tail ^ (static_cast<std::uint64_t>(bytes) << 56));
+    }
+    template <typename T>
+    void addValue(const T& value) {
+        add(&value, sizeof value);
+    }
+    std::uint64_t value() const { return h_; }
+
+  private:
+    void mix(std::uint64_t word) {
+        h_ ^= word * 0x9E3779B97F4A7C15ull;
+        h_ = (h_ << 29 | h_ >> 35) * 0xBF58476D1CE4E5B9ull;
+    }
+    std::uint64_t h_ = 0x243F6A8885A308D3ull;
+};
+
+void noteWindowEvent(GLFWwindow* window) {
+    if (auto* seen = static_cast<bool*>(glfwGetWindowUserPointer(window))) *seen = true;
+}
+
 }  // namespace
+
+bool guiInputQueued() {
+    return ImGui::GetCurrentContext()->InputEventsQueue.Size > 0;
+}
+
+bool guiNeedsFrame() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const bool dimming = g.DimBgRatio > 0.0f && g.DimBgRatio < 1.0f;
+    return g.InputEventsQueue.Size > 0 || dimming || g.NavWindowingTarget != nullptr ||
+           g.IO.WantTextInput;
+}
+
+std::uint64_t pictureHash() {
+    PictureHasher hash;
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (data == nullptr || !data->Valid) return 0;
+    hash.addValue(data->DisplayPos);
+    hash.addValue(data->DisplaySize);
+    hash.addValue(data->FramebufferScale);
+    for (const ImDrawList* list : data->CmdLists) {
+        hash.add(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.size_in_bytes()));
+        hash.add(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.size_in_bytes()));
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            hash.addValue(cmd.ClipRect);
+            hash.addValue(cmd.GetTexID());
+            hash.addValue(cmd.VtxOffset);
+            hash.addValue(cmd.IdxOffset);
+            hash.addValue(cmd.ElemCount);
+        }
+    }
+    return hash.value();
+}
+
+void watchWindowEvents(GLFWwindow* window, bool* seen) {
+    glfwSetWindowUserPointer(window, seen);
+    glfwSetWindowSizeCallback(window, [](GLFWwindow* w, int, int) { noteWindowEvent(w); });
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int, int) { noteWindowEvent(w); });
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { noteWindowEvent(w); });
+    glfwSetWindowContentScaleCallback(window,
+                                      [](GLFWwindow* w, float, float) { noteWindowEvent(w); });
+    glfwSetWindowIconifyCallback(window, [](GLFWwindow* w, int) { noteWindowEvent(w); });
+    glfwSetWindowMaximizeCallback(window, [](GLFWwindow* w, int) { noteWindowEvent(w); });
+}
 
 void presentFrame(GLFWwindow* window) {
     ImGui::Render();

@@ -2,6 +2,7 @@
 // The start and the end of every frame that a window shows.
 
 #include <chrono>
+#include <cstdint>
 
 #include "app/frame_pacer.h"
 
@@ -14,6 +15,26 @@ namespace rangedrill {
 // the theme's background colour, the GUI draw data through the OpenGL 3 back end, swap.
 // Call after ImGui::NewFrame and the frame's drawing, with the window's context current.
 void presentFrame(GLFWwindow* window);
+
+// ---- What decides whether a frame is needed -----------------------------------------------
+
+// Whether the GUI layer holds input events it has not taken in yet: queued by the back end's
+// callbacks during a wait, or left from the frame before (a press and a release that came in one
+// wait are taken in over two frames).
+bool guiInputQueued();
+
+// Whether the GUI layer needs the next frame for itself: input left to take in, the dimming or
+// window-switching overlay on its way, a text field's caret.
+bool guiNeedsFrame();
+
+// A hash of the picture just rendered (the draw data of the last ImGui::Render, with the display
+// size): two frames with the same hash drew the same picture.
+std::uint64_t pictureHash();
+
+// From now on sets *seen on every window event that asks for a new picture and that the GUI
+// layer's own callbacks do not take in: a new size, an exposed window, a new content scale, a
+// window iconified, restored or maximized. Uses the window's user pointer.
+void watchWindowEvents(GLFWwindow* window, bool* seen);
 
 // The monitor whose area holds the point (screen coordinates), or the primary monitor when none
 // does; nullptr without monitors.

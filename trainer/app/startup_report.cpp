@@ -74,6 +74,13 @@ void StartupReport::report(const FrameFacts& facts) {
     std::fflush(stderr);
 }
 
+void StartupReport::reportIdle(double wakeInMs) {
+    std::fprintf(stderr, "rangedrill-idle: n=%llu ms=%.1f wake-ms=%.1f\n",
+                 static_cast<unsigned long long>(frames_), millisecondsSince(start_),
+                 wakeInMs < 0.0 ? -1.0 : wakeInMs);
+    std::fflush(stderr);
+}
+
 void StartupReport::reportAnswer(int scenarioId, Action answer, bool correct) {
     std::fprintf(stderr, "rangedrill-answer: n=%llu scenario=%d answer=%s correct=%d\n",
                  static_cast<unsigned long long>(++answers_), scenarioId, actionName(answer),

@@ -13,7 +13,11 @@
 // await an answer, the answers so far, the key presses and mouse clicks the GUI has taken in up
 // to this frame (modifier keys not counted), and the GUI's mouse position (-1,-1 when outside).
 // A test that sends input waits for these counts and then for a later frame, instead of waiting
-// a fixed time. Times are measured from the construction of the report (the start of main).
+// a fixed time. When nothing needs a further frame the loop stops drawing and says so, once per
+// pause, after a round trip to the window system (so the last frame is on the screen):
+//   rangedrill-idle: n=<last frame> ms=<ms> wake-ms=<ms until a deadline draws the next frame,
+//                    -1 when only input or a window event will>
+// Times are measured from the construction of the report (the start of main).
 // With reporting on, RANGEDRILL_HOLD_LOADER may name a named pipe: the loader thread then reads
 // it to its end before it starts, so a test sees the loading screen for as long as it keeps the
 // pipe open, whatever the machine's speed.
@@ -52,6 +56,12 @@ class StartupReport {
         report(facts);
     }
 
+    // Called when the loop stops drawing after the last frame shown; wakeInMs < 0: no deadline.
+    void idle(double wakeInMs) {
+        if (!enabled_) return;
+        reportIdle(wakeInMs);
+    }
+
     // Called for every accepted answer.
     void answerGiven(int scenarioId, Action answer, bool correct) {
         if (!enabled_) return;
@@ -65,6 +75,7 @@ class StartupReport {
   private:
     void report(const FrameFacts& facts);
     void reportAnswer(int scenarioId, Action answer, bool correct);
+    void reportIdle(double wakeInMs);
     void countInput();
 
     std::chrono::steady_clock::time_point start_;

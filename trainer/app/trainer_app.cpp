@@ -16,6 +16,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "app/frame_present.h"
@@ -45,6 +46,17 @@ constexpr const char* windowTitle = "Brasswick - Rangedrill v3.1.1";
 constexpr float largeLayoutMinWorkAreaWidth = 1920.0f;
 constexpr float largeLayoutMinContentScale = 1.75f;
 constexpr float styleScaleMax = 3.0f;
+// The longest single wait for events: the close signals are collected between waits.
+constexpr double closeSignalPollSeconds = 0.2;
+constexpr double minimizedWaitSeconds = 0.1;
+constexpr auto refreshRateCheckEvery = std::chrono::seconds(2);
+
+// Benchmark switches, never user settings: RANGEDRILL_BENCH_UNPACED draws every frame at once
+// without pacing (the loop left to the swap interval alone); RANGEDRILL_BENCH_CONTINUOUS draws
+// every frame, paced, whether anything changed or not (the loop before it waited for events).
+bool benchSwitch(const char* name) {
+    return std::getenv(name) != nullptr;
+}
 
 // Width of the work area of the monitor under the mouse pointer. GLFW only reports the pointer
 // relative to a window, so this runs once the window exists.
@@ -62,7 +74,11 @@ int workAreaWidthUnderPointer(GLFWwindow* window) {
 
 }  // namespace
 
-TrainerApp::TrainerApp() : history(store) {}
+TrainerApp::TrainerApp()
+    : history(store),
+      schedule_(benchSwitch("RANGEDRILL_BENCH_UNPACED") ||
+                benchSwitch("RANGEDRILL_BENCH_CONTINUOUS")),
+      paced_(!benchSwitch("RANGEDRILL_BENCH_UNPACED")) {}
 
 TrainerApp::~TrainerApp() {
     // shutdown() has joined the loader; this only covers an init that failed after starting it.
@@ -148,6 +164,8 @@ bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
     gui.largeLayout =
         static_cast<float>(workAreaWidthUnderPointer(window)) > largeLayoutMinWorkAreaWidth;
     setIconAtOpening(window);
+    watchWindowEvents(window, &windowEvent_);
+    windowReady_.store(true);
     sessionEnd_.watch(window, [this] { saveForShutdown(); });
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
@@ -302,8 +320,18 @@ void TrainerApp::loaderMain() {
     // The images first (they need no GL context); the frame loop uploads them once published.
     decodedImages_ = decodeTextureSet(assetFolder);
     imagesDecoded_.store(true, std::memory_order_release);
+    wakeFrameLoop();
 
-    auto progressCallback = [this](float value) { loadProgress.store(value); };
+    // The loading screen shows whole percents: a new one wakes the frame loop.
+    int wokenAt = -1;
+    auto progressCallback = [this, &wokenAt](float value) {
+        loadProgress.store(value);
+        const int percent = static_cast<int>(value * 100.0f);
+        if (percent != wokenAt) {
+            wokenAt = percent;
+            wakeFrameLoop();
+        }
+    };
     // load() turns every failure, exceptions included, into false with its error text; an
     // exception escaping this thread would end the program.
     bool ok = false;
@@ -322,40 +350,122 @@ void TrainerApp::loaderMain() {
     // The exchange is a full barrier: the frame loop sees a filled table once it sees loaded.
     loaded.exchange(ok);
     loaderFinished_.store(true);
+    wakeFrameLoop();
+}
+
+void TrainerApp::wakeFrameLoop() {
+    // Before the window exists the loop has not waited yet and sees the news by itself. The
+    // shutdown ends the wakes before it terminates GLFW (stopLoaderWakes), also when it closes
+    // without waiting for a loader still busy.
+    posting_.fetch_add(1);
+    if (windowReady_.load()) glfwPostEmptyEvent();
+    posting_.fetch_sub(1);
+}
+
+void TrainerApp::stopLoaderWakes() {
+    // Either the loader sees the flag off and posts nothing, or the loop sees its post under
+    // way and waits the few microseconds it takes.
+    windowReady_.store(false);
+    while (posting_.load() > 0) std::this_thread::yield();
+}
+
+int TrainerApp::loadPercent() const {
+    return static_cast<int>(loadProgress.load() * 100.0f);
+}
+
+bool TrainerApp::loaderNews() const {
+    if (imagesDecoded_.load(std::memory_order_acquire) && !imagesUploaded_) return true;
+    if (loaded.load() != shownLoaded_ || loadFailed.load() != shownFailed_) return true;
+    return !shownLoaded_ && !shownFailed_ && loadPercent() != shownPercent_;
+}
+
+void TrainerApp::noteEvents() {
+    if (guiInputQueued() || windowEvent_) {
+        windowEvent_ = false;
+        schedule_.eventArrived();
+    }
+}
+
+bool TrainerApp::waitForFrame() {
+    if (takeCloseSignal()) {
+        closeBySignal_ = true;
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+        return false;
+    }
+    if (!paced_) return true;
+    if (loaderNews()) schedule_.eventArrived();
+    auto now = std::chrono::steady_clock::now();
+    const bool due = schedule_.due(now);
+    if (due || !idleReported_) {
+        // A round trip to the window system: once it has answered, the last frame is on the
+        // screen, which is what the idle report says.
+        if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE) {
+            glfwWaitEventsTimeout(minimizedWaitSeconds);  // nothing drawn while minimized
+            pacer_.restart();
+            noteEvents();
+            return false;
+        }
+        if (due) {
+            idleReported_ = false;
+            if (!rateChecked_ || now - rateCheckedAt_ >= refreshRateCheckEvery) {
+                pacer_.setRefreshRate(windowRefreshRate(window));
+                rateCheckedAt_ = now;
+                rateChecked_ = true;
+            }
+            std::this_thread::sleep_until(pacer_.frameStart(now));
+            return true;
+        }
+        idleReported_ = true;
+        now = std::chrono::steady_clock::now();
+        const auto wake = schedule_.nextWake();
+        startupReport.idle(wake ? std::chrono::duration<double, std::milli>(*wake - now).count()
+                                : -1.0);
+    }
+    double timeout = closeSignalPollSeconds;
+    if (const auto wake = schedule_.nextWake()) {
+        timeout = std::min(timeout, std::chrono::duration<double>(*wake - now).count());
+    }
+    if (timeout > 0.0) glfwWaitEventsTimeout(timeout);
+    noteEvents();
+    return false;
 }
 
 int TrainerApp::run() {
     if (glfwWindowShouldClose(window) && closeRequested()) return exitCode_;
     while (running) {
-        frame();
+        if (waitForFrame()) frame();
         if (glfwWindowShouldClose(window)) {
             if (closeRequested()) break;
-            // The close dialog answers the close.
+            // The close dialog answers the close; it is drawn at once.
             glfwSetWindowShouldClose(window, GLFW_FALSE);
+            schedule_.eventArrived();
         }
     }
     return exitCode_;
 }
 
 void TrainerApp::frame() {
-    const bool draw = framePacing.beginFrame(window);  // false while minimized
-    if (draw) glfwPollEvents();
+    glfwPollEvents();
     if (takeCloseSignal()) {
         closeBySignal_ = true;
         glfwSetWindowShouldClose(window, GLFW_TRUE);
     }
-    if (!draw) return;
+    const bool eventInFrame = guiInputQueued() || std::exchange(windowEvent_, false);
     uploadDecodedImages();
+    gui.redraw.startFrame(std::chrono::steady_clock::now());
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
 
     bool loadedNow = loaded.load();
+    shownLoaded_ = loadedNow;
     if (!loadedNow) {
         int w = 0, h = 0;
         glfwGetWindowSize(window, &w, &h);
         // Once the failure is published the loader no longer touches the table's error text.
         const bool failed = loadFailed.load();
+        shownFailed_ = failed;
+        shownPercent_ = loadPercent();
         drawLoadingScreen(gui.largeLayout, gui.fonts, static_cast<float>(w), static_cast<float>(h),
                           loadProgress.load(), failed,
                           failed ? std::string_view(rankTable.errorText()) : std::string_view());
@@ -365,6 +475,14 @@ void TrainerApp::frame() {
     drawSaveViews();
 
     presentFrame(window);
+    FrameNeeds needs;
+    needs.animate = gui.redraw.animating();
+    needs.wake = gui.redraw.wakeTime();
+    const std::uint64_t picture = pictureHash();
+    needs.pictureChanged = picture != lastPicture_;
+    lastPicture_ = picture;
+    needs.guiBusy = guiNeedsFrame();
+    schedule_.frameDrawn(needs, eventInFrame);
     if (startupReport.enabled()) {
         FrameFacts facts{loadedNow, static_cast<int>(tables.size()), 0};
         for (const auto& slot : tables) facts.awaiting += slot->isAwaiting() ? 1 : 0;
@@ -541,6 +659,7 @@ void TrainerApp::shutdown() {
                          "waiting for it\n";
         }
     }
+    stopLoaderWakes();
     if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
     if (glfwBackend_) ImGui_ImplGlfw_Shutdown();
     if (guiContext_) ImGui::DestroyContext();  // writes imgui.ini, the window's place with it

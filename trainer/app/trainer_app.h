@@ -8,7 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "app/frame_pacer.h"
 #include "app/frame_present.h"
+#include "app/frame_schedule.h"
 #include "app/main_window_place.h"
 #include "app/startup_report.h"
 #include "app/texture_loader.h"
@@ -131,7 +133,23 @@ class TrainerApp {
     std::string imguiIniPath;
     std::string imguiLogPath;
     StartupReport startupReport;
-    FramePacing framePacing;
+    // When frames are drawn (frame_schedule.h) and how far apart (frame_pacer.h); both set from
+    // the benchmark switches at construction.
+    FrameSchedule schedule_;
+    FramePacer pacer_;
+    bool paced_ = true;
+    std::chrono::steady_clock::time_point rateCheckedAt_{};
+    bool rateChecked_ = false;
+    bool windowEvent_ = false;   // set by the window's callbacks (watchWindowEvents)
+    bool idleReported_ = false;  // the loop stopped drawing and said so
+    std::uint64_t lastPicture_ = 0;
+    // What the last frame showed of the loader's work, to see news from it.
+    bool shownLoaded_ = false;
+    bool shownFailed_ = false;
+    int shownPercent_ = -1;
+    // The window exists: from then on the loader wakes the frame loop when it has news.
+    std::atomic<bool> windowReady_{false};
+    std::atomic<int> posting_{0};  // the loader is posting its wake
 
     // The table-grid operations over this application's members (tables, settings, records).
     TableGridContext gridContext();
@@ -151,6 +169,16 @@ class TrainerApp {
     // rectangles, change: the windows open in the frame just drawn.
     void reportOpenWindows();
     std::string reportedWindows_;
+    // One step of the frame loop's wait: true when a frame is due now; otherwise it has waited
+    // for events (at most until the nearest deadline, or a short slice for the close signals).
+    bool waitForFrame();
+    void noteEvents();
+    bool loaderNews() const;
+    int loadPercent() const;
+    // From the loader thread: an empty event ends the frame loop's wait.
+    void wakeFrameLoop();
+    // Before GLFW is terminated: no wake is under way and none follows.
+    void stopLoaderWakes();
     void frame();
     // The answer handler, followed by the report's answer line when reporting is on.
     AnswerCallback withAnswerReport(AnswerCallback handle);

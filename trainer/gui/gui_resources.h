@@ -1,9 +1,10 @@
 #pragma once
 // What every view draws with, made once at start-up by the application and read-only for the
 // views afterwards: the 24 font slots, the textures, and the layout choice that picks the larger
-// sizes and fonts.
+// sizes and fonts; and the one thing every view may write, its requests for further frames.
 
 #include "gui/font_set.h"
+#include "gui/redraw_requests.h"
 #include "gui/texture.h"
 
 namespace rangedrill {
@@ -16,6 +17,9 @@ struct GuiResources {
     bool largeLayout = true;
     // The larger of the window's two content scales, unclamped.
     float contentScale = 1.0f;
+    // What the views ask of the frame loop while they draw: the next frame for an animation
+    // that runs, a frame at a deadline. Started afresh by the loop every frame.
+    mutable RedrawRequests redraw;
 };
 
 }  // namespace rangedrill

@@ -18,6 +18,7 @@ namespace rangedrill {
 namespace {
 
 constexpr ImVec4 kBarBackground{0.045f, 0.038f, 0.058f, 1.0f};
+constexpr double kClockWakeMargin = 0.01;  // seconds past the clock's next second
 constexpr ImU32 kBoxBackground = IM_COL32(25, 20, 35, 255);
 constexpr ImU32 kTrack = IM_COL32(40, 35, 55, 255);
 constexpr ImU32 kBoxBorder = IM_COL32(70, 60, 90, 255);
@@ -134,6 +135,7 @@ void drawStreakBox(HeaderContext& c, const HeaderSizes& z, RatingSlot slot, floa
                                            best, dt, c.gui.largeLayout);
     c.themeBlender.update(dt, hot);
     c.themeBlender.apply(ImGui::GetStyle());
+    if (c.streakDisplay.moving() || c.themeBlender.blending()) c.gui.redraw.animate();
     if (box.hovered) {
         const int bank = bankFor(c.session.gameMode);
         ImGui::BeginTooltip();
@@ -291,6 +293,12 @@ void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
     // button's height in the compact steps.
     char clock[16];
     formatSessionClock(clock, sizeof clock, c.session.timer);
+    // A running clock shows its next second by itself (a little after it, so that the frame's
+    // time has certainly passed it).
+    if (running) {
+        const float t = c.session.timer;
+        c.gui.redraw.wakeIn(std::floor(t) + 1.0 - static_cast<double>(t) + kClockWakeMargin);
+    }
     ImFont* font = c.gui.fonts.font(21);
     if (font == nullptr) font = c.gui.fonts.font(2);
     if (font == nullptr) font = ImGui::GetFont();
@@ -440,6 +448,7 @@ void HeaderBar::draw(HeaderContext& c, float dt) {
     ratingFlash_ = std::max(0.0f, ratingFlash_ - 2.0f * dt);
     if (std::fabs(r - lastShownRating_) > 0.5f) ratingFlash_ = 1.0f;
     lastShownRating_ = r;
+    if (ratingFlash_ > 0.0f) c.gui.redraw.animate();
 
     // The plan of the bar at this width, from the logo's and the title's measured widths.
     const HeaderSizes full = headerSizes(large);

@@ -151,4 +151,13 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     ImGui::PopID();
 }
 
+void requestSlotFrames(const TableSlot& slot, RedrawRequests& redraw) {
+    if (slot.hoverPause || slot.sessionPause) return;
+    const bool timed = slot.state() == SlotState::Awaiting && slot.decisionTimer() > 0.0f &&
+                       slot.table().awaitingAnswer();
+    const bool fading = slot.state() == SlotState::Feedback && slot.advanceCountdown() > 0.0f;
+    const bool dealing = slot.state() == SlotState::Feedback && !slot.manualAdvance();
+    if (timed || fading || dealing) redraw.animate();
+}
+
 }  // namespace rangedrill

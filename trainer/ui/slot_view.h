@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "gui/font_set.h"
+#include "gui/redraw_requests.h"
 #include "gui/texture.h"
 #include "progress/stats_record.h"
 #include "training/table_slot.h"
@@ -52,5 +53,11 @@ TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& ref
 
 // The per-frame update and drawing of one slot inside its cell (the current window).
 void drawSlot(TableSlot& slot, const SlotDrawRefs& refs);
+
+// After drawSlot: the frames the slot needs by itself. While a hand waits under the decision
+// timer the bar shrinks (and folds the hand at its end); after an answer the result's frame
+// fades for the advance countdown, and without manual advance the next hand comes at its end.
+// A paused slot (left button held on it, or the session paused) stands still.
+void requestSlotFrames(const TableSlot& slot, RedrawRequests& redraw);
 
 }  // namespace rangedrill

@@ -651,6 +651,9 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
     sparks_.update(dt);
     sparks_.draw(dl);
     drawBestBadge(dl, box, b);
+    const StreakTierStyle& style = tierStyle(tier);
+    moving_ = box.top() || box.lit > 0 || style.count.osc > 0.0f || style.border.osc > 0.0f ||
+              transitionActive_ || tierFlash_ > 0.0f || sparks_.count() > 0;
     return s >= 200;
 }
 

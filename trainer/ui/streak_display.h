@@ -168,6 +168,9 @@ class StreakDisplay {
     bool paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int s, int b, float dt,
                bool largeLayout);
 
+    // Whether the box painted last changes in the next frame by itself: a pulsing or shimmering
+    // tier, a tier change's flash, sparks in flight. A box at rest (Iron, no pip lit) does not.
+    bool moving() const { return moving_; }
     float clock() const { return clock_; }
     StreakTier lastTier() const { return lastTier_; }
     bool transitionActive() const { return transitionActive_; }
@@ -183,6 +186,7 @@ class StreakDisplay {
     bool transitionActive_ = false;
     float transitionProgress_ = 1.0f;
     float tierFlash_ = 0.0f;
+    bool moving_ = false;
     StreakSparks sparks_;
 };
 

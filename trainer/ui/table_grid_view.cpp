@@ -100,6 +100,7 @@ void drawCells(GridViewContext& ctx, const GridGeometry& grid) {
             slot.sessionPause = ctx.sessionPaused;
             const ImVec2 cellPos = ImGui::GetWindowPos();
             drawSlot(slot, refs);
+            requestSlotFrames(slot, gui.redraw);
             if (mouse.x >= cellPos.x && mouse.x <= cellPos.x + cell.width && mouse.y >= cellPos.y &&
                 mouse.y <= cellPos.y + cell.height) {
                 ctx.focusedTable = i;

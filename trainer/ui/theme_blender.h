@@ -40,6 +40,8 @@ class ThemeBlender {
     void apply(ImGuiStyle& style) const;
 
     bool hotStreak() const { return hotStreak_; }
+    // The colours are still on their way to the theme of the last update.
+    bool blending() const { return factor_ != (hotStreak_ ? 1.0f : 0.0f); }
     float blendFactor() const { return factor_; }
     const ThemePalette& current() const { return current_; }
     // Entry k (0..24) of the current palette as 8-bit RGBA; 0 for an index outside the palette.

@@ -1,0 +1,21 @@
+#include "app/frame_schedule.h"
+
+namespace rangedrill {
+
+void FrameSchedule::frameDrawn(const FrameNeeds& needs, bool eventInFrame) {
+    needs_ = needs;
+    if (eventInFrame || eventPending_) {
+        settleLeft_ = settleFrames;
+    } else if (settleLeft_ > 0) {
+        --settleLeft_;
+    }
+    eventPending_ = false;
+}
+
+bool FrameSchedule::due(Clock::time_point now) const {
+    if (continuous_ || eventPending_ || settleLeft_ > 0) return true;
+    if (needs_.animate || needs_.pictureChanged || needs_.guiBusy) return true;
+    return needs_.wake && *needs_.wake <= now;
+}
+
+}  // namespace rangedrill

@@ -1,0 +1,55 @@
+#pragma once
+// When the frame loop draws. A frame is drawn when something needs one: input or a window event
+// (and a few frames after it, so that hover and release states settle), news from the loader, a
+// view's animation that runs, a deadline that falls due, a picture that still changed in the
+// frame before. Otherwise the loop waits for events, at most until the nearest deadline. Nothing
+// here touches a window: the loop tells the schedule what happened and asks it what is due.
+
+#include <chrono>
+#include <optional>
+
+namespace rangedrill {
+
+// What one drawn frame leaves for the next.
+struct FrameNeeds {
+    bool animate = false;  // a view's picture moves on by itself
+    std::optional<std::chrono::steady_clock::time_point> wake;  // a view's deadline
+    bool pictureChanged = false;  // the frame's picture differs from the one before it
+    bool guiBusy = false;         // the GUI layer still has input to take in, or a fade of its own
+};
+
+class FrameSchedule {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Frames drawn after the frame that took in an event, whatever they show: input seen in a
+    // frame is drawn in the next one, and the one after lets hover and release states settle.
+    static constexpr int settleFrames = 2;
+
+    // Every frame is due at once: the loop as it was before it waited for events (a benchmark's
+    // baseline).
+    explicit FrameSchedule(bool continuous = false) : continuous_(continuous) {}
+
+    // Input, a window event or news from the loader: a frame is due now.
+    void eventArrived() { eventPending_ = true; }
+
+    // A frame was drawn; eventInFrame says whether it took in an event.
+    void frameDrawn(const FrameNeeds& needs, bool eventInFrame);
+
+    // Whether a frame is due at `now`.
+    bool due(Clock::time_point now) const;
+
+    // When a frame falls due without any event; none: only an event brings the next frame.
+    // Meaningful while due() is false.
+    std::optional<Clock::time_point> nextWake() const { return needs_.wake; }
+
+    bool continuous() const { return continuous_; }
+
+  private:
+    bool continuous_ = false;
+    bool eventPending_ = true;  // the first frame
+    int settleLeft_ = 0;
+    FrameNeeds needs_;
+};
+
+}  // namespace rangedrill
