@@ -1,6 +1,6 @@
 #pragma once
 // Headless frames of the real table grid in a 1920 x 1080 window: the records the grid draws
-// from, one frame with the mouse at a point, and a click.
+// from, one frame (of dt seconds) with the mouse at a point, and a click.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -20,9 +20,9 @@ namespace rangedrill {
 
 class GridFrames : public ::testing::Test {
   protected:
-    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false) {
+    void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
         ctx.setMouse(mouse, down);
-        ctx.newFrame();
+        ctx.newFrame(dt);
         GridViewContext grid{tables,  tableCount, focused, false,
                              ctx.gui, &blender,   stats,   requests};
         drawTableGrid(grid);

@@ -7,6 +7,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -78,8 +79,13 @@ class Context {
         io.AddMouseButtonEvent(0, down);
     }
 
+    // A frame of dt seconds: the views' frame requests start afresh at the frame's time, as the
+    // frame loop starts them (the simulated clock begins at 0 and runs by the frames' times).
     void newFrame(float dt = 1.0f / 60.0f) {
         ImGui::GetIO().DeltaTime = dt;
+        frameTime += std::chrono::duration_cast<rangedrill::RedrawRequests::Clock::duration>(
+            std::chrono::duration<float>(dt));
+        gui.redraw.startFrame(frameTime);
         ImGui::NewFrame();
     }
 
@@ -101,6 +107,7 @@ class Context {
 
     // Fonts loaded as above, no textures, the layout given.
     rangedrill::GuiResources gui;
+    rangedrill::RedrawRequests::Clock::time_point frameTime{};
     rangedrill::FontSet& fonts = gui.fonts;
 
   private:

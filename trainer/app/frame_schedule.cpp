@@ -18,4 +18,12 @@ bool FrameSchedule::due(Clock::time_point now) const {
     return needs_.wake && *needs_.wake <= now;
 }
 
+void passWaitedTime(SessionState& session, TableList& tables, float seconds) {
+    if (seconds <= 0.0f) return;
+    if (session.activity.sessionActive && !session.paused) session.timer += seconds;
+    for (auto& slot : tables) {
+        if (slot) slot->update(seconds);
+    }
+}
+
 }  // namespace rangedrill

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <optional>
 
+#include "training/session_state.h"
+#include "training/table_grid.h"
+
 namespace rangedrill {
 
 // What one drawn frame leaves for the next.
@@ -51,5 +54,12 @@ class FrameSchedule {
     int settleLeft_ = 0;
     FrameNeeds needs_;
 };
+
+// The time the loop waited for events, passed at the start of the frame that ends the wait, before
+// that frame takes in what woke the loop: the clocks that run on frame time run as they would
+// have frame by frame with the state the screen showed. A running session's clock goes on; each
+// table updates by it with the pauses it had (held still by the mouse, or by the session's
+// pause, its decision clock stands still for the whole wait).
+void passWaitedTime(SessionState& session, TableList& tables, float seconds);
 
 }  // namespace rangedrill

@@ -401,6 +401,7 @@ bool TrainerApp::waitForFrame() {
         // screen, which is what the idle report says.
         if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE) {
             glfwWaitEventsTimeout(minimizedWaitSeconds);  // nothing drawn while minimized
+            waited_ = true;
             pacer_.restart();
             noteEvents();
             return false;
@@ -426,6 +427,7 @@ bool TrainerApp::waitForFrame() {
         timeout = std::min(timeout, std::chrono::duration<double>(*wake - now).count());
     }
     if (timeout > 0.0) glfwWaitEventsTimeout(timeout);
+    waited_ = true;
     noteEvents();
     return false;
 }
@@ -456,8 +458,9 @@ void TrainerApp::frame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
+    const bool loadedNow = loaded.load();
+    if (std::exchange(waited_, false)) catchUpWait(loadedNow);
 
-    bool loadedNow = loaded.load();
     shownLoaded_ = loadedNow;
     if (!loadedNow) {
         int w = 0, h = 0;
@@ -488,6 +491,19 @@ void TrainerApp::frame() {
         for (const auto& slot : tables) facts.awaiting += slot->isAwaiting() ? 1 : 0;
         startupReport.frameShown(facts);
     }
+}
+
+void TrainerApp::catchUpWait(bool loadedNow) {
+    ImGuiIO& io = ImGui::GetIO();
+    const float interval = std::chrono::duration<float>(pacer_.interval()).count();
+    if (io.DeltaTime <= interval) return;
+    const float waited = io.DeltaTime - interval;
+    // The frames that did not come while the loop waited: their time passes with the state the
+    // screen showed (passWaitedTime), and this frame, which takes in what woke the loop, has one
+    // refresh interval of its own, as it would have had frame by frame. The GUI layer has
+    // counted the whole time in its own clock already.
+    if (loadedNow) passWaitedTime(session, tables, waited);
+    io.DeltaTime = interval;  // what the views of this frame advance by
 }
 
 void TrainerApp::drawLoadedFrame(float dt) {

@@ -142,6 +142,7 @@ class TrainerApp {
     bool rateChecked_ = false;
     bool windowEvent_ = false;   // set by the window's callbacks (watchWindowEvents)
     bool idleReported_ = false;  // the loop stopped drawing and said so
+    bool waited_ = false;        // the loop waited for events since the last frame
     std::uint64_t lastPicture_ = 0;
     // What the last frame showed of the loader's work, to see news from it.
     bool shownLoaded_ = false;
@@ -180,6 +181,9 @@ class TrainerApp {
     // Before GLFW is terminated: no wake is under way and none follows.
     void stopLoaderWakes();
     void frame();
+    // At the start of the first frame after a wait: the waited time passes for the clocks that
+    // run on frame time, and the frame itself advances the views by one refresh interval.
+    void catchUpWait(bool loadedNow);
     // The answer handler, followed by the report's answer line when reporting is on.
     AnswerCallback withAnswerReport(AnswerCallback handle);
     void drawLoadedFrame(float dt);

@@ -26,8 +26,8 @@ class RedrawRequests {
             animate();
             return;
         }
-        wakeAt(frameStart_ + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(seconds)));
+        wakeAt(frameStart_ +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
     }
 
     // Something changes by itself at `when`; the earliest of a frame's wake-up times counts.

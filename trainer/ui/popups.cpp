@@ -24,7 +24,6 @@ constexpr int kToastTitleSlot = 10;  // Bold 24
 constexpr int kToastNameSlot = 2;    // Bold 28
 constexpr int kToastTextSlot = 14;   // Regular 20
 constexpr float kToastPadding = 16.0f;
-constexpr float kToastFirstStepSeconds = 1.0f / 60.0f;  // one refresh
 // The RNG panel's section of the settings file: "[RngPanel][Place]".
 constexpr const char* kRngSettingsType = "RngPanel";
 constexpr const char* kRngSettingsEntry = "Place";
@@ -172,11 +171,7 @@ void RngPanel::drawContent(ViewRequests&) {
 }
 
 bool AchievementToast::shows() {
-    // A toast raised in this frame starts now: the time before the frame (all of an idle wait
-    // when the answer came after one) is not its own, so its first step is at most a refresh.
-    float dt = ImGui::GetIO().DeltaTime;
-    if (timeLeft_ >= achievementToastSeconds) dt = std::min(dt, kToastFirstStepSeconds);
-    const bool shown = advanceToast(achievementId_, timeLeft_, dt, phase_);
+    const bool shown = advanceToast(achievementId_, timeLeft_, ImGui::GetIO().DeltaTime, phase_);
     if (shown) gui_.redraw.animate();  // it slides, stays and fades on the clock
     return shown;
 }

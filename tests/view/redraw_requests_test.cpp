@@ -1,0 +1,123 @@
+// What the views ask of the frame loop while they draw: a table that waits for an answer with
+// nothing moving, and a box at rest, ask for nothing (so an idle trainer draws nothing); the
+// decision timer's bar, the answer's fading frame, a pulsing streak pip, a tier change, a colour
+// blend and the rating's flash ask for the next frame; the running session clock asks for a
+// frame at its next second.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "ui/header_bar.h"
+#include "ui/slot_view.h"
+#include "ui/streak_display.h"
+#include "view/grid_frames.h"
+
+namespace rangedrill {
+namespace {
+
+using Clock = RedrawRequests::Clock;
+
+class SlotRequests : public GridFrames {
+  protected:
+    void SetUp() override {
+        rankTable = fixture::makeRankTable(fixture::uniformRows(200));
+        tables.push_back(
+            std::make_unique<TableSlot>(0, *rankTable, stats, progress, clock.clock(), 7u));
+    }
+    TableSlot& slot() { return *tables[0]; }
+    bool animating() const { return ctx.gui.redraw.animating(); }
+};
+
+TEST_F(SlotRequests, OnlyAMovingTableAsksForFrames) {
+    frame();
+    EXPECT_FALSE(animating()) << "a dealt hand without a timer stands still";
+    EXPECT_FALSE(ctx.gui.redraw.wakeTime().has_value());
+
+    slot().setDecisionTimer(10.0f);
+    frame();
+    EXPECT_TRUE(animating()) << "the timer bar shrinks";
+    frame(ImVec2(960, 600), true);  // the left button held on the table: its clock stands still
+    EXPECT_FALSE(animating()) << "a table held still";
+    frame();
+
+    ASSERT_TRUE(slot().submitAnswer(Action::Fold));
+    frame();
+    EXPECT_TRUE(animating()) << "the answer's frame fades for the advance countdown";
+    frame(ImVec2(-1, -1), false, kAdvanceSeconds);
+    frame();
+    EXPECT_FALSE(animating()) << "the feedback waits for Next with nothing moving";
+
+    slot().setManualAdvance(false);
+    frame();
+    EXPECT_TRUE(animating()) << "without manual advance the next hand is dealt in the next frame";
+    frame();
+    EXPECT_TRUE(slot().isAwaiting());
+}
+
+class HeaderRequests : public ::testing::Test {
+  protected:
+    void frame(float dt = 1.0f / 60.0f) {
+        ctx.newFrame(dt);
+        HeaderContext c{ctx.gui, session, settings, progress, stats,   1,
+                        windows, 0,       streak,   blender,  requests};
+        header.draw(c, dt);
+        ctx.endFrame();
+    }
+
+    headless::Context ctx;
+    StatsRecord stats;
+    ProgressRecord progress;
+    SettingsRecord settings;
+    SessionState session;
+    WindowOpenFlags windows;
+    HeaderBar header;
+    StreakDisplay streak;
+    ThemeBlender blender;
+    ViewRequests requests;
+};
+
+TEST_F(HeaderRequests, RestingHeaderAsksNothingAndARunningClockWakesAtItsNextSecond) {
+    frame();  // the rating's first flash
+    EXPECT_TRUE(ctx.gui.redraw.animating());
+    frame(0.6f);
+    EXPECT_FALSE(ctx.gui.redraw.animating()) << "the flash is over and streak 0 is at rest";
+    EXPECT_FALSE(ctx.gui.redraw.wakeTime().has_value()) << "no session, the clock stands at 0:00";
+
+    session.activity.sessionActive = true;
+    session.timer = 12.25f;
+    frame();
+    const auto wake = ctx.gui.redraw.wakeTime();
+    ASSERT_TRUE(wake.has_value());
+    const double in = std::chrono::duration<double>(*wake - ctx.frameTime).count();
+    EXPECT_GT(in, 0.75);
+    EXPECT_LT(in, 0.80) << "just after 0:13";
+
+    session.paused = true;
+    frame();
+    EXPECT_FALSE(ctx.gui.redraw.wakeTime().has_value()) << "a paused clock stands";
+}
+
+TEST_F(HeaderRequests, StreakBoxMovesWhileItPulsesFlashesOrBlends) {
+    const std::size_t bank = slotIndex(slotFor(session.gameMode, session.stackDepth));
+    frame(0.6f);
+    frame();
+    EXPECT_FALSE(streak.moving());
+    progress.currentStreak[bank] = 3;  // the leading pip pulses
+    frame();
+    EXPECT_TRUE(streak.moving());
+    EXPECT_TRUE(ctx.gui.redraw.animating());
+    progress.currentStreak[bank] = 0;
+    frame();
+    frame();
+    EXPECT_FALSE(streak.moving()) << "back at rest";
+    progress.currentStreak[bank] = 200;  // Master: shimmer, sparks, and the gold theme blends in
+    frame();
+    EXPECT_TRUE(blender.blending());
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_FALSE(blender.blending()) << "the blend is over in 0.4 s";
+    EXPECT_TRUE(streak.moving()) << "Master's box never rests";
+}
+
+}  // namespace
+}  // namespace rangedrill
