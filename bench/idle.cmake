@@ -1,5 +1,6 @@
-# Idle CPU use of the trainer under Xvfb, the paced frame loop against the loop without pacing
-# in the same run (and minimized), as ratios:
+# Idle CPU use of the trainer under Xvfb, the frame loop that draws only when something changes
+# against the continuous loop in the same run (a dealt table, with the timer on, the loading
+# screen, minimized), as ratios; exits non-zero when a target is missed:
 #   cmake --build <build> --target bench_idle
 if(TARGET rangedrill)
   find_program(RANGEDRILL_BENCH_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)

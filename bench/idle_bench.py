@@ -1,17 +1,27 @@
 """Idle CPU use of the trainer under Xvfb, where the buffer swap does not wait for a display
-refresh: the frame loop with its pacing against the same loop without it (the benchmark switch
-RANGEDRILL_BENCH_UNPACED, which leaves the loop to the swap interval alone), in one run.
+refresh: the frame loop that draws only when something changes, against the continuous loop
+(the benchmark switch RANGEDRILL_BENCH_CONTINUOUS, which draws every frame at the refresh rate
+as the loop did before it waited for events), in one run.
 
     bench/idle_bench.py <rangedrill> <data file> [rounds] [seconds] [renderer threads]
 
-Each round starts the trainer once paced and once unpaced (in alternating order) in two scenes,
-the loaded trainer with one table dealt and the loading screen's failure lines (a missing data
-file: the cheapest frame it draws), each under its own Xvfb with an empty HOME, waits for a
-second of frames, and then measures over `seconds` (default 5): the CPU time of the trainer (all
-its threads, Mesa's renderer threads included) and of its Xvfb, and the frames it swapped (its
-report lines). The paced run then also measures the same while its window is minimized
-(WM_STATE iconic). Medians over the rounds (default 3); the ratios are paced / unpaced. Mesa
-chooses its own number of renderer threads unless the last argument sets one (LP_NUM_THREADS).
+Scenes, each run under its own Xvfb with an empty HOME, the pointer outside the tables:
+  table     one table dealt, no decision timer: nothing moves
+  timer     one table dealt with the decision timer on (30 s, the longest the settings window
+            offers): its bar shrinks by a pixel every 30 s / its width
+  loading   the loading screen, held at 0 % (the loader waits in a named-pipe logo): nothing moves
+  minimized the dealt table of `table` with its window minimized (WM_STATE iconic), against the
+            continuous loop's dealt table
+Each round starts every scene once in each loop (in alternating order), waits until the trainer
+is idle (or for a second of frames where something moves) and measures over `seconds`
+(default 5) the CPU time of the trainer (all its threads, Mesa's renderer threads included) and
+of its Xvfb, and the frames it swapped. Medians over the rounds (default 3); the ratios are the
+scene's CPU (trainer and Xvfb) against the continuous loop's. Mesa chooses its own number of
+renderer threads unless the last argument sets one (LP_NUM_THREADS).
+
+Targets where nothing moves (table, loading, minimized): at most 0.02 cores (trainer and Xvfb
+together) and at least 20 times below the continuous loop. A missed target is printed and the
+exit code is 1.
 """
 
 import os
@@ -23,14 +33,33 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import e2e  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
-SCENES = {"table": "one table dealt", "failure": "loading failure screen"}
+SCENES = {
+    "table": "one table dealt, no timer",
+    "timer": "one table dealt, decision timer on",
+    "loading": "loading screen",
+    "minimized": "dealt table, window minimized",
+}
+STILL = ("table", "loading", "minimized")  # the scenes in which nothing moves
+MAX_CORES = 0.02
+MIN_FACTOR = 20.0
+CONTINUOUS = {"RANGEDRILL_BENCH_CONTINUOUS": "1"}
+TIMER_SETTINGS = "PLO6SET4\n30\n0\n1\n551 548 563 569 524 565 \n"
 
 
 def cpu_seconds(pid):
-    """User and system CPU time of a process, all its threads, in seconds."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+    """CPU time of a process, all its threads, in seconds: the scheduler's nanosecond run times
+    of its threads where the kernel keeps them (an idle trainer uses less than the 10 ms clock
+    ticks of its user and system times show), else those times."""
+    try:
+        total = 0
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def measure(trainer, xvfb, seconds):
@@ -57,35 +86,48 @@ def wait_quiet(trainer, quiet=0.5):
             last, since = trainer.latest().n, time.monotonic()
 
 
-def one_run(index, data, scene, paced, seconds, threads):
-    label = f"{scene}_{'paced' if paced else 'unpaced'}"
-    if paced:
-        os.environ.pop("RANGEDRILL_BENCH_UNPACED", None)
-    else:
-        os.environ["RANGEDRILL_BENCH_UNPACED"] = "1"
-    with e2e.Session(f"idle_bench_{label}_{index}", renderer_threads=threads) as s:
-        if scene == "table":
-            trainer = s.start(data, label=label)
-            trainer.wait_window()
-            trainer.wait_loaded()
-            s.xdotool("mousemove", "5", "1075")  # out of the table: hovering pauses its timer
-        else:  # the loading screen's failure lines: the cheapest frame the trainer draws
-            trainer = s.start(os.path.join(s.tmp, "missing.enc"), label=label)
-            trainer.wait_window()
-            trainer.wait_frame(what="a first frame")
+def settle(trainer, continuous, moving):
+    """Until the scene is in its steady state: the trainer idle, or a second of frames."""
+    if continuous or moving:
         start = trainer.latest()
         trainer.wait_frame(lambda f: f.ms >= start.ms + 1000, what="a second of frames")
-        idle = measure(trainer, s.xvfb, seconds)
-        minimized = None
-        if paced:
+    else:
+        trainer.wait_idle()
+
+
+def one_run(index, data, scene, continuous, seconds, threads):
+    """Measures one scene in one loop; the dealt table's run also measures minimized."""
+    label = f"{scene}_{'continuous' if continuous else 'on_demand'}"
+    env = CONTINUOUS if continuous else {}
+    results = {}
+    with e2e.Session(f"idle_bench_{label}_{index}", renderer_threads=threads) as s:
+        held = None
+        if scene == "loading":
+            held = e2e.HeldAssets(s)
+            trainer = s.start(data, held.path, label=label, env=env)
+            trainer.wait_window()
+            trainer.wait_frame(what="the loading screen")
+        else:
+            if scene == "timer":
+                os.makedirs(s.data_folder)
+                with open(s.data_path("settings.dat"), "w", newline="\n") as f:
+                    f.write(TIMER_SETTINGS)
+            trainer = s.start(data, label=label, env=env)
+            trainer.wait_window()
+            trainer.wait_loaded()
+        s.xdotool("mousemove", "5", "1075")  # off the table: holding or hovering it is input
+        settle(trainer, continuous, scene == "timer")
+        results[scene] = measure(trainer, s.xvfb, seconds)
+        if scene == "table" and not continuous:
             trainer.set_minimized(True)
             wait_quiet(trainer)
-            minimized = measure(trainer, s.xvfb, seconds)
+            results["minimized"] = measure(trainer, s.xvfb, seconds)
             trainer.set_minimized(False)
         trainer.close_request()
+        if held is not None:
+            held.release()  # the loader ends its load before the trainer closes
         trainer.wait_exit()
-    os.environ.pop("RANGEDRILL_BENCH_UNPACED", None)
-    return idle, minimized
+    return results
 
 
 def main():
@@ -104,35 +146,55 @@ def main():
     if not os.path.isfile(data):
         print(f"idle_bench: no data file {data}: run scripts/setup first")
         return 1
-    results = {}  # (scene, mode) -> list of (trainer cores, Xvfb cores, frames a second)
+    results = {}  # (scene, loop) -> list of (trainer cores, Xvfb cores, frames a second)
     for i in range(rounds):
-        for scene in SCENES:
-            order = ("paced", "unpaced") if i % 2 == 0 else ("unpaced", "paced")
-            for mode in order:
-                idle, mini = one_run(i, data, scene, mode == "paced", seconds, threads)
-                results.setdefault((scene, mode), []).append(idle)
-                if mini is not None:
-                    results.setdefault((scene, "minimized"), []).append(mini)
+        for scene in ("table", "timer", "loading"):
+            order = (False, True) if i % 2 == 0 else (True, False)
+            for continuous in order:
+                loop = "continuous" if continuous else "on demand"
+                for name, value in one_run(i, data, scene, continuous, seconds, threads).items():
+                    results.setdefault((name, loop), []).append(value)
 
-    def med(scene, mode, k):
-        return statistics.median(r[k] for r in results[(scene, mode)])
+    def med(scene, loop, k):
+        return statistics.median(r[k] for r in results[(scene, loop)])
 
-    def total(scene, mode):
-        return med(scene, mode, 0) + med(scene, mode, 1)
+    def total(scene, loop):
+        return med(scene, loop, 0) + med(scene, loop, 1)
+
+    def baseline(scene):
+        return "table" if scene == "minimized" else scene
 
     print(f"idle trainer under Xvfb, {rounds} rounds of {seconds:.0f} s, medians (renderer "
-          f"threads: {threads or 'Mesa default'}; {os.cpu_count()} cores)")
-    print(f"  {'':40s} {'trainer cores':>14s} {'Xvfb cores':>11s} {'frames/s':>9s}")
+          f"threads: {threads or 'Mesa default'}; {os.cpu_count()} cores, load average "
+          f"{os.getloadavg()[0]:.1f})")
+    print(f"  {'':48s} {'trainer cores':>14s} {'Xvfb cores':>11s} {'frames/s':>9s}")
     for scene in SCENES:
-        for mode in ("unpaced", "paced", "minimized"):
-            name = f"{SCENES[scene]}, {mode}"
-            print(f"  {name:40s} {med(scene, mode, 0):14.2f} {med(scene, mode, 1):11.2f} "
-                  f"{med(scene, mode, 2):9.1f}")
+        loops = ("continuous", "on demand") if scene != "minimized" else ("on demand",)
+        for loop in loops:
+            name = f"{SCENES[scene]}, {loop}"
+            print(f"  {name:48s} {med(scene, loop, 0):14.4f} {med(scene, loop, 1):11.4f} "
+                  f"{med(scene, loop, 2):9.1f}")
+    missed = []
     for scene in SCENES:
-        print(f"  {SCENES[scene]}: paced / unpaced CPU (trainer and Xvfb) "
-              f"{total(scene, 'paced') / total(scene, 'unpaced'):.2f}, minimized / unpaced "
-              f"{total(scene, 'minimized') / total(scene, 'unpaced'):.3f}")
-    return 0
+        cores = total(scene, "on demand")
+        base = total(baseline(scene), "continuous")
+        ratio = cores / base if base > 0 else 0.0
+        line = (f"  {SCENES[scene]}: {cores:.4f} cores (trainer and Xvfb), on demand / "
+                f"continuous {ratio:.4f}")
+        if scene in STILL:
+            line += f" ({1 / ratio:.0f} x below)" if ratio > 0 else " (nothing measurable)"
+            if cores > MAX_CORES:
+                missed.append(f"{SCENES[scene]}: {cores:.3f} cores, more than {MAX_CORES}")
+            if ratio * MIN_FACTOR > 1.0:
+                missed.append(f"{SCENES[scene]}: only {1 / ratio:.1f} x below the continuous "
+                              f"loop, not {MIN_FACTOR:.0f} x")
+        print(line)
+    for miss in missed:
+        print(f"TARGET MISSED: {miss}")
+    if not missed:
+        print(f"targets met: where nothing moves at most {MAX_CORES} cores and at least "
+              f"{MIN_FACTOR:.0f} x below the continuous loop")
+    return 1 if missed else 0
 
 
 if __name__ == "__main__":

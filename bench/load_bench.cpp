@@ -9,7 +9,8 @@
 // (c) pandas.read_csv of the file (timed inside Python, without interpreter start and import),
 //     when Debian's python3-pandas is installed; the benchmark installs nothing.
 // Each figure is the best of the rounds, after one warm-up read that brings the file into the
-// page cache. Targets: at least 5x faster than (b) and (c), at most 10x (a), table <= 80 MB.
+// page cache. Targets: at least 5x faster than (b) and (c), at most 10x (a), table <= 80 MB; a
+// missed target is printed ("TARGET MISSED: ...") and the exit code is then 1.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -236,5 +237,30 @@ int main(int argc, char** argv) {
     std::printf("table resident memory         %8.1f MB  (target <= 80)\n", tableBytes / 1e6);
     std::printf("peak during load              %8.1f MB  (file text and table together)\n",
                 peakBytes / 1e6);
-    return 0;
+
+    std::vector<std::string> missed;
+    char line[160];
+    if (ours / cat > 10.0) {
+        std::snprintf(line, sizeof line, "our loader %.2f x cat of the file, more than 10 x",
+                      ours / cat);
+        missed.emplace_back(line);
+    }
+    if (plain / ours < 5.0) {
+        std::snprintf(line, sizeof line, "only %.2f x faster than the plain loader, not 5 x",
+                      plain / ours);
+        missed.emplace_back(line);
+    }
+    if (pandas && *pandas / ours < 5.0) {
+        std::snprintf(line, sizeof line, "only %.2f x faster than pandas.read_csv, not 5 x",
+                      *pandas / ours);
+        missed.emplace_back(line);
+    }
+    if (tableBytes > 80'000'000) {
+        std::snprintf(line, sizeof line, "the table holds %.1f MB, more than 80 MB",
+                      tableBytes / 1e6);
+        missed.emplace_back(line);
+    }
+    for (const std::string& m : missed) std::printf("TARGET MISSED: %s\n", m.c_str());
+    if (missed.empty()) std::printf("targets met\n");
+    return missed.empty() ? 0 : 1;
 }

@@ -64,6 +64,13 @@ TEST(FrameSchedule, WhatAFrameAsksForDecidesTheNext) {
         s.frameDrawn(c.needs, false);
         EXPECT_EQ(s.due(t0), c.dueNow) << c.what;
     }
+    // A changing picture draws more frames only while an event settles: an animation's frames
+    // are its own requests.
+    FrameSchedule late;
+    for (int i = 0; i <= FrameSchedule::settleLimit; ++i) late.frameDrawn({}, false);
+    late.frameDrawn(changed, false);
+    EXPECT_FALSE(late.due(t0)) << "a picture that changed long after the last event";
+
     FrameSchedule s;
     for (int i = 0; i <= FrameSchedule::settleFrames; ++i) s.frameDrawn({}, false);
     s.frameDrawn(wake, false);

@@ -29,16 +29,40 @@ class SlotRequests : public GridFrames {
     bool animating() const { return ctx.gui.redraw.animating(); }
 };
 
+TEST(TimerBar, ChangesAtItsNextPixelItsColourStepsAndItsEnd) {
+    struct Case {
+        float share, total, width;
+        double seconds;
+        const char* what;
+    } const cases[] = {
+        {1.0f, 100.0f, 1000.0f, 0.1, "a full bar loses its first pixel"},
+        {0.9995f, 100.0f, 1000.0f, 0.05, "half a pixel to the next whole one"},
+        {0.5005f, 100.0f, 1000.0f, 0.05, "green turns amber before the next pixel"},
+        {0.2001f, 100.0f, 100.0f, 0.01, "amber turns red"},
+        {0.0005f, 10.0f, 1000.0f, 0.005, "half the last pixel: the timer's end"},
+        {0.0f, 10.0f, 1000.0f, 0.0, "run out"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(timerBarChangeSeconds(c.share, c.total, c.width), c.seconds + 0.001, 1e-4)
+            << c.what;
+    }
+}
+
 TEST_F(SlotRequests, OnlyAMovingTableAsksForFrames) {
     frame();
     EXPECT_FALSE(animating()) << "a dealt hand without a timer stands still";
     EXPECT_FALSE(ctx.gui.redraw.wakeTime().has_value());
 
-    slot().setDecisionTimer(10.0f);
+    slot().setDecisionTimer(120.0f);
     frame();
-    EXPECT_TRUE(animating()) << "the timer bar shrinks";
+    EXPECT_FALSE(animating());
+    const auto wake = ctx.gui.redraw.wakeTime();
+    ASSERT_TRUE(wake.has_value()) << "the timer bar shrinks";
+    const double in = std::chrono::duration<double>(*wake - ctx.frameTime).count();
+    EXPECT_GT(in, 0.0);
+    EXPECT_LT(in, 120.0 / 1800.0) << "within the time the bar takes to lose a pixel";
     frame(ImVec2(960, 600), true);  // the left button held on the table: its clock stands still
-    EXPECT_FALSE(animating()) << "a table held still";
+    EXPECT_FALSE(ctx.gui.redraw.wakeTime().has_value()) << "a table held still";
     frame();
 
     ASSERT_TRUE(slot().submitAnswer(Action::Fold));
@@ -48,11 +72,10 @@ TEST_F(SlotRequests, OnlyAMovingTableAsksForFrames) {
     frame();
     EXPECT_FALSE(animating()) << "the feedback waits for Next with nothing moving";
 
-    slot().setManualAdvance(false);
-    frame();
-    EXPECT_TRUE(animating()) << "without manual advance the next hand is dealt in the next frame";
+    slot().setManualAdvance(false);  // its countdown is over: the next frame deals
     frame();
     EXPECT_TRUE(slot().isAwaiting());
+    EXPECT_FALSE(animating());
 }
 
 class HeaderRequests : public ::testing::Test {

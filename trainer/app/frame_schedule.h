@@ -1,9 +1,9 @@
 #pragma once
 // When the frame loop draws. A frame is drawn when something needs one: input or a window event
-// (and a few frames after it, so that hover and release states settle), news from the loader, a
-// view's animation that runs, a deadline that falls due, a picture that still changed in the
-// frame before. Otherwise the loop waits for events, at most until the nearest deadline. Nothing
-// here touches a window: the loop tells the schedule what happened and asks it what is due.
+// (and the frames after it until hover and release states, pop-ups and layouts have settled),
+// news from the loader, a view's animation that runs, a deadline that falls due. Otherwise the
+// loop waits for events, at most until the nearest deadline. Nothing here touches a window: the
+// loop tells the schedule what happened and asks it what is due.
 
 #include <chrono>
 #include <optional>
@@ -28,6 +28,10 @@ class FrameSchedule {
     // Frames drawn after the frame that took in an event, whatever they show: input seen in a
     // frame is drawn in the next one, and the one after lets hover and release states settle.
     static constexpr int settleFrames = 2;
+    // Up to this many frames after an event, a frame whose picture still changed draws one
+    // more: a pop-up that sizes itself, a layout that takes a frame to settle. (An animation
+    // asks for its frames itself; its changing picture alone draws nothing more.)
+    static constexpr int settleLimit = 8;
 
     // Every frame is due at once: the loop as it was before it waited for events (a benchmark's
     // baseline).
@@ -52,6 +56,7 @@ class FrameSchedule {
     bool continuous_ = false;
     bool eventPending_ = true;  // the first frame
     int settleLeft_ = 0;
+    int sinceEvent_ = 0;  // frames drawn since the one that took in the last event
     FrameNeeds needs_;
 };
 

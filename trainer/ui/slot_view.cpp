@@ -1,6 +1,7 @@
 #include "ui/slot_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/action_bar.h"
 #include "ui/feedback.h"
@@ -83,6 +84,9 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
             const ImVec2 p = ImGui::GetCursorScreenPos();
             ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + r * w, p.y + 4.0f * s),
                                                       timerBarColour(r), 2.0f * s);
+            if (refs.redraw != nullptr && !slot.hoverPause && !slot.sessionPause) {
+                refs.redraw->wakeIn(timerBarChangeSeconds(r, slot.decisionTimer(), w));
+            }
         }
         ImGui::Dummy(ImVec2(w, 6.0f * s));
     }
@@ -151,13 +155,24 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     ImGui::PopID();
 }
 
+double timerBarChangeSeconds(float remainingShare, float total, float width) {
+    constexpr double past = 0.001;  // seconds beyond the moment itself
+    const double r = remainingShare;
+    const double pixels = r * width;
+    // The next whole pixel below the bar's end (one pixel less when it ends on a whole one).
+    const double next = std::ceil(pixels) - 1.0;
+    double seconds = width > 0.0f ? (pixels - std::max(next, 0.0)) / width * total : r * total;
+    for (const double colourStep : {0.5, 0.2}) {
+        if (r > colourStep) seconds = std::min(seconds, (r - colourStep) * total);
+    }
+    return seconds + past;
+}
+
 void requestSlotFrames(const TableSlot& slot, RedrawRequests& redraw) {
     if (slot.hoverPause || slot.sessionPause) return;
-    const bool timed = slot.state() == SlotState::Awaiting && slot.decisionTimer() > 0.0f &&
-                       slot.table().awaitingAnswer();
-    const bool fading = slot.state() == SlotState::Feedback && slot.advanceCountdown() > 0.0f;
-    const bool dealing = slot.state() == SlotState::Feedback && !slot.manualAdvance();
-    if (timed || fading || dealing) redraw.animate();
+    // Without manual advance the next hand comes when the countdown ends, in the update of the
+    // frame that finds it over: the frames of the fade bring that frame.
+    if (slot.state() == SlotState::Feedback && slot.advanceCountdown() > 0.0f) redraw.animate();
 }
 
 }  // namespace rangedrill

@@ -25,6 +25,8 @@ struct SlotDrawRefs {
     const StatsRecord& stats;
     bool largeLayout;
     ViewRequests* requests = nullptr;  // the feedback's link to the hand lookup
+    // Where the decision timer's bar asks for its next frame; none: nobody asks.
+    RedrawRequests* redraw = nullptr;
 };
 
 // min(availW / 400, availH / 400) clamped to 0.65..2.35 (a low cell then draws its table and
@@ -54,10 +56,15 @@ TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& ref
 // The per-frame update and drawing of one slot inside its cell (the current window).
 void drawSlot(TableSlot& slot, const SlotDrawRefs& refs);
 
-// After drawSlot: the frames the slot needs by itself. While a hand waits under the decision
-// timer the bar shrinks (and folds the hand at its end); after an answer the result's frame
-// fades for the advance countdown, and without manual advance the next hand comes at its end.
-// A paused slot (left button held on it, or the session paused) stands still.
+// The time after which the decision timer's bar of `width` pixels, `remainingShare` of `total`
+// seconds left, looks different by itself: it has lost another whole pixel, changed its colour,
+// or run out (a moment after, so that the hand is folded then).
+double timerBarChangeSeconds(float remainingShare, float total, float width);
+
+// After drawSlot: the frames the slot needs by itself besides its timer bar's (which drawSlot
+// asks for, see SlotDrawRefs): after an answer the result's frame fades for the advance
+// countdown, at whose end the next hand comes without manual advance. A paused slot (left
+// button held on it, or the session paused) stands still.
 void requestSlotFrames(const TableSlot& slot, RedrawRequests& redraw);
 
 }  // namespace rangedrill
