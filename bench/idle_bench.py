@@ -9,6 +9,8 @@ Scenes, each run under its own Xvfb with an empty HOME, the pointer outside the 
   table     one table dealt, no decision timer: nothing moves
   timer     one table dealt with the decision timer on (30 s, the longest the settings window
             offers): its bar shrinks by a pixel every 30 s / its width
+  clock     one table dealt after one hand answered (and Next pressed): the session clock runs,
+            a new second every second
   loading   the loading screen, held at 0 % (the loader waits in a named-pipe logo): nothing moves
   minimized the dealt table of `table` with its window minimized (WM_STATE iconic), against the
             continuous loop's dealt table
@@ -36,6 +38,7 @@ TICKS = os.sysconf("SC_CLK_TCK")
 SCENES = {
     "table": "one table dealt, no timer",
     "timer": "one table dealt, decision timer on",
+    "clock": "one table dealt, session clock running",
     "loading": "loading screen",
     "minimized": "dealt table, window minimized",
 }
@@ -87,7 +90,8 @@ def wait_quiet(trainer, quiet=0.5):
 
 
 def settle(trainer, continuous, moving):
-    """Until the scene is in its steady state: the trainer idle, or a second of frames."""
+    """Until the scene is in its steady state: the trainer idle, or a second of frames (of the
+    trainer's clock: the idle trainer with a running session clock draws one a second)."""
     if continuous or moving:
         start = trainer.latest()
         trainer.wait_frame(lambda f: f.ms >= start.ms + 1000, what="a second of frames")
@@ -116,6 +120,10 @@ def one_run(index, data, scene, continuous, seconds, threads):
             trainer.wait_window()
             trainer.wait_loaded()
         s.xdotool("mousemove", "5", "1075")  # off the table: holding or hovering it is input
+        if scene == "clock":
+            trainer.focus()
+            e2e.answer_hands(trainer, 1)
+            trainer.wait_frame(lambda f: f.mouse == (5, 1075), what="the pointer off the table")
         settle(trainer, continuous, scene == "timer")
         results[scene] = measure(trainer, s.xvfb, seconds)
         if scene == "table" and not continuous:
@@ -148,7 +156,7 @@ def main():
         return 1
     results = {}  # (scene, loop) -> list of (trainer cores, Xvfb cores, frames a second)
     for i in range(rounds):
-        for scene in ("table", "timer", "loading"):
+        for scene in ("table", "timer", "clock", "loading"):
             order = (False, True) if i % 2 == 0 else (True, False)
             for continuous in order:
                 loop = "continuous" if continuous else "on demand"
@@ -167,12 +175,12 @@ def main():
     print(f"idle trainer under Xvfb, {rounds} rounds of {seconds:.0f} s, medians (renderer "
           f"threads: {threads or 'Mesa default'}; {os.cpu_count()} cores, load average "
           f"{os.getloadavg()[0]:.1f})")
-    print(f"  {'':48s} {'trainer cores':>14s} {'Xvfb cores':>11s} {'frames/s':>9s}")
+    print(f"  {'':52s} {'trainer cores':>14s} {'Xvfb cores':>11s} {'frames/s':>9s}")
     for scene in SCENES:
         loops = ("continuous", "on demand") if scene != "minimized" else ("on demand",)
         for loop in loops:
             name = f"{SCENES[scene]}, {loop}"
-            print(f"  {name:48s} {med(scene, loop, 0):14.4f} {med(scene, loop, 1):11.4f} "
+            print(f"  {name:52s} {med(scene, loop, 0):14.4f} {med(scene, loop, 1):11.4f} "
                   f"{med(scene, loop, 2):9.1f}")
     missed = []
     for scene in SCENES:
