@@ -122,6 +122,18 @@ TEST_F(ReviewFixture, AnEmptyHistoryStillDrawsEveryPanel) {
     EXPECT_GT(countColour("##vheat", heatCellColour(0, false)), 0) << "empty cells still drawn";
 }
 
+// The drill's train button pulses while there are hands to drill, and asks for its frames then
+// only: an open review with nothing to drill stands still.
+TEST_F(ReviewFixture, TheReviewAnimatesOnlyWhileAButtonPulses) {
+    frame();
+    frame();
+    EXPECT_FALSE(ctx.gui.redraw.animating()) << "nothing to drill, nothing previewed";
+    addRecords(history, {.scenarioId = 7, .correct = Action::Call, .severity = 3}, 2);
+    frame();
+    frame();
+    EXPECT_TRUE(ctx.gui.redraw.animating()) << "the train button pulses";
+}
+
 TEST_F(ReviewFixture, OnlyTheRowsInViewAreDrawn) {
     for (int i = 0; i < 5000; ++i) {
         addRecords(history, {.scenarioId = i % 2 ? 7 : 0, .severity = 3, .time = 1700000000 + i});

@@ -209,6 +209,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
                 150.0f + 105.0f * (std::sin(3.0f * static_cast<float>(c.time)) + 1.0f) / 2.0f;
             dl->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                         ui::withAlpha(rgba(100, 255, 150), pulse), 5.0f, 0, 2.0f);
+            if (c.redraw != nullptr) c.redraw->animate();
         } else {
             const ImU32 muted = ImGui::ColorConvertFloat4ToU32({0.20f, 0.18f, 0.27f, 1.0f});
             colouredButton(label, ImVec2(full, trainHeight), muted, muted, muted);

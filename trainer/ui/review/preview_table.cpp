@@ -182,6 +182,7 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
         120.0f + 135.0f * (std::sin(3.0f * static_cast<float>(c.time)) + 1.0f) / 2.0f;
     dl->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                 ui::withAlpha(rgba(180, 120, 255), pulse), 4.0f, 0, 2.0f);
+    if (c.redraw != nullptr) c.redraw->animate();
     if (practice && h.onReplay) {
         // onReplay queues the replay; the list it is given is copied into the queue.
         const std::vector<ReplayHandEntry> entry{practiceSpotEntry(h.previewScenario, correct)};

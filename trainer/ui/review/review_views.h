@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "gui/font_set.h"
+#include "gui/redraw_requests.h"
 #include "gui/texture.h"
 #include "persistence/hand_history_store.h"
 #include "progress/progress_record.h"
@@ -40,6 +41,8 @@ struct ReviewContext {
     bool largeLayout;
     double time;           // seconds, for the pulsing outlines
     std::int64_t wallNow;  // wall-clock seconds, for the graph's periods
+    // Where a pulsing outline asks for the next frame; none: nobody asks.
+    RedrawRequests* redraw = nullptr;
 };
 
 // The four panels in the current window's content region of `size`: training options, heat map

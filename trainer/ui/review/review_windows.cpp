@@ -37,10 +37,9 @@ void MistakeReviewWindow::drawContent(ViewRequests&) {
     // through the history's callbacks, which queue them.
     ReviewContext c{
         history_,      state_,           store_,           gui_.fonts,
-        gui_.textures, gui_.largeLayout, ImGui::GetTime(), clock_ ? clock_() : wallSeconds()};
+        gui_.textures, gui_.largeLayout, ImGui::GetTime(), clock_ ? clock_() : wallSeconds(),
+        &gui_.redraw};
     drawReviewDashboard(c, ImGui::GetContentRegionAvail());
-    // The drill's train button and the preview's practice button pulse while the review shows.
-    gui_.redraw.animate();
 }
 
 AnalyticsWindow::AnalyticsWindow(AnalyticsView& view, const StatsRecord& stats,
