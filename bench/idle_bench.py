@@ -9,8 +9,9 @@ Scenes, each run under its own Xvfb with an empty HOME, the pointer outside the 
   table     one table dealt, no decision timer: nothing moves
   timer     one table dealt with the decision timer on (30 s, the longest the settings window
             offers): its bar shrinks by a pixel every 30 s / its width
-  clock     one table dealt after one hand answered (and Next pressed): the session clock runs,
-            a new second every second
+  clock     one table dealt after hands answered (and Next pressed) up to a wrong answer: the
+            session clock runs, a new second every second, and the streak box is at rest
+  streak    the same up to a right answer: the leading pip of the streak box pulses
   loading   the loading screen, held at 0 % (the loader waits in a named-pipe logo): nothing moves
   minimized the dealt table of `table` with its window minimized (WM_STATE iconic), against the
             continuous loop's dealt table
@@ -39,6 +40,7 @@ SCENES = {
     "table": "one table dealt, no timer",
     "timer": "one table dealt, decision timer on",
     "clock": "one table dealt, session clock running",
+    "streak": "one table dealt, streak of 1 or more",
     "loading": "loading screen",
     "minimized": "dealt table, window minimized",
 }
@@ -120,11 +122,15 @@ def one_run(index, data, scene, continuous, seconds, threads):
             trainer.wait_window()
             trainer.wait_loaded()
         s.xdotool("mousemove", "5", "1075")  # off the table: holding or hovering it is input
-        if scene == "clock":
+        if scene in ("clock", "streak"):
             trainer.focus()
-            e2e.answer_hands(trainer, 1)
+            want = "1" if scene == "streak" else "0"
+            for _ in range(40):  # each answer is right or wrong by the hand dealt
+                e2e.answer_hands(trainer, 1)
+                if trainer.answers()[-1]["correct"] == want:
+                    break
             trainer.wait_frame(lambda f: f.mouse == (5, 1075), what="the pointer off the table")
-        settle(trainer, continuous, scene == "timer")
+        settle(trainer, continuous, scene in ("timer", "streak"))
         results[scene] = measure(trainer, s.xvfb, seconds)
         if scene == "table" and not continuous:
             trainer.set_minimized(True)
@@ -156,7 +162,7 @@ def main():
         return 1
     results = {}  # (scene, loop) -> list of (trainer cores, Xvfb cores, frames a second)
     for i in range(rounds):
-        for scene in ("table", "timer", "clock", "loading"):
+        for scene in ("table", "timer", "clock", "streak", "loading"):
             order = (False, True) if i % 2 == 0 else (True, False)
             for continuous in order:
                 loop = "continuous" if continuous else "on demand"
