@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -523,6 +524,16 @@ void TrainerApp::drawLoadedFrame(float dt) {
         progress,     stats,         tableCount,
         windowsOpen,  streakPreview, streakDisplay,
         themeBlender, requests,      static_cast<int>(history.schedule.dueCount(wallNow()))};
+    // The due counts (the review button's, "Review Due (N)") grow by the wall clock when the
+    // next scheduled hand falls due.
+    const std::int64_t now = wallNow();
+    std::int64_t nextDue = std::numeric_limits<std::int64_t>::max();
+    for (const ReviewEntry& e : history.schedule.entries()) {
+        if (e.due > now) nextDue = std::min(nextDue, e.due);
+    }
+    if (nextDue != std::numeric_limits<std::int64_t>::max()) {
+        gui.redraw.wakeIn(static_cast<double>(nextDue - now));
+    }
     header.draw(top, dt);
     GridViewContext grid{tables, tableCount,    focusedTable, session.paused,
                          gui,    &themeBlender, stats,        requests};
