@@ -1,7 +1,7 @@
 """The trainer draws only when something changes: a dealt table waiting for an answer, with
-nothing moving, stops drawing with no deadline at all; after an answer the result's frame fades,
-then the loop waits for the session clock's next second, and that deadline draws a frame by
-itself, no sooner."""
+nothing moving, stops drawing with no deadline at all; after a wrong answer the result's frame
+fades, then the loop waits for the session clock's next second, and that deadline draws a frame
+by itself, no sooner."""
 
 import e2e
 from e2e import check
@@ -19,8 +19,16 @@ def test():
         e2e.log(f"dealt table: {resting}")
         check(resting.wake_ms is None, f"a dealt table with nothing moving schedules {resting}")
 
-        trainer.keys("r")
-        answered = trainer.wait_frame(lambda f: f.answers == 1, what="the answer")
+        # A right answer starts a streak, whose leading pip pulses for as long as it lasts: the
+        # hands are answered up to a wrong one, after which the streak box is at rest.
+        for _ in range(40):
+            ready = trainer.wait_frame(lambda f: f.awaiting > 0, what="a hand dealt")
+            trainer.keys("r")
+            answered = trainer.wait_frame(lambda f: f.answers > ready.answers, what="the answer")
+            if trainer.answers()[-1]["correct"] == "0":
+                break
+            trainer.keys("space")
+        check(trainer.answers()[-1]["correct"] == "0", "no wrong answer in 40 hands")
         ticking = trainer.wait_idle()  # once the result's frame has faded
         e2e.log(f"after the answer: {ticking}")
         check(ticking.n > answered.n, "idle before the answer's frames were drawn")
