@@ -50,8 +50,13 @@ class PictureHasher {
     std::uint64_t h_ = 0x243F6A8885A308D3ull;
 };
 
-void noteWindowEvent(GLFWwindow* window) {
-    if (auto* seen = static_cast<bool*>(glfwGetWindowUserPointer(window))) *seen = true;
+// The trainer's one window's flag (watchWindowEvents). The window's user pointer and its size,
+// position and maximize callbacks belong to the window's placement, so the callbacks here are
+// only those nothing else sets.
+bool* windowEventSeen = nullptr;
+
+void noteWindowEvent(GLFWwindow*) {
+    if (windowEventSeen != nullptr) *windowEventSeen = true;
 }
 
 }  // namespace
@@ -89,14 +94,12 @@ std::uint64_t pictureHash() {
 }
 
 void watchWindowEvents(GLFWwindow* window, bool* seen) {
-    glfwSetWindowUserPointer(window, seen);
-    glfwSetWindowSizeCallback(window, [](GLFWwindow* w, int, int) { noteWindowEvent(w); });
+    windowEventSeen = seen;
     glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int, int) { noteWindowEvent(w); });
     glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { noteWindowEvent(w); });
     glfwSetWindowContentScaleCallback(window,
                                       [](GLFWwindow* w, float, float) { noteWindowEvent(w); });
     glfwSetWindowIconifyCallback(window, [](GLFWwindow* w, int) { noteWindowEvent(w); });
-    glfwSetWindowMaximizeCallback(window, [](GLFWwindow* w, int) { noteWindowEvent(w); });
 }
 
 void presentFrame(GLFWwindow* window) {

@@ -32,8 +32,10 @@ bool guiNeedsFrame();
 std::uint64_t pictureHash();
 
 // From now on sets *seen on every window event that asks for a new picture and that the GUI
-// layer's own callbacks do not take in: a new size, an exposed window, a new content scale, a
-// window iconified, restored or maximized. Uses the window's user pointer.
+// layer's own callbacks do not take in: a new framebuffer size (a resize, a maximize), an exposed
+// window, a new content scale, a window iconified or restored. For the trainer's one window; the
+// window's user pointer and its size, position and maximize callbacks stay free for its
+// placement.
 void watchWindowEvents(GLFWwindow* window, bool* seen);
 
 // The monitor whose area holds the point (screen coordinates), or the primary monitor when none
