@@ -68,8 +68,19 @@ bool guiInputQueued() {
 bool guiNeedsFrame() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool dimming = g.DimBgRatio > 0.0f && g.DimBgRatio < 1.0f;
+    // A keyboard focus or activation asked for in this frame lands in the next ones, without
+    // changing the picture until then (a text field focused after Enter).
+    const bool navigating = g.NavMoveSubmitted || g.NavMoveScoringItems ||
+                            g.NavMoveForwardToNextFrame || g.NavInitRequest ||
+                            g.NavNextActivateId != 0 || g.NavActivateId != 0;
+    // A shortcut's route takes effect in the frame after the one that asked for it: until then
+    // a key chord would go to its old owner (Ctrl+A to a field that has just taken the keys).
+    bool routing = false;
+    for (const ImGuiKeyRoutingData& route : g.KeysRoutingTable.Entries) {
+        if (route.RoutingNext != route.RoutingCurr) routing = true;
+    }
     return g.InputEventsQueue.Size > 0 || dimming || g.NavWindowingTarget != nullptr ||
-           g.IO.WantTextInput;
+           g.IO.WantTextInput || navigating || routing;
 }
 
 std::uint64_t pictureHash() {

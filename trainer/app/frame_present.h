@@ -24,7 +24,8 @@ void presentFrame(GLFWwindow* window);
 bool guiInputQueued();
 
 // Whether the GUI layer needs the next frame for itself: input left to take in, the dimming or
-// window-switching overlay on its way, a text field's caret.
+// window-switching overlay on its way, a text field's caret, a keyboard focus or activation on
+// its way, a shortcut's route that changes in the next frame.
 bool guiNeedsFrame();
 
 // A hash of the picture just rendered (the draw data of the last ImGui::Render, with the display
