@@ -8,7 +8,6 @@
 #include "app/platform.h"
 #include "display_scale.h"
 #include "http.h"
-#include "links.h"
 #include "platform.h"
 #include "resources.h"
 #include "text_rules.h"
@@ -640,14 +639,8 @@ void LauncherApp::closeDialog() {
 
 void LauncherApp::openLink(DialogLink link) {
     if (link == DialogLink::None || !dialog_) return;
-    std::optional<std::string> url;
-    if (link == DialogLink::ReleaseDownload) {
-        url = downloadLink(settings_.contentServer, dialog_->release.link);
-    } else {
-        url = siteLink(settings_.webSite, link == DialogLink::Manual ? "/manual" : "/download");
-        std::optional<std::string> authority = httpsAuthority(settings_.webSite);
-        if (!authority || !isSafeLink(*url, *authority)) url.reset();
-    }
+    std::optional<std::string> url =
+        dialogLinkAddress(link, dialog_->release.link, settings_.contentServer, settings_.webSite);
     if (!url) {
         report("link refused");
         return;

@@ -25,7 +25,6 @@
 #include "dialog.h"
 #include "http.h"
 #include "layout.h"
-#include "links.h"
 #include "modal_rules.h"
 #include "platform.h"
 #include "settings.h"
@@ -684,14 +683,8 @@ void LauncherApp::openDialog(DialogState state) {
 
 void LauncherApp::openLink(DialogLink link) {
     if (link == DialogLink::None || !dialog_) return;
-    std::optional<std::string> url;
-    if (link == DialogLink::ReleaseDownload) {
-        url = downloadLink(settings_.contentServer, dialog_->release.link);
-    } else {
-        url = siteLink(settings_.webSite, link == DialogLink::Manual ? "/manual" : "/download");
-        std::optional<std::string> authority = httpsAuthority(settings_.webSite);
-        if (!authority || !isSafeLink(*url, *authority)) url.reset();
-    }
+    std::optional<std::string> url =
+        dialogLinkAddress(link, dialog_->release.link, settings_.contentServer, settings_.webSite);
     if (!url) {
         report("link refused");
         return;

@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include "links.h"
+
 namespace launcher {
 namespace {
 
@@ -78,6 +80,17 @@ DialogState updateDialog(float a, ProductRelease release) {
     d.rowLink = scaled(a, 405, 113, 480, 128);
     d.footerLink = scaled(a, 288, 155, 360, 170);
     return d;
+}
+
+std::optional<std::string> dialogLinkAddress(DialogLink link, std::string_view releaseLink,
+                                             std::string_view contentServer,
+                                             std::string_view webSite) {
+    if (link == DialogLink::None) return std::nullopt;
+    if (link == DialogLink::ReleaseDownload) return downloadLink(contentServer, releaseLink);
+    std::string url = siteLink(webSite, link == DialogLink::Manual ? "/manual" : "/download");
+    std::optional<std::string> authority = httpsAuthority(webSite);
+    if (!authority || !isSafeLink(url, *authority)) return std::nullopt;
+    return url;
 }
 
 }  // namespace launcher

@@ -2,7 +2,9 @@
 // The state and mouse and key rules of the launcher's modal dialogs (help and update): one at a
 // time, its Close button and links. The window that shows it lives in the application.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "layout.h"
 #include "release.h"
@@ -61,5 +63,11 @@ bool keyClosesDialog(int keycode);
 DialogState helpDialog(float a);
 // The update dialog: "New software version is available!", 500A x 260A.
 DialogState updateDialog(float a, ProductRelease release);
+
+// Where a dialog's link leads: the release's download under the content server, or the manual
+// or download page of the web site, only when that is a safe https link on the site's host.
+std::optional<std::string> dialogLinkAddress(DialogLink link, std::string_view releaseLink,
+                                             std::string_view contentServer,
+                                             std::string_view webSite);
 
 }  // namespace launcher

@@ -58,5 +58,19 @@ TEST(DialogTest, LinksAndCloseButton) {
     EXPECT_EQ(same.mouseDown(300, 160), DialogLink::DownloadPage);
 }
 
+TEST(DialogTest, LinksLeadOnlyToSafeAddresses) {
+    const std::string content = "https://content.brasswick.example";
+    const std::string site = "https://www.brasswick.example";
+    EXPECT_EQ(dialogLinkAddress(DialogLink::ReleaseDownload, "2025/setup.exe", content, site),
+              content + "/wp-content/uploads/2025/setup.exe");
+    EXPECT_EQ(dialogLinkAddress(DialogLink::Manual, "", content, site), site + "/manual");
+    EXPECT_EQ(dialogLinkAddress(DialogLink::DownloadPage, "", content, site), site + "/download");
+    EXPECT_EQ(dialogLinkAddress(DialogLink::None, "2025/setup.exe", content, site), std::nullopt);
+    // A download path that climbs out, and a web site that is not https, lead nowhere.
+    EXPECT_EQ(dialogLinkAddress(DialogLink::ReleaseDownload, "../x", content, site), std::nullopt);
+    EXPECT_EQ(dialogLinkAddress(DialogLink::Manual, "", content, "http://www.brasswick.example"),
+              std::nullopt);
+}
+
 }  // namespace
 }  // namespace launcher
