@@ -8,6 +8,7 @@
 #include "app/platform.h"
 #include "display_scale.h"
 #include "http.h"
+#include "messages.h"
 #include "platform.h"
 #include "resources.h"
 #include "text_rules.h"
@@ -19,23 +20,6 @@ constexpr const char* programName = "BWTrainer";
 constexpr int updateDelayMs = 5000;
 constexpr Sint32 splashTick = 1;
 constexpr Sint32 fadeTick = 2;
-
-constexpr const char* noConnectionText =
-    "No internet connection detected.\n"
-    "An active internet connection is required to start Brasswick Rangedrill.";
-constexpr const char* copiedText =
-    "The link below was automatically copied to your clipboard. Please open the browser and use "
-    "Copy-Paste to download an update:\n\n";
-constexpr const char* installWarningText =
-    "BW Trainer is currently running. Please close the program before continuing with the "
-    "installation, then run the installer again.";
-
-// One line on stderr; text from files and answers in it is escaped (no control byte reaches the
-// log as it is).
-void report(const std::string& line) {
-    std::fprintf(stderr, "BWTrainer: %s\n", logEscaped(line).c_str());
-    std::fflush(stderr);
-}
 
 Uint32 timerCallback(Uint32 interval, void* param) {
     auto* timer = static_cast<TickTimer*>(param);

@@ -25,6 +25,7 @@
 #include "dialog.h"
 #include "http.h"
 #include "layout.h"
+#include "messages.h"
 #include "modal_rules.h"
 #include "platform.h"
 #include "settings.h"
@@ -51,22 +52,6 @@ constexpr int calculatorTileId = 103;
 constexpr int splashLogoId = 104;
 constexpr int iconId = 105;
 constexpr int fontIds[] = {201, 202, 204};
-
-constexpr const char* noConnectionText =
-    "No internet connection detected.\n"
-    "An active internet connection is required to start Brasswick Rangedrill.";
-constexpr const char* copiedText =
-    "The link below was automatically copied to your clipboard. Please open the browser and use "
-    "Copy-Paste to download an update:\n\n";
-constexpr const char* installWarningText =
-    "BW Trainer is currently running. Please close the program before continuing with the "
-    "installation, then run the installer again.";
-
-void report(const std::string& line) {
-    // Texts from outside (answers, version files) never break or reverse the log's lines.
-    std::fprintf(stderr, "BWTrainer: %s\n", logEscaped(line).c_str());
-    std::fflush(stderr);
-}
 
 // The bytes of an RT_RCDATA resource of this program; empty when it is missing.
 std::pair<const void*, DWORD> resourceBytes(int id) {
