@@ -68,6 +68,7 @@ def test():
         s.screenshot("malformed")
 
         # The field still has the keys: select it all and type a hand.
+        trainer.settle(frames=6)
         trainer.keys("ctrl+a")
         type_text(trainer, "Ah Kh aD kd 2s 2C")
         trainer.keys("Return")

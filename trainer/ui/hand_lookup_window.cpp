@@ -88,13 +88,16 @@ void HandLookupWindow::drawContent(ViewRequests& requests) {
     const bool entered =
         ImGui::InputTextWithHint("##lookup_cards", "As Kh Qd Jc Ts 9h", view_.input,
                                  sizeof view_.input, ImGuiInputTextFlags_EnterReturnsTrue);
+    // Enter leaves the field; it takes the keyboard back at once (asked for in this frame, not
+    // the next), so a key chord typed right after Enter reaches it.
+    if (entered) ImGui::SetKeyboardFocusHere(-1);
     const bool fieldActive = ImGui::IsItemActive();
     ImGui::SameLine();
     const bool clicked = ImGui::Button("Look up");
     if (entered || clicked) {
         view_.runPending = true;
         // The field keeps the keyboard, so the next hand can be typed at once.
-        view_.focusPending = true;
+        if (clicked) view_.focusPending = true;
     }
 
     const GameMode mode = session_.gameMode;
