@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,10 +58,57 @@ inline ImGuiContext* createBareContext(ImVec2 display) {
     return ctx;
 }
 
+// With RANGEDRILL_DRAW_LOG naming a file, every headless frame appends one line to it: the
+// context's number in this process, the frame's number in that context and a hash of the frame's
+// draw data. Two builds that draw the same frames write the same file, which shows a structural
+// change of the views that changed no picture.
+class DrawLog {
+  public:
+    void startContext() {
+        ++contexts_;
+        frames_ = 0;
+    }
+    void frameDrawn(const ImDrawData& data) {
+        const char* path = std::getenv("RANGEDRILL_DRAW_LOG");
+        if (path == nullptr) return;
+        std::uint64_t h = 14695981039346656037ull;
+        auto bytes = [&h](const void* p, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+            }
+        };
+        bytes(&data.DisplaySize, sizeof data.DisplaySize);
+        for (const ImDrawList* list : data.CmdLists) {
+            bytes(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.size_in_bytes()));
+            bytes(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.size_in_bytes()));
+            for (const ImDrawCmd& cmd : list->CmdBuffer) {
+                const ImTextureID id =
+                    cmd.TexRef._TexData != nullptr ? cmd.TexRef._TexData->TexID : cmd.TexRef._TexID;
+                const unsigned counts[] = {cmd.VtxOffset, cmd.IdxOffset, cmd.ElemCount};
+                bytes(&cmd.ClipRect, sizeof cmd.ClipRect);
+                bytes(&id, sizeof id);
+                bytes(counts, sizeof counts);
+            }
+        }
+        if (std::FILE* f = std::fopen(path, "a")) {
+            std::fprintf(f, "context %d frame %d %016llx\n", contexts_, ++frames_,
+                         static_cast<unsigned long long>(h));
+            std::fclose(f);
+        }
+    }
+
+  private:
+    int contexts_ = 0;
+    int frames_ = 0;
+};
+
+inline DrawLog drawLog;
+
 class Context {
   public:
     explicit Context(ImVec2 display = ImVec2(1920, 1080), bool largeLayout = false) {
         ctx_ = createBareContext(display);
+        drawLog.startContext();
         rangedrill::theme::apply(ImGui::GetStyle());  // the trainer's paddings and spacings
         ImGuiIO& io = ImGui::GetIO();
         gui.largeLayout = largeLayout;
@@ -102,6 +152,7 @@ class Context {
                 tex->SetStatus(ImTextureStatus_Destroyed);
             }
         }
+        drawLog.frameDrawn(*ImGui::GetDrawData());
         return ImGui::GetDrawData();
     }
 

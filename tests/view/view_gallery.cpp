@@ -15,6 +15,9 @@
 //   view_gallery <assets> renew <reference folder> <review folder> [state...]
 //       rewrites the reference pictures that no longer match and adds the missing ones; for each,
 //       old | new | differences go to the review folder, to be looked at before committing
+//   view_gallery <assets> hashes [state...]
+//       prints a hash of the draw data of every frame of each state, a line per frame: two builds
+//       that print the same lines drew the same frames
 //
 // Exit status: 0 done (check: every picture matches), 1 a picture differs or drawing failed,
 // 2 usage, 77 check on a renderer other than the software rasteriser of the references.
@@ -352,7 +355,7 @@ class Framebuffer {
 // Draws the state's frames in a GUI context of its own, into the framebuffer or, when it is
 // null, into the window (swapping each frame). Returns false when the state cannot be set up.
 bool drawState(const GalleryState& st, const TextureSet& textures, const Framebuffer* target,
-               GLFWwindow* window) {
+               GLFWwindow* window, std::vector<std::uint64_t>* frameHashes = nullptr) {
     ImGuiContext* gui = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
@@ -467,6 +470,7 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
         requests.clear();  // the gallery's tables stay as the state has them
         if (target != nullptr) {
             ImGui::Render();
+            if (frameHashes != nullptr) frameHashes->push_back(pictureHash());
             if (frame + 1 == st.frames) {
                 target->draw();
             } else {
@@ -580,7 +584,7 @@ std::vector<const GalleryState*> selectStates(int argc, char** argv, int first, 
     return out;
 }
 
-enum class Command { Capture, Check, Renew };
+enum class Command { Capture, Check, Renew, Hashes };
 
 int runPictures(Command command, const std::string& assets, const fs::path& references,
                 const fs::path& output, const std::vector<const GalleryState*>& states) {
@@ -589,7 +593,7 @@ int runPictures(Command command, const std::string& assets, const fs::path& refe
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool software = renderer != nullptr && std::strstr(renderer, "llvmpipe") != nullptr;
     std::printf("view_gallery: renderer %s\n", renderer != nullptr ? renderer : "(unknown)");
-    if (command != Command::Capture && !software) {
+    if (command != Command::Capture && command != Command::Hashes && !software) {
         std::fprintf(stderr,
                      "view_gallery: the reference pictures are drawn by Mesa's llvmpipe; this "
                      "renderer draws differently\n");
@@ -608,9 +612,17 @@ int runPictures(Command command, const std::string& assets, const fs::path& refe
     int differing = 0;
     for (const GalleryState* st : states) {
         Framebuffer target(st->width, st->height);
-        if (!target.ok() || !drawState(*st, textures, &target, gl.window)) {
+        std::vector<std::uint64_t> hashes;
+        if (!target.ok() || !drawState(*st, textures, &target, gl.window, &hashes)) {
             std::fprintf(stderr, "view_gallery: %s: no framebuffer to draw into\n", st->name);
             return 1;
+        }
+        if (command == Command::Hashes) {
+            for (std::size_t i = 0; i < hashes.size(); ++i) {
+                std::printf("view_gallery: %s frame %zu %016llx\n", st->name, i + 1,
+                            static_cast<unsigned long long>(hashes[i]));
+            }
+            continue;
         }
         const RgbImage frame = target.read();
         if (command == Command::Capture) {
@@ -695,7 +707,8 @@ int usage() {
                  "       view_gallery <assets> check <reference folder> <output folder> "
                  "[state...]\n"
                  "       view_gallery <assets> renew <reference folder> <review folder> "
-                 "[state...]\n");
+                 "[state...]\n"
+                 "       view_gallery <assets> hashes [state...]\n");
     return 2;
 }
 
@@ -720,6 +733,10 @@ int run(int argc, char** argv) {
     if (command == "capture" && argc >= 4) {
         const auto states = selectStates(argc, argv, 4, &ok);
         return ok ? runPictures(Command::Capture, assets, {}, argv[3], states) : 2;
+    }
+    if (command == "hashes") {
+        const auto states = selectStates(argc, argv, 3, &ok);
+        return ok ? runPictures(Command::Hashes, assets, {}, {}, states) : 2;
     }
     if ((command == "check" || command == "renew") && argc >= 5) {
         const auto states = selectStates(argc, argv, 5, &ok);
