@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/platform.h"
 #include "display_scale.h"
 #include "http.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "programs.h"
 #include "resources.h"
 #include "text_rules.h"
 

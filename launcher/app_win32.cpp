@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
 #include "dialog.h"
 #include "http.h"
 #include "layout.h"
 #include "messages.h"
 #include "modal_rules.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "programs.h"
 #include "settings.h"
 #include "text_rules.h"
 #include "update_check.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "http.h"
-#include "platform.h"
+#include "programs.h"
 
 namespace launcher {
 

@@ -5,8 +5,7 @@
 #   P/share/applications/rangedrill.desktop, P/share/icons/hicolor/512x512/apps/rangedrill.png
 set(RANGEDRILL_DATA_FILE ${CMAKE_SOURCE_DIR}/data/handranks.enc)
 
-# This file is read before the rangedrill target is defined: install it once the folder is done.
-cmake_language(DEFER CALL install TARGETS rangedrill RUNTIME DESTINATION rangedrill)
+install(TARGETS rangedrill RUNTIME DESTINATION rangedrill)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION rangedrill/assets
         FILES_MATCHING PATTERN "*.png")
 install(CODE "

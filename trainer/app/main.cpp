@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/startup_paths.h"
 #include "app/trainer_app.h"
+#include "platform/platform.h"
+#include "platform/startup_paths.h"
 
 namespace {
 // The program whose running copies the single-instance check counts, whatever the running file

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "system/open_file.h"
 
 namespace rangedrill {

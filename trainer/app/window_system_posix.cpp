@@ -16,9 +16,9 @@ void setProgramIcon(GLFWwindow* window) {
     std::array<RgbaImage, 3> decoded;
     std::array<GLFWimage, 3> images{};
     int count = 0;
-    for (const EmbeddedImage& png : windowIconImages()) {
+    for (std::span<const unsigned char> png : windowIconImages()) {
         if (count == static_cast<int>(decoded.size())) break;
-        RgbaImage image = decodeRgba(png.data, png.size);
+        RgbaImage image = decodeRgba(png.data(), png.size());
         if (!image.valid()) continue;
         auto k = static_cast<std::size_t>(count++);
         images[k] = {image.width, image.height, image.pixels.get()};

@@ -1,5 +1,4 @@
-# The Windows program, included by trainer/gui.cmake in the cross build, before the rangedrill
-# target is defined (so its parts are added once the folder is done).
+# The Windows program, included by trainer/app/CMakeLists.txt in the cross build.
 
 # stb_image is one portable header: the Windows build compiles Debian's copy itself (Debian's
 # library is for Linux), with its file calls reading paths as UTF-8 through the wide-character
@@ -13,7 +12,7 @@ add_library(stb_image STATIC ${stb_source})
 target_include_directories(stb_image SYSTEM PUBLIC ${RANGEDRILL_STB_DIR})
 target_compile_definitions(stb_image PUBLIC STBI_WINDOWS_UTF8)
 target_compile_options(stb_image PRIVATE -w)  # third-party code
-target_link_libraries(rangedrill_gui PUBLIC stb_image)
+target_link_libraries(rangedrill_app PUBLIC stb_image)
 
 # The program's manifest (DPI awareness, supported Windows versions), and its icon as icon
 # resource 101 (16, 32 and 48 pixels, the images the Linux build embeds) packed into an icon file,
@@ -39,11 +38,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/rangedrill.rc.in ${RANGEDRILL_RC} @ONLY
 set_source_files_properties(${RANGEDRILL_RC} PROPERTIES
   OBJECT_DEPENDS "${RANGEDRILL_ICO};${RANGEDRILL_MANIFEST}")
 
-function(rangedrill_windows_program)
-  target_sources(rangedrill PRIVATE ${RANGEDRILL_RC})
-  set_target_properties(rangedrill PROPERTIES WIN32_EXECUTABLE ON)  # the GUI entry point
-endfunction()
-cmake_language(DEFER CALL rangedrill_windows_program)
+target_sources(rangedrill PRIVATE ${RANGEDRILL_RC})
+set_target_properties(rangedrill PROPERTIES WIN32_EXECUTABLE ON)  # the GUI entry point
 
 # ---- The Windows package: cmake --install <windows build> --prefix P --------------------------
 #   P/rangedrill/rangedrill.exe          the program
@@ -92,17 +88,14 @@ foreach(entry ${licences})
   install(FILES ${from} DESTINATION rangedrill/licences RENAME ${to})
 endforeach()
 
-function(rangedrill_windows_package)
-  install(TARGETS rangedrill RUNTIME DESTINATION rangedrill)
-  # Last, once the folder is complete: the zip of it, beside it.
-  install(CODE "
-    file(REMOVE \"\${CMAKE_INSTALL_PREFIX}/${RANGEDRILL_ZIP}\")
-    execute_process(COMMAND \"${CMAKE_COMMAND}\" -E tar cf \"${RANGEDRILL_ZIP}\" --format=zip
-                            rangedrill
-                    WORKING_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" RESULT_VARIABLE zipped)
-    if(NOT zipped EQUAL 0)
-      message(FATAL_ERROR \"could not zip \${CMAKE_INSTALL_PREFIX}/rangedrill\")
-    endif()
-    message(STATUS \"Packed: \${CMAKE_INSTALL_PREFIX}/${RANGEDRILL_ZIP}\")")
-endfunction()
-cmake_language(DEFER CALL rangedrill_windows_package)
+install(TARGETS rangedrill RUNTIME DESTINATION rangedrill)
+# Last, once the folder is complete: the zip of it, beside it.
+install(CODE "
+  file(REMOVE \"\${CMAKE_INSTALL_PREFIX}/${RANGEDRILL_ZIP}\")
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E tar cf \"${RANGEDRILL_ZIP}\" --format=zip
+                          rangedrill
+                  WORKING_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" RESULT_VARIABLE zipped)
+  if(NOT zipped EQUAL 0)
+    message(FATAL_ERROR \"could not zip \${CMAKE_INSTALL_PREFIX}/rangedrill\")
+  endif()
+  message(STATUS \"Packed: \${CMAKE_INSTALL_PREFIX}/${RANGEDRILL_ZIP}\")")

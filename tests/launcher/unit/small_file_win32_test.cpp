@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform.h"
+#include "programs.h"
 #include "settings.h"
 #include "small_file.h"
 #include "system/utf8_path.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/startup_paths.h"
+#include "platform/platform.h"
+#include "platform/startup_paths.h"
 #include "temp_folder.h"
 
 namespace rangedrill {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/platform.h"
-#include "app/startup_paths.h"
+#include "platform/platform.h"
+#include "platform/startup_paths.h"
 #include "system/utf8_path.h"
 #include "temp_folder.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform.h"
+#include "programs.h"
 #include "small_file.h"
 
 namespace launcher {

@@ -1,7 +1,7 @@
 // The parts of the launcher's system layer that are the same on every system: version files and
 // their text.
 
-#include "platform.h"
+#include "programs.h"
 #include "small_file.h"
 #include "text_rules.h"
 

@@ -1,10 +1,10 @@
-#include "app/startup_paths.h"
+#include "platform/startup_paths.h"
 
 #include <array>
 #include <filesystem>
 #include <system_error>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "system/utf8_path.h"
 
 namespace rangedrill {

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "system/utf8_path.h"
 
 namespace rangedrill {

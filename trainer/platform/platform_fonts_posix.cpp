@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace rangedrill {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace rangedrill {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace rangedrill {
 namespace {

@@ -3,7 +3,7 @@
 // sends WM_QUERYENDSESSION and WM_ENDSESSION, which the window layer turns into the normal
 // shutdown. Nothing is left to collect outside the window.
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace rangedrill {
 

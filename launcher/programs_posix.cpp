@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "programs.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 extern char** environ;
 

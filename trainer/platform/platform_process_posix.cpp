@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace rangedrill {
 namespace {

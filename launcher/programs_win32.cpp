@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app/platform.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "programs.h"
 #include "win32_text.h"
 
 namespace launcher {
