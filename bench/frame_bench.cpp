@@ -153,7 +153,6 @@ int run(int frames) {
     float toastLeft = 2.0f;
     int rngValue = 0;
     bool rngValid = false;
-    bool reviewOpen = false;
     WindowList windowList;
     windowList.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, ctx.gui));
     windowList.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
@@ -165,9 +164,8 @@ int run(int frames) {
                        std::make_unique<MultiTableNotice>(notice, settings, ctx.gui));
     windows.setOpen(WindowId::HandHistory, true);
     windows.setOpen(WindowId::Settings, true);
-    TableGridContext gridOps{
-        tables,     tableCount, settings, notice,   session.gameMode, session.stackDepth,
-        reviewOpen, *rankTable, stats,    progress, AnswerCallback{}};
+    TableGridContext gridOps{tables,     tableCount, settings, session.gameMode, session.stackDepth,
+                             *rankTable, stats,      progress, AnswerCallback{}};
     RequestTargets targets{gridOps, windows, store, history};
     auto everythingOpen = [&] {
         toastLeft = 2.0f;  // the toast keeps running, in place and fully shown

@@ -84,11 +84,10 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     EXPECT_EQ(tables.size(), 3u) << "no structural change while drawing";
 
     SettingsRecord settings;
-    bool notice = false, review = false;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
-    TableGridContext grid{tables, tableCount, settings, notice,   mode,   depth,
-                          review, *rankTable, stats,    progress, nullptr};
+    TableGridContext grid{tables,     tableCount, settings, mode,   depth,
+                          *rankTable, stats,      progress, nullptr};
     UserDataStore store;
     HandHistoryStore history(store);
     WindowOpenFlags windows;

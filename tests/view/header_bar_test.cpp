@@ -37,17 +37,9 @@ class HeaderFixture : public ::testing::Test {
                         windows, preview, streak,   blender,  requests};
         header.draw(c, dt);
         ctx.endFrame();
-        TableGridContext grid{tables,
-                              tableCount,
-                              settings,
-                              notice,
-                              session.gameMode,
-                              session.stackDepth,
-                              windows.flag(WindowId::MistakeReview),
-                              *rankTable,
-                              stats,
-                              progress,
-                              AnswerCallback{}};
+        TableGridContext grid{
+            tables,     tableCount, settings, session.gameMode, session.stackDepth,
+            *rankTable, stats,      progress, AnswerCallback{}};
         RequestTargets targets{grid, windows, store, history};
         applyViewRequests(requests, targets);
     }
@@ -74,7 +66,6 @@ class HeaderFixture : public ::testing::Test {
     HandHistoryStore history{store};
     TableList tables;
     int tableCount = 3;
-    bool notice = false;
     SessionState session;  // 6-Max at 50bb (SetUp)
     WindowOpenFlags windows;
     int preview = 0;

@@ -57,8 +57,7 @@ class SettingsFixture : public ::testing::Test {
         if (beforeWindows) beforeWindows();
         windows.drawAll(open, requests);
         ctx.endFrame();
-        TableGridContext grid{tables, tableCount, settings,        notice,
-                              mode,   depth,      review,          *rankTable,
+        TableGridContext grid{tables, tableCount, settings,        mode, depth, *rankTable,
                               stats,  progress,   AnswerCallback{}};
         RequestTargets targets{grid, open, store, history};
         applyViewRequests(requests, targets);
@@ -85,7 +84,6 @@ class SettingsFixture : public ::testing::Test {
     int tableCount = 2;
     SettingsRecord settings;
     int saves = 0;
-    bool notice = false, review = false;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
     UserDataStore store;  // no folder: nothing is written

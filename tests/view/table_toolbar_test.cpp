@@ -45,8 +45,8 @@ class ToolbarFixture : public GridFrames {
 
     void build(int n) {
         tableCount = n;
-        TableGridContext grid{tables, tableCount, settings, notice,   mode,    depth,
-                              review, *rankTable, stats,    progress, nullptr, clock.clock()};
+        TableGridContext grid{tables,     tableCount, settings, mode,    depth,
+                              *rankTable, stats,      progress, nullptr, clock.clock()};
         buildTables(grid);
     }
 
@@ -78,7 +78,6 @@ class ToolbarFixture : public GridFrames {
     }
 
     SettingsRecord settings;
-    bool notice = false, review = false;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
 };

@@ -31,23 +31,14 @@ class RequestFixture : public ::testing::Test {
     }
 
     TableGridContext context() {
-        return TableGridContext{tables,
-                                tableCount,
-                                settings,
-                                notice,
-                                session.gameMode,
-                                session.stackDepth,
-                                windows.flag(WindowId::MistakeReview),
-                                *rankTable,
-                                stats,
-                                progress,
-                                AnswerCallback{},
-                                [] { return std::int64_t{0}; }};
+        return TableGridContext{
+            tables,     tableCount, settings, session.gameMode, session.stackDepth,
+            *rankTable, stats,      progress, AnswerCallback{}, [] { return std::int64_t{0}; }};
     }
 
     void apply() {
         TableGridContext grid = context();
-        RequestTargets targets{grid, windows, store, history, &analytics, &lookup};
+        RequestTargets targets{grid, windows, store, history, &analytics, &lookup, {}, &notice};
         applyViewRequests(requests, targets);
     }
 

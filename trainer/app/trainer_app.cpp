@@ -96,10 +96,8 @@ TableGridContext TrainerApp::gridContext() {
     return TableGridContext{tables,
                             tableCount,
                             settings,
-                            multiTableNotice,
                             session.gameMode,
                             session.stackDepth,
-                            windowsOpen.flag(WindowId::MistakeReview),
                             rankTable,
                             stats,
                             progress,
@@ -582,7 +580,8 @@ void TrainerApp::applyRequests() {
                            history,
                            &analytics,
                            &lookupView,
-                           [this](const SaveReport& report) { noteSave(report); }};
+                           [this](const SaveReport& report) { noteSave(report); },
+                           &multiTableNotice};
     applyViewRequests(requests, targets);
 }
 

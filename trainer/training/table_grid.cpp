@@ -73,8 +73,9 @@ void buildTables(TableGridContext& context) {
     }
 }
 
-bool addTableFromControl(TableGridContext& context) {
-    if (context.tableCount >= kMaxTables) return false;
+GridChange addTableFromControl(TableGridContext& context) {
+    if (context.tableCount >= kMaxTables) return {};
+    GridChange change{.done = true};
     const int old = context.tableCount;
     context.tableCount = old + 1;
     if (old == 1) {
@@ -86,33 +87,33 @@ bool addTableFromControl(TableGridContext& context) {
             table->setManualAdvance(false);
             table->setDecisionTimer(kMultiTableTimerSeconds);
         }
-        if (context.settings.showMultiTableNotice) context.multiTableNotice = true;
+        change.multiTableNotice = context.settings.showMultiTableNotice;
     } else if (context.tableCount >= 3) {
         context.settings.manualAdvance = false;
         for (auto& table : context.tables) table->setManualAdvance(false);
     }
     while (static_cast<int>(context.tables.size()) < context.tableCount) appendTable(context);
     setTableCountEverywhere(context.tables, context.tableCount);
-    return true;
+    return change;
 }
 
-bool addTableFromCell(TableGridContext& context) {
-    if (context.tableCount >= kMaxTables) return false;
+GridChange addTableFromCell(TableGridContext& context) {
+    if (context.tableCount >= kMaxTables) return {};
     appendTable(context);
     context.tableCount += 1;
     setTableCountEverywhere(context.tables, context.tableCount);
-    return true;
+    return {.done = true};
 }
 
-bool removeTable(TableGridContext& context) {
-    if (context.tableCount <= kMinTables) return false;
+GridChange removeTable(TableGridContext& context) {
+    if (context.tableCount <= kMinTables) return {};
     context.tableCount -= 1;
     if (static_cast<int>(context.tables.size()) > context.tableCount) context.tables.pop_back();
     for (auto& table : context.tables) {
         table->setTableCount(context.tableCount);
         table->dealNext();
     }
-    return true;
+    return {.done = true};
 }
 
 void syncSelection(TableList& tables, int k) {
@@ -126,9 +127,9 @@ void syncSelection(TableList& tables, int k) {
     }
 }
 
-void replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEntry>& entries,
-                       int /*trainingMode*/) {
-    if (context.tables.empty() || entries.empty()) return;
+GridChange replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEntry>& entries,
+                             int /*trainingMode*/) {
+    if (context.tables.empty() || entries.empty()) return {};
     const bool single = entries.size() == 1 && entries.front().hand.empty();
 
     // The list may come from a damaged history: the scenario that sets mode and depth is that of
@@ -140,7 +141,7 @@ void replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEn
         const auto first = std::find_if(entries.begin(), entries.end(), isDealableReplayEntry);
         if (first != entries.end()) scenarioId = first->scenarioId;
     }
-    if (scenarioId < 0) return;
+    if (scenarioId < 0) return {};
 
     const ScenarioDef& s = scenario(scenarioId);
     const bool headsUp = isHeadsUpType(s.type);
@@ -169,7 +170,7 @@ void replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEn
             table->dealNext();
         }
     }
-    context.mistakeReviewOpen = false;
+    return {.done = true, .replayStarted = true};
 }
 
 void clearReplayQueues(TableList& tables, int /*trainingMode*/) {

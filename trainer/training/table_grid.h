@@ -28,15 +28,24 @@ struct TableGridContext {
     TableList& tables;
     int& tableCount;  // 1..6
     SettingsRecord& settings;
-    bool& multiTableNotice;  // set to open the multi-table notice
-    GameMode& gameMode;      // the session's mode and depth, switched by a replay
+    GameMode& gameMode;  // the session's mode and depth, switched by a replay
     StackDepth& stackDepth;
-    bool& mistakeReviewOpen;  // closed when a replay starts
     const HandRankTable& rankTable;
     StatsRecord& stats;
     ProgressRecord& progress;
     AnswerCallback answerHandler;  // installed on every table
     NanoClock clock = steadyNanoClock();
+};
+
+// What a grid operation did, for the caller to act on: the windows belong to the views, which
+// show the multi-table notice or close the mistake review when the grid says so. True when the
+// operation took place (false: refused, nothing changed).
+struct GridChange {
+    bool done = false;
+    bool multiTableNotice = false;  // the step to two tables asks for the multi-table notice
+    bool replayStarted = false;     // a replay began on the tables: the mistake review closes
+
+    explicit operator bool() const { return done; }
 };
 
 // The five action hotkeys of the settings record.
@@ -47,19 +56,19 @@ TableHotkeys tableHotkeysFrom(const SettingsRecord& settings);
 // joins the loader thread first.) Does nothing when tables exist already.
 void buildTables(TableGridContext& context);
 
-// The control's plus button, refused (false) at 6 tables. Going to two tables turns manual
-// advance off and the timer to 30 s in the settings and on every table, and raises the notice
-// unless the user turned it off; going to three or more turns manual advance off. New tables copy
-// the first table's mode, depth, selection, timer, sort cards and manual advance and deal.
-bool addTableFromControl(TableGridContext& context);
+// The control's plus button, refused at 6 tables. Going to two tables turns manual advance off
+// and the timer to 30 s in the settings and on every table, and asks for the notice unless the
+// user turned it off; going to three or more turns manual advance off. New tables copy the first
+// table's mode, depth, selection, timer, sort cards and manual advance and deal.
+GridChange addTableFromControl(TableGridContext& context);
 
 // The add cell of an incomplete grid: one more table copying the first one; no setting changes.
-// Refused (false) at 6 tables.
-bool addTableFromCell(TableGridContext& context);
+// Refused at 6 tables.
+GridChange addTableFromCell(TableGridContext& context);
 
-// The control's minus button, refused (false) at 1 table: the last table goes (its hand is
-// dropped unanswered) and every remaining table deals a new hand.
-bool removeTable(TableGridContext& context);
+// The control's minus button, refused at 1 table: the last table goes (its hand is dropped
+// unanswered) and every remaining table deals a new hand.
+GridChange removeTable(TableGridContext& context);
 
 // After table k's selection changed: every other table takes it and deals. Table k keeps its
 // hand. An invalid k does nothing.
@@ -69,9 +78,9 @@ void syncSelection(TableList& tables, int k);
 // without a hand text drills that scenario alone; otherwise every table replays the list from
 // its first hand, cycling independently. Mode and depth follow the first dealable entry's
 // scenario; entries that cannot be dealt (a damaged history) are skipped, and a list without
-// any dealable entry changes nothing. Closes the mistake review.
-void replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEntry>& entries,
-                       int trainingMode);
+// any dealable entry changes nothing. A replay that starts says so (the mistake review closes).
+GridChange replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEntry>& entries,
+                             int trainingMode);
 
 // Empties every table's replay queue; the hands on the tables stay.
 void clearReplayQueues(TableList& tables, int trainingMode = 0);

@@ -10,6 +10,14 @@
 namespace rangedrill {
 namespace {
 
+// What the grid said it did, acted on in the views' windows.
+void actOn(const GridChange& change, RequestTargets& targets) {
+    if (change.multiTableNotice && targets.multiTableNotice != nullptr) {
+        *targets.multiTableNotice = true;
+    }
+    if (change.replayStarted) targets.windows.setOpen(WindowId::MistakeReview, false);
+}
+
 // Room for the requests of a busy frame; more still fit, at the cost of an allocation.
 constexpr std::size_t reservedRequests = 16;
 
@@ -53,7 +61,7 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
             }
             case RequestKind::Replay: {
                 const ViewRequests::Replay& replay = requests.replayAt(request.value);
-                replayOnAllTables(grid, replay.entries, replay.trainingMode);
+                actOn(replayOnAllTables(grid, replay.entries, replay.trainingMode), targets);
                 break;
             }
             case RequestKind::SetGameMode:
@@ -83,13 +91,13 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
                 if (validWindow(request)) targets.windows.toggle(windowOf(request));
                 break;
             case RequestKind::AddTableFromControl:
-                addTableFromControl(grid);
+                actOn(addTableFromControl(grid), targets);
                 break;
             case RequestKind::AddTableFromCell:
-                addTableFromCell(grid);
+                actOn(addTableFromCell(grid), targets);
                 break;
             case RequestKind::RemoveTable:
-                removeTable(grid);
+                actOn(removeTable(grid), targets);
                 break;
             case RequestKind::RestoreRecentHand:
                 if (request.value >= 0 &&

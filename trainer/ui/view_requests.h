@@ -113,8 +113,8 @@ class ViewRequests {
 
 // What the requests act on: the application's own members.
 struct RequestTargets {
-    TableGridContext& grid;  // tables, table count, settings, mode, depth, statistics, progress
-    WindowOpenFlags& windows;
+    TableGridContext& grid;    // tables, table count, settings, mode, depth, statistics, progress
+    WindowOpenFlags& windows;  // a replay that starts closes the mistake review
     const UserDataStore& store;
     HandHistoryStore& history;
     // The analytics view: a reset clears its confirmation and runs its onDataReset (installed to
@@ -124,6 +124,8 @@ struct RequestTargets {
     HandLookupView* lookup = nullptr;
     // Told what every save of the requests achieved (the application keeps the user informed).
     std::function<void(const SaveReport&)> saved = {};
+    // The multi-table notice's flag, raised when a new table asks for the notice; none: ignored.
+    bool* multiTableNotice = nullptr;
 };
 
 // Carries out every queued request in order, then empties the queue. Call once per frame, after

@@ -32,10 +32,8 @@ class GridTest : public ::testing::Test {
             tables,
             tableCount,
             settings,
-            multiTableNotice,
             gameMode,
             stackDepth,
-            reviewOpen,
             *rankTable,
             stats,
             progress,
@@ -44,6 +42,13 @@ class GridTest : public ::testing::Test {
     }
 
     TableSlot& table(std::size_t i) { return *tables.at(i); }
+
+    // The caller's side of a grid change, as the application acts on it.
+    GridChange note(GridChange change) {
+        if (change.multiTableNotice) multiTableNotice = true;
+        if (change.replayStarted) reviewOpen = false;
+        return change;
+    }
 
     ManualClock clock;
     std::unique_ptr<HandRankTable> rankTable;
@@ -95,13 +100,13 @@ TEST_F(GridTest, TablesBuiltInOneInstantDealIndependently) {
     const auto oneThenControl = [this](TableGridContext& grid) {
         tableCount = 1;
         buildTables(grid);
-        while (addTableFromControl(grid)) {
+        while (note(addTableFromControl(grid))) {
         }
     };
     const auto oneThenCells = [this](TableGridContext& grid) {
         tableCount = 1;
         buildTables(grid);
-        while (tables.size() < 6) addTableFromCell(grid);
+        while (tables.size() < 6) note(addTableFromCell(grid));
     };
     const std::pair<const char*, std::function<void(TableGridContext&)>> cases[] = {
         {"built together", sixAtOnce},
@@ -133,7 +138,7 @@ TEST_F(GridTest, GoingToTwoTablesSwitchesToTheMultiTableSettings) {
     ASSERT_TRUE(settings.manualAdvance);
     ASSERT_EQ(settings.decisionTimer, 0.0f);
 
-    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_TRUE(note(addTableFromControl(grid)));
     EXPECT_EQ(tableCount, 2);
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_FALSE(settings.manualAdvance);
@@ -154,7 +159,7 @@ TEST_F(GridTest, TheTimerTurnedOnByASecondTableGivesTheWaitingHandItsFullTime) {
     auto grid = context();
     buildTables(grid);
     clock.advanceMs(45000);  // the hand on table 1 has waited longer than the new timer allows
-    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_TRUE(note(addTableFromControl(grid)));
     table(0).update(0.016f);
     EXPECT_TRUE(table(0).isAwaiting()) << "folded at once by a timer that was just turned on";
     EXPECT_EQ(answerCalls, 0);
@@ -168,7 +173,7 @@ TEST_F(GridTest, TheNoticeStaysClosedWhenTheUserTurnedItOff) {
     settings.showMultiTableNotice = false;
     auto grid = context();
     buildTables(grid);
-    addTableFromControl(grid);
+    note(addTableFromControl(grid));
     EXPECT_FALSE(multiTableNotice);
     EXPECT_EQ(settings.decisionTimer, 30.0f);
 }
@@ -176,7 +181,7 @@ TEST_F(GridTest, TheNoticeStaysClosedWhenTheUserTurnedItOff) {
 TEST_F(GridTest, AThirdTableTurnsManualAdvanceOffAndCopiesTheFirstTable) {
     auto grid = context();
     buildTables(grid);
-    addTableFromControl(grid);
+    note(addTableFromControl(grid));
     // The user changes things on two tables before adding a third.
     settings.manualAdvance = true;
     settings.decisionTimer = 15.0f;
@@ -188,7 +193,7 @@ TEST_F(GridTest, AThirdTableTurnsManualAdvanceOffAndCopiesTheFirstTable) {
     table(0).table().toggleScenario(50);
     multiTableNotice = false;
 
-    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_TRUE(note(addTableFromControl(grid)));
     EXPECT_EQ(tableCount, 3);
     ASSERT_EQ(tables.size(), 3u);
     EXPECT_FALSE(settings.manualAdvance);
@@ -218,11 +223,11 @@ TEST_F(GridTest, TablesAddedLaterTakeTheUsersHotkeys) {
     const TableHotkeys rebound{552, 551, 563, 569, 536};
     auto grid = context();
     buildTables(grid);
-    ASSERT_TRUE(addTableFromControl(grid));
-    ASSERT_TRUE(addTableFromControl(grid));
-    ASSERT_TRUE(addTableFromCell(grid));
+    ASSERT_TRUE(note(addTableFromControl(grid)));
+    ASSERT_TRUE(note(addTableFromControl(grid)));
+    ASSERT_TRUE(note(addTableFromCell(grid)));
     ASSERT_TRUE(removeTable(grid));
-    ASSERT_TRUE(addTableFromControl(grid));
+    ASSERT_TRUE(note(addTableFromControl(grid)));
     ASSERT_EQ(tables.size(), 4u);
     for (auto& t : tables) EXPECT_EQ(t->hotkeys(), rebound) << t->name();
 }
@@ -232,9 +237,9 @@ TEST_F(GridTest, TheControlStopsAtSixTablesAndOne) {
     buildTables(grid);
     EXPECT_FALSE(removeTable(grid));
     EXPECT_EQ(tables.size(), 1u);
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(addTableFromControl(grid));
-    EXPECT_FALSE(addTableFromControl(grid));
-    EXPECT_FALSE(addTableFromCell(grid));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(note(addTableFromControl(grid)));
+    EXPECT_FALSE(note(addTableFromControl(grid)));
+    EXPECT_FALSE(note(addTableFromCell(grid)));
     EXPECT_EQ(tableCount, 6);
     EXPECT_EQ(tables.size(), 6u);
 }
@@ -249,7 +254,7 @@ TEST_F(GridTest, TheAddCellAddsATableWithoutChangingSettings) {
     table(0).table().setGameMode(GameMode::HeadsUp);
     table(0).table().selectNone();
 
-    ASSERT_TRUE(addTableFromCell(grid));
+    ASSERT_TRUE(note(addTableFromCell(grid)));
     EXPECT_EQ(tableCount, 4);
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_TRUE(settings.manualAdvance);
@@ -331,7 +336,7 @@ TEST_F(GridTest, ReplayingFiveHandsOnThreeTablesCyclesEachTableIndependently) {
     buildTables(grid);
     for (auto& t : tables) t->setSortCards(false);
     const auto entries = fiveAnteHands();
-    replayOnAllTables(grid, entries, 2);
+    note(replayOnAllTables(grid, entries, 2));
 
     EXPECT_EQ(gameMode, GameMode::SixMax);
     EXPECT_EQ(stackDepth, StackDepth::Ante);  // the first hand's spot is an ante spot
@@ -363,7 +368,7 @@ TEST_F(GridTest, AHeadsUpReplaySwitchesToHeadsUpAndTheFirstDepth) {
     auto grid = context();
     buildTables(grid);
     table(0).setStackDepth(StackDepth::Short50);
-    replayOnAllTables(grid, {{26, "AsKhQdJcTs9h", Action::Call, 30.0f}}, 0);
+    note(replayOnAllTables(grid, {{26, "AsKhQdJcTs9h", Action::Call, 30.0f}}, 0));
     EXPECT_EQ(gameMode, GameMode::HeadsUp);
     EXPECT_EQ(stackDepth, StackDepth::Deep100);
     EXPECT_EQ(table(0).table().gameMode(), GameMode::HeadsUp);
@@ -384,7 +389,7 @@ TEST_F(GridTest, AOneEntryRequestWithoutAHandDrillsThatSpot) {
     auto grid = context();
     buildTables(grid);
     table(1).table().setReplayQueue(fiveAnteHands());
-    replayOnAllTables(grid, {{12, "", Action::Fold, 0.0f}}, 0);
+    note(replayOnAllTables(grid, {{12, "", Action::Fold, 0.0f}}, 0));
     EXPECT_EQ(stackDepth, StackDepth::Deep100);
     EXPECT_FALSE(reviewOpen);
     for (auto& t : tables) {
@@ -406,8 +411,8 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     const std::vector<ReplayHandEntry> allBad{{99, "AsKhQdJcTs9h", Action::Fold, 1.0f},
                                               {7, "AsKhQdJc", Action::Fold, 1.0f},
                                               {7, "AsKhQdJcTsZh", Action::Fold, 1.0f}};
-    replayOnAllTables(grid, allBad, 0);
-    replayOnAllTables(grid, {{-5, "", Action::Fold, 0.0f}}, 0);  // a drill of no scenario
+    note(replayOnAllTables(grid, allBad, 0));
+    note(replayOnAllTables(grid, {{-5, "", Action::Fold, 0.0f}}, 0));  // a drill of no scenario
     EXPECT_TRUE(reviewOpen);
     EXPECT_EQ(table(0).table().current().cards, before);
     EXPECT_TRUE(table(0).table().replayQueue().empty());
@@ -416,7 +421,7 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     std::vector<ReplayHandEntry> mixed = allBad;
     mixed.push_back({26, "AsKhQdJcTs9h", Action::Call, 30.0f});
     mixed.push_back({68, "AsKhQdJcTs9h", Action::Call, 30.0f});
-    replayOnAllTables(grid, mixed, 0);
+    note(replayOnAllTables(grid, mixed, 0));
     EXPECT_EQ(gameMode, GameMode::HeadsUp);
     for (auto& t : tables) {
         EXPECT_EQ(t->table().replayQueue().size(), 1u);
@@ -428,12 +433,11 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     }
 
     // Nothing to replay at all, or no tables: ignored.
-    replayOnAllTables(grid, {}, 0);
+    note(replayOnAllTables(grid, {}, 0));
     TableList none;
-    TableGridContext noTables{none,     tableCount, settings,   multiTableNotice,
-                              gameMode, stackDepth, reviewOpen, *rankTable,
-                              stats,    progress,   {},         clock.clock()};
-    replayOnAllTables(noTables, fiveAnteHands(), 0);
+    TableGridContext noTables{none,       tableCount, settings, gameMode, stackDepth,
+                              *rankTable, stats,      progress, {},       clock.clock()};
+    note(replayOnAllTables(noTables, fiveAnteHands(), 0));
     EXPECT_TRUE(none.empty());
 }
 
@@ -492,7 +496,7 @@ TEST_F(GridTest, ClearingReplayQueuesKeepsTheHandsOnTheTables) {
     tableCount = 2;
     auto grid = context();
     buildTables(grid);
-    replayOnAllTables(grid, fiveAnteHands(), 0);
+    note(replayOnAllTables(grid, fiveAnteHands(), 0));
     const Hand onTable = table(1).table().current().cards;
     clearReplayQueues(tables, 1);
     for (auto& t : tables) EXPECT_TRUE(t->table().replayQueue().empty());

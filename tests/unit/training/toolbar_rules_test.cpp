@@ -25,8 +25,8 @@ class TablesTest : public ::testing::Test {
 
     void build(int count) {
         tableCount = count;
-        TableGridContext grid{tables, tableCount, settings, notice,   mode,    depth,
-                              review, *rankTable, stats,    progress, nullptr, clock.clock()};
+        TableGridContext grid{tables,     tableCount, settings, mode,    depth,
+                              *rankTable, stats,      progress, nullptr, clock.clock()};
         buildTables(grid);
     }
 
@@ -45,7 +45,6 @@ class TablesTest : public ::testing::Test {
     SettingsRecord settings;
     TableList tables;
     int tableCount = 1;
-    bool notice = false, review = false;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
 };
