@@ -6,6 +6,7 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "ui/settings_window.h"
 #include "ui/view_requests.h"
 #include "ui/window_list.h"
+#include "unit/persistence/temp_folder.h"
 #include "unit/training/training_fixture.h"
 #include "view/colour_clusters.h"
 #include "view/headless_imgui.h"
@@ -32,11 +34,11 @@ constexpr ImVec4 kChosen{0.9f, 0.1f, 0.8f, 1.0f};
 class SettingsFixture : public ::testing::Test {
   protected:
     SettingsFixture() : rankTable(fixture::makeRankTable(fixture::uniformRows(100))) {
+        store.setDataFolder(folder.path());  // Save Settings writes the user files there
         for (int i = 0; i < 2; ++i) {
             tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
                                                          steadyNanoClock(), 90u + i));
         }
-        settings.onSave = [this] { ++saves; };
         windows.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
         open.setOpen(WindowId::Settings, true);
         // The theme shares its deep purple among frames, borders and separators; the tests find
@@ -59,6 +61,8 @@ class SettingsFixture : public ::testing::Test {
         ctx.endFrame();
         TableGridContext grid{tables, tableCount, settings,        mode, depth, *rankTable,
                               stats,  progress,   AnswerCallback{}};
+        saves += static_cast<int>(std::count(requests.pending().begin(), requests.pending().end(),
+                                             ViewRequest{RequestKind::SaveAll}));
         RequestTargets targets{grid, open, store, history};
         applyViewRequests(requests, targets);
         for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
@@ -86,7 +90,8 @@ class SettingsFixture : public ::testing::Test {
     int saves = 0;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
-    UserDataStore store;  // no folder: nothing is written
+    rangedrill::testing::TempFolder folder;
+    UserDataStore store;
     HandHistoryStore history{store};
     WindowOpenFlags open;
     ViewRequests requests;
@@ -96,7 +101,7 @@ class SettingsFixture : public ::testing::Test {
 };
 
 TEST_F(SettingsFixture, TheCaptureReadsTheKeyboardAndTheTablesFollowInTheSameFrame) {
-    settings.captureRow = 0;  // Fold waits for a key
+    window().setCaptureRow(0);  // Fold waits for a key
     frame();
     frame();  // the window fits itself to its content in its first, hidden frame
     const ImU32 waiting = ui::toU32(kSettingsPalette.capturing);
@@ -108,35 +113,35 @@ TEST_F(SettingsFixture, TheCaptureReadsTheKeyboardAndTheTablesFollowInTheSameFra
 
     frame({ImGuiKey_G, ImGuiKey_D});
     EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), D) << "the lower code of two";
-    EXPECT_EQ(settings.captureRow, -1);
+    EXPECT_EQ(window().captureRow(), -1);
     for (const auto& t : tables) EXPECT_EQ(t->hotkeys().fold, D);
     frame();
     EXPECT_TRUE(clusters(waiting).empty()) << "the row shows its key again";
 
-    settings.captureRow = 0;
+    window().setCaptureRow(0);
     frame({ImGuiKey_C});  // held by Call: the two rows swap
     EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), C);
     EXPECT_EQ(settings.hotkey(HotkeyRow::Call), D);
     for (const auto& t : tables) EXPECT_EQ(t->hotkeys().call, D);
 
-    settings.captureRow = 1;
+    window().setCaptureRow(1);
     frame({ImGuiKey_Escape});
-    EXPECT_EQ(settings.captureRow, -1);
+    EXPECT_EQ(window().captureRow(), -1);
     EXPECT_EQ(settings.hotkey(HotkeyRow::Call), D);
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(open.isOpen(WindowId::Settings));
 }
 
 TEST_F(SettingsFixture, AClickIsNoKeyAndAClickOnTheDotsCancels) {
-    settings.captureRow = 2;
+    window().setCaptureRow(2);
     frame();
     click(ImVec2(30, 1000));  // outside the window
-    EXPECT_EQ(settings.captureRow, 2) << "the mouse is not scanned";
+    EXPECT_EQ(window().captureRow(), 2) << "the mouse is not scanned";
     frame();
     const auto dots = clusters(ui::toU32(kSettingsPalette.capturing));
     ASSERT_EQ(dots.size(), 1u);
     click(dots[0].GetCenter());
-    EXPECT_EQ(settings.captureRow, -1);
+    EXPECT_EQ(window().captureRow(), -1);
     EXPECT_EQ(settings.hotkeys, defaultHotkeys());
 }
 
@@ -158,7 +163,7 @@ TEST_F(SettingsFixture, CheckBoxesReachEveryTableAtOnceAndSaveIsReported) {
     ASSERT_EQ(save.size(), 1u);
     EXPECT_GT(save[0].GetWidth(), 200.0f) << "full width";
     click(save[0].GetCenter());
-    EXPECT_EQ(saves, 1) << "Save Settings calls onSave";
+    EXPECT_EQ(saves, 1) << "Save Settings asks for the saves";
     EXPECT_FALSE(open.isOpen(WindowId::Settings)) << "and closes the window";
 }
 
@@ -196,7 +201,7 @@ TEST_F(SettingsFixture, OnlyAWaitingRowOnScreenKeepsTheKeysFromTheTables) {
     frame();
     frame();
     EXPECT_FALSE(captureTakesKeys) << "no row waits";
-    settings.captureRow = 0;
+    window().setCaptureRow(0);
     frame();
     frame();
     EXPECT_TRUE(captureTakesKeys) << "the waiting row reads this frame's keys";
@@ -208,7 +213,7 @@ TEST_F(SettingsFixture, OnlyAWaitingRowOnScreenKeepsTheKeysFromTheTables) {
     frame({ImGuiKey_G});
     EXPECT_FALSE(captureTakesKeys);
     EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), hotkeyDefaults[0].keyCode);
-    EXPECT_EQ(settings.captureRow, 0) << "the row waits again once the window is expanded";
+    EXPECT_EQ(window().captureRow(), 0) << "the row waits again once the window is expanded";
 
     beforeWindows = [] { ImGui::SetWindowCollapsed("Settings", false); };
     frame();
@@ -220,7 +225,7 @@ TEST_F(SettingsFixture, OnlyAWaitingRowOnScreenKeepsTheKeysFromTheTables) {
     frame();
     frame();
     EXPECT_FALSE(captureTakesKeys);
-    EXPECT_EQ(settings.captureRow, 0);
+    EXPECT_EQ(window().captureRow(), 0);
 }
 
 TEST(SettingsPlace, FirstOpenedBelowTheHeaderInBothLayouts) {

@@ -284,7 +284,6 @@ void TrainerApp::uploadDecodedImages() {
 
 void TrainerApp::wireCallbacks() {
     // The views call these while they draw; what they ask for waits until the frame is drawn.
-    settings.onSave = [this] { requests.saveAll(); };
     history.onReplay = [this](const std::vector<ReplayHandEntry>& entries, int32_t mode) {
         requests.replay(entries, mode);
     };

@@ -1,9 +1,8 @@
 #pragma once
 // The user's preferences: the decision timer, "Sort Cards", "Manual Advance", the multi-table
-// notice and the seven hotkeys, plus the settings window's capture state and save callback.
+// notice and the seven hotkeys.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 namespace rangedrill {
@@ -47,8 +46,6 @@ struct SettingsRecord {
     bool manualAdvance = true;         // "Manual Advance": not stored, on at every launch
     bool showMultiTableNotice = true;  // cleared by "Don't show again" (stored)
     std::array<int32_t, hotkeyCount> hotkeys = defaultHotkeys();  // by HotkeyRow (stored)
-    int32_t captureRow = -1;       // settings window: row waiting for a key press, -1 none
-    std::function<void()> onSave;  // "Save Settings": the application saves every file
 
     int32_t hotkey(HotkeyRow row) const { return hotkeys[static_cast<size_t>(row)]; }
 };

@@ -44,23 +44,22 @@ int timerChoiceIndex(float seconds) {
     return 0;
 }
 
-bool hotkeyRowFrame(SettingsRecord& settings, int row, bool clicked,
-                    std::span<const int> pressedKeys) {
+bool hotkeyRowFrame(std::array<std::int32_t, hotkeyCount>& hotkeys, int& captureRow, int row,
+                    bool clicked, std::span<const int> pressedKeys) {
     if (row < 0 || row >= static_cast<int>(hotkeyCount)) return false;
-    const bool capturingAtStart = settings.captureRow == row;
-    if (clicked) settings.captureRow = capturingAtStart ? -1 : row;
+    const bool capturingAtStart = captureRow == row;
+    if (clicked) captureRow = capturingAtStart ? -1 : row;
     // A capture started by this frame's click waits for the next frame's keys.
     if (!capturingAtStart) return false;
 
     // Escape is the way out of a capture, so it wins over any key pressed with it.
     if (std::find(pressedKeys.begin(), pressedKeys.end(), kKeyEscape) != pressedKeys.end()) {
-        settings.captureRow = -1;
+        captureRow = -1;
         return false;
     }
     const auto key = std::find_if(pressedKeys.begin(), pressedKeys.end(), isCapturableKey);
     if (key == pressedKeys.end()) return false;
 
-    auto& hotkeys = settings.hotkeys;
     const auto i = static_cast<std::size_t>(row);
     const std::int32_t previous = hotkeys[i];
     for (std::size_t j = 0; j < hotkeyCount; ++j) {
@@ -70,7 +69,7 @@ bool hotkeyRowFrame(SettingsRecord& settings, int row, bool clicked,
         }
     }
     hotkeys[i] = *key;
-    settings.captureRow = -1;
+    captureRow = -1;
     return hotkeys[i] != previous;
 }
 

@@ -41,14 +41,15 @@ bool isCapturableKey(int keyCode);
 // 30, 20, 15, 10 within 0.5 s of it, else 0 ("Off").
 int timerChoiceIndex(float seconds);
 
-// One hotkey row of the settings window for one frame. `clicked`: the row's button was clicked
-// in this frame; `pressedKeys`: the capturable codes that went down in this frame (key repeat
-// counting), ascending. A click cancels the row's own capture or moves the capture to this row;
-// a row that was capturing when it began takes a key: Escape ends the capture without a change,
-// otherwise the lowest pressed code binds, and a row already holding it receives the row's
-// previous key. Returns true when a hotkey changed.
-bool hotkeyRowFrame(SettingsRecord& settings, int row, bool clicked,
-                    std::span<const int> pressedKeys);
+// One hotkey row of the settings window for one frame. `captureRow`: the settings window's row
+// waiting for a key press, -1 none; `clicked`: the row's button was clicked in this frame;
+// `pressedKeys`: the capturable codes that went down in this frame (key repeat counting),
+// ascending. A click cancels the row's own capture or moves the capture to this row; a row that
+// was capturing when it began takes a key: Escape ends the capture without a change, otherwise
+// the lowest pressed code binds, and a row already holding it receives the row's previous key.
+// Returns true when a hotkey changed.
+bool hotkeyRowFrame(std::array<std::int32_t, hotkeyCount>& hotkeys, int& captureRow, int row,
+                    bool clicked, std::span<const int> pressedKeys);
 
 // Makes six hotkeys usable after a settings file that the reader accepted: a row whose code the
 // capture could not take (outside the named keys, Escape, the mouse) or that repeats an earlier

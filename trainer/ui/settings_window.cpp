@@ -36,11 +36,11 @@ std::size_t pressedKeys(std::array<int, kNamedKeyCount>& out) {
     return n;
 }
 
-void hotkeyRows(SettingsRecord& settings, const SettingsWindowSizes& z) {
+void hotkeyRows(SettingsRecord& settings, int& captureRow, const SettingsWindowSizes& z) {
     const SettingsPalette& pal = kSettingsPalette;
     std::array<int, kNamedKeyCount> keys{};
     // Only a waiting row reads the keyboard.
-    const std::size_t pressed = settings.captureRow >= 0 ? pressedKeys(keys) : 0;
+    const std::size_t pressed = captureRow >= 0 ? pressedKeys(keys) : 0;
     const std::span<const int> pressedNow(keys.data(), pressed);
     for (std::size_t i = 0; i < hotkeyCount; ++i) {
         const int row = static_cast<int>(i);
@@ -50,7 +50,7 @@ void hotkeyRows(SettingsRecord& settings, const SettingsWindowSizes& z) {
         ImGui::SameLine(ImGui::GetCursorStartPos().x + z.buttonX);  // from the content's left
         ImGui::SetCursorPosY(y);
 
-        const bool capturing = settings.captureRow == row;
+        const bool capturing = captureRow == row;
         char text[32];
         std::snprintf(text, sizeof text, "%s##hk%d",
                       capturing ? "..." : hotkeyLabel(settings.hotkeys[i]), row);
@@ -60,7 +60,7 @@ void hotkeyRows(SettingsRecord& settings, const SettingsWindowSizes& z) {
         }
         const bool clicked = ImGui::Button(text, ImVec2(z.buttonWidth, 0.0f));
         if (capturing) ImGui::PopStyleColor(2);
-        hotkeyRowFrame(settings, row, clicked, pressedNow);
+        hotkeyRowFrame(settings.hotkeys, captureRow, row, clicked, pressedNow);
     }
 }
 
@@ -88,7 +88,7 @@ WindowSpec SettingsWindow::spec() const {
 }
 
 bool SettingsWindow::capturesKeys() const {
-    return settings_.captureRow >= 0 && rowsDrawnFrame_ >= 0 &&
+    return captureRow_ >= 0 && rowsDrawnFrame_ >= 0 &&
            rowsDrawnFrame_ == ImGui::GetFrameCount() - 1;
 }
 
@@ -119,7 +119,7 @@ void SettingsWindow::drawContent(ViewRequests& requests) {
 
     ImGui::Separator();
     ImGui::TextColored(pal.hotkeysHeading, "HOTKEYS");
-    hotkeyRows(settings, z);
+    hotkeyRows(settings, captureRow_, z);
 
     ImGui::Separator();
     ImGui::PushStyleColor(ImGuiCol_Button, pal.save);
@@ -131,7 +131,7 @@ void SettingsWindow::drawContent(ViewRequests& requests) {
     // Rebound keys answer at once: the tables' copies follow the record while the window is open.
     requests.pushSettings(playChanged);
     if (save) {
-        if (settings.onSave) settings.onSave();
+        requests.saveAll();
         requests.closeWindow(WindowId::Settings);
     }
 }

@@ -37,8 +37,8 @@ inline constexpr const char* kTimerItems[] = {"Off", "30s", "20s", "15s", "10s"}
 static_assert(std::size(kTimerItems) == decisionTimerChoices.size());
 
 // The window, opened and closed by the header's settings button. It edits the record in place;
-// the tables get its values through the request queue in the same frame ("Save Settings" calls
-// the record's onSave, then closes the window).
+// the tables get its values through the request queue in the same frame ("Save Settings" asks
+// for every file to be saved, then closes the window).
 class SettingsWindow : public TrainerWindow {
   public:
     SettingsWindow(SettingsRecord& settings, const GuiResources& gui)
@@ -51,10 +51,15 @@ class SettingsWindow : public TrainerWindow {
     // the capture reads this frame's keys (the hotkey dispatcher then leaves them alone). A
     // collapsed or closed window reads no keys, and the keys stay with the tables.
     bool capturesKeys() const;
+    // The hotkey row waiting for a key press, -1 none; a row may be set waiting as its click
+    // would.
+    int captureRow() const { return captureRow_; }
+    void setCaptureRow(int row) { captureRow_ = row; }
 
   private:
     SettingsRecord& settings_;
     const GuiResources& gui_;
+    int captureRow_ = -1;
     int rowsDrawnFrame_ = -1;  // the GUI frame in which the content was last drawn
 };
 

@@ -9,8 +9,8 @@
 //       requests.closeWindow(WindowId::Settings);
 //   }
 //
-// The records' own callbacks (the settings' onSave, the history's onReplay and onModeChanged) are
-// installed by the application to queue the same requests.
+// The history's own callbacks (onReplay and onModeChanged) are installed by the application to
+// queue the same requests.
 
 #include <cstdint>
 #include <functional>

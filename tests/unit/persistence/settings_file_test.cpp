@@ -106,14 +106,12 @@ TEST(SettingsFile, OlderLayoutsAreRewrittenAsV4AndApplyOnlyStoredFields) {
         ASSERT_TRUE(readSettingsFile(store, data)) << old;
         SettingsRecord record;
         record.manualAdvance = false;
-        record.captureRow = 2;
         applySettingsFileData(data, record);
         EXPECT_EQ(record.decisionTimer, 15.0f);
         EXPECT_FALSE(record.sortCards);
         EXPECT_TRUE(record.showMultiTableNotice);
         EXPECT_EQ(record.hotkeys, (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
         EXPECT_FALSE(record.manualAdvance);  // not stored: untouched by the file
-        EXPECT_EQ(record.captureRow, 2);
         ASSERT_TRUE(writeSettingsFile(store, settingsFileDataOf(record)));
         EXPECT_EQ(testing::readFile(store.pathFor("settings.dat")),
                   "PLO6SET4\n15\n0\n1\n1 2 3 4 5 6 7 \n");

@@ -43,9 +43,10 @@ TEST(TimerChoice, TheFirstChoiceWithinHalfASecondElseOff) {
 
 // One frame of the settings window's six rows, as the window runs them: row by row, the click
 // (if any) on `clickedRow`, the keys pressed in this frame.
-void rowsFrame(SettingsRecord& settings, int clickedRow, std::vector<int> pressed) {
+void rowsFrame(SettingsRecord& settings, int& captureRow, int clickedRow,
+               std::vector<int> pressed) {
     for (int row = 0; row < static_cast<int>(hotkeyCount); ++row) {
-        hotkeyRowFrame(settings, row, row == clickedRow, pressed);
+        hotkeyRowFrame(settings.hotkeys, captureRow, row, row == clickedRow, pressed);
     }
 }
 
@@ -80,25 +81,26 @@ TEST(HotkeyCapture, KeysBindSwapCancelAndMove) {
     };
     for (const auto& c : cases) {
         SettingsRecord settings;
-        settings.captureRow = c.captureRow;
-        rowsFrame(settings, c.clickedRow, c.pressed);
+        int captureRow = c.captureRow;
+        rowsFrame(settings, captureRow, c.clickedRow, c.pressed);
         EXPECT_EQ(settings.hotkeys, c.keys) << c.what;
-        EXPECT_EQ(settings.captureRow, c.captureAfter) << c.what;
+        EXPECT_EQ(captureRow, c.captureAfter) << c.what;
     }
 }
 
 TEST(HotkeyCapture, ACaptureStartedByAClickTakesTheNextFramesKey) {
     SettingsRecord settings;
-    rowsFrame(settings, 0, {});
-    EXPECT_EQ(settings.captureRow, 0);
-    rowsFrame(settings, -1, {});
-    EXPECT_EQ(settings.captureRow, 0);  // keeps waiting
-    rowsFrame(settings, -1, {C});
+    int captureRow = -1;
+    rowsFrame(settings, captureRow, 0, {});
+    EXPECT_EQ(captureRow, 0);
+    rowsFrame(settings, captureRow, -1, {});
+    EXPECT_EQ(captureRow, 0);  // keeps waiting
+    rowsFrame(settings, captureRow, -1, {C});
     EXPECT_EQ(settings.hotkey(HotkeyRow::Fold), C);
     EXPECT_EQ(settings.hotkey(HotkeyRow::Call), F);
-    EXPECT_EQ(settings.captureRow, -1);
-    EXPECT_FALSE(hotkeyRowFrame(settings, 7, true, std::vector<int>{G}));  // no such row
-    EXPECT_EQ(settings.captureRow, -1);
+    EXPECT_EQ(captureRow, -1);
+    EXPECT_FALSE(hotkeyRowFrame(settings.hotkeys, captureRow, 7, true, std::vector<int>{G}));
+    EXPECT_EQ(captureRow, -1);  // no such row
 }
 
 TEST(HotkeyRepair, DamagedKeyLinesBecomeSixUsableKeys) {
