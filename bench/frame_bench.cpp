@@ -79,6 +79,7 @@ int run(int frames) {
     ProgressRecord progress;
     SettingsRecord settings;
     TableList tables;
+    TableViews tableViews;
     for (int i = 0; i < kMaxTables; ++i) {
         tables.push_back(std::make_unique<TableSlot>(
             i, *rankTable, stats, progress, steadyNanoClock(), 7u + static_cast<std::uint32_t>(i)));
@@ -98,7 +99,8 @@ int run(int frames) {
 
     HeaderContext header{ctx.gui, session, settings, progress, stats,   tableCount,
                          windows, 0,       streak,   blender,  requests};
-    GridViewContext grid{tables, tableCount, focused, false, ctx.gui, &blender, stats, requests};
+    GridViewContext grid{tables,  tableViews, tableCount, focused, false,
+                         ctx.gui, &blender,   stats,      requests};
     auto fullFrame = [&] {
         headerBar.draw(header, ImGui::GetIO().DeltaTime);
         drawTableGrid(grid);
@@ -141,9 +143,9 @@ int run(int frames) {
         }
         if (i % 2 == 0) slot.dealNext();  // half of them awaiting, half in feedback
         if (i < 3) {
-            slot.toolbar.historyPopupOpen = true;
+            tableViews[static_cast<std::size_t>(i)].toolbar.historyPopupOpen = true;
         } else {
-            slot.toolbar.filterPopupOpen = true;
+            tableViews[static_cast<std::size_t>(i)].toolbar.filterPopupOpen = true;
         }
     }
     UserDataStore store;  // no folder: nothing is written

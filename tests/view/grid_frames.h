@@ -23,8 +23,8 @@ class GridFrames : public ::testing::Test {
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
         ctx.setMouse(mouse, down);
         ctx.newFrame(dt);
-        GridViewContext grid{tables,  tableCount, focused, false,
-                             ctx.gui, &blender,   stats,   requests};
+        GridViewContext grid{tables,  views,    tableCount, focused, false,
+                             ctx.gui, &blender, stats,      requests};
         drawTableGrid(grid);
         ctx.endFrame();
     }
@@ -42,6 +42,7 @@ class GridFrames : public ::testing::Test {
     StatsRecord stats;
     ProgressRecord progress;
     TableList tables;
+    TableViews views;
     int tableCount = 1;
     int focused = -1;
     ThemeBlender blender;

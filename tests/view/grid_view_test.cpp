@@ -56,7 +56,8 @@ TEST_F(GridFixture, FourTablesFillTheirCellsOfTheFullHdWindow) {
     }
     EXPECT_EQ(cells, 4);
     // Every table got its view scale from its cell: min(954, 513) / 400 minus the cell padding.
-    for (const auto& slot : tables) EXPECT_NEAR(slot->viewScale, 513.0f / 400.0f, 0.01f);
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        EXPECT_NEAR(views[i].scale, 513.0f / 400.0f, 0.01f);
 }
 
 TEST_F(GridFixture, FocusedTableFollowsTheMouseAndHoldingPauses) {
@@ -254,6 +255,7 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
             for (int n = 1; n <= 6; ++n) {
                 for (bool manual : {false, true}) {
                     TableList tables;
+                    TableViews views;
                     for (int i = 0; i < n; ++i) {
                         auto slot = std::make_unique<TableSlot>(i, *rankTable, stats, progress,
                                                                 steadyNanoClock(), 5u + i);
@@ -274,8 +276,8 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
                         }
                         for (int f = 0; f < 2; ++f) {
                             ctx.newFrame();
-                            GridViewContext grid{tables,  n,        focused, false,
-                                                 ctx.gui, &blender, stats,   requests};
+                            GridViewContext grid{tables,  views,    n,     focused, false,
+                                                 ctx.gui, &blender, stats, requests};
                             drawTableGrid(grid);
                             ctx.endFrame();
                         }

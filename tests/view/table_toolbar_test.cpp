@@ -1,7 +1,7 @@
 // Headless frames of the per-table toolbar in the real grid: the replay button (faded and inert
 // without recent hands, then newest, older, newest), the history pop-up and its rows, and the
 // scenario filter pop-up (placement, grace period, score colour, a check box that reaches every
-// table, the heads-up list).
+// table, the heads-up list), and the pop-ups' rules alone.
 #include <gtest/gtest.h>
 
 #include <imgui_internal.h>
@@ -59,8 +59,7 @@ class ToolbarFixture : public GridFrames {
         if (w == nullptr) return {};
         const ImVec2 line = w->ContentRegionRect.Min;
         const float lineHeight = ImGui::GetFrameHeight();
-        const ToolbarLayout g =
-            toolbarLayout(tables[static_cast<std::size_t>(i)]->viewScale, lineHeight);
+        const ToolbarLayout g = toolbarLayout(views[static_cast<std::size_t>(i)].scale, lineHeight);
         const float x = line.x + w->ContentRegionRect.GetWidth() - g.width();
         const float y = line.y + (lineHeight - g.buttonHeight) / 2.0f;
         const float h = g.buttonHeight;
@@ -184,16 +183,16 @@ TEST_F(ToolbarFixture, TheHistoryPopUpListsTheTablesHandsAndARowPutsItBackToBeAn
     frame(row, false);
     EXPECT_EQ(tables[1]->table().current().cards, second);
     EXPECT_TRUE(tables[1]->isAwaiting()) << "the restored hand waits for its answer";
-    EXPECT_FALSE(tables[1]->toolbar.historyPopupOpen);
+    EXPECT_FALSE(views[1].toolbar.historyPopupOpen);
     frame();
     EXPECT_EQ(headless::activeWindow("##history_popup_1"), nullptr);
 
     // A click anywhere else closes it as well; the drop-down's own click keeps it open.
     click(centre(buttons[1]));
     click(centre(buttons[1]));
-    EXPECT_TRUE(tables[1]->toolbar.historyPopupOpen);
+    EXPECT_TRUE(views[1].toolbar.historyPopupOpen);
     click(kNowhere);
-    EXPECT_FALSE(tables[1]->toolbar.historyPopupOpen);
+    EXPECT_FALSE(views[1].toolbar.historyPopupOpen);
 }
 
 TEST_F(ToolbarFixture, TheFilterPopUpSitsUnderItsButtonKeepsAGracePeriodAndSyncsTheTables) {
@@ -215,7 +214,7 @@ TEST_F(ToolbarFixture, TheFilterPopUpSitsUnderItsButtonKeepsAGracePeriodAndSyncs
     // The opening click's two frames of grace swallow a click outside at once.
     frame(kNowhere, true);
     frame(kNowhere, false);
-    EXPECT_TRUE(tables[1]->toolbar.filterPopupOpen);
+    EXPECT_TRUE(views[1].toolbar.filterPopupOpen);
 
     // 7 of 10 answered correctly in the six-max bank: green.
     for (int i = 0; i < 10; ++i) stats.record(0, 7, i < 7, Action::Fold, 500.0f);
@@ -230,14 +229,14 @@ TEST_F(ToolbarFixture, TheFilterPopUpSitsUnderItsButtonKeepsAGracePeriodAndSyncs
         EXPECT_EQ(t->table().selectedScenarios(), (std::set<int>{0}));
         EXPECT_EQ(t->table().current().scenarioId, 0);
     }
-    EXPECT_TRUE(tables[1]->toolbar.filterPopupOpen) << "a check box does not close the pop-up";
+    EXPECT_TRUE(views[1].toolbar.filterPopupOpen) << "a check box does not close the pop-up";
     frame();
     EXPECT_FALSE(headless::clustersIn("Table 1", pal.iconActive).empty())
         << "the other tables show their filter in purple too";
 
     // Past the grace period a click outside closes it.
     click(kNowhere);
-    EXPECT_FALSE(tables[1]->toolbar.filterPopupOpen);
+    EXPECT_FALSE(views[1].toolbar.filterPopupOpen);
 }
 
 TEST_F(ToolbarFixture, AHeadsUpTableListsItsTwoSpotsInAShortPopUp) {
@@ -252,7 +251,7 @@ TEST_F(ToolbarFixture, AHeadsUpTableListsItsTwoSpotsInAShortPopUp) {
     EXPECT_EQ(boxes.size(), 2u);
     // The funnel's own click closes it.
     click(centre(toolbarButtons(0)[2]));
-    EXPECT_FALSE(tables[0]->toolbar.filterPopupOpen);
+    EXPECT_FALSE(views[0].toolbar.filterPopupOpen);
 }
 
 // The toolbar keeps to its line at every table count in both layouts: nothing of the timer bar,
@@ -273,6 +272,7 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
             StatsRecord stats;
             ProgressRecord progress;
             TableList tables;
+            TableViews views;
             for (int i = 0; i < n; ++i) {
                 tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
                                                              steadyNanoClock(), 70u + i));
@@ -286,7 +286,8 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
             ThemeBlender blender;
             ViewRequests requests;
             ctx.newFrame();
-            GridViewContext grid{tables, n, focused, false, ctx.gui, &blender, stats, requests};
+            GridViewContext grid{tables,  views,    n,     focused, false,
+                                 ctx.gui, &blender, stats, requests};
             drawTableGrid(grid);
             ctx.endFrame();
             for (int i = 0; i < n; ++i) {
@@ -296,7 +297,7 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
                 ASSERT_NE(w, nullptr);
                 const float lineHeight = ImGui::GetFrameHeight();
                 const ToolbarLayout g =
-                    toolbarLayout(tables[static_cast<std::size_t>(i)]->viewScale, lineHeight);
+                    toolbarLayout(views[static_cast<std::size_t>(i)].scale, lineHeight);
                 const ImVec2 line = w->ContentRegionRect.Min;
                 const float right = line.x + w->ContentRegionRect.GetWidth();
                 const ImRect bar(right - g.width(), line.y, right, line.y + lineHeight);
@@ -330,6 +331,31 @@ TEST(ToolbarSizes, NormalAndLargeLayout) {
     EXPECT_FLOAT_EQ(large.filterWidth, 288.75f);
     EXPECT_FLOAT_EQ(large.filterHeightHeadsUp, 175.0f);
     EXPECT_FLOAT_EQ(large.filterHeightSixMax, 490.0f);
+}
+
+// The open and close rules of the toolbar's pop-ups, without a window.
+TEST(ToolbarPopups, OpenCloseAndTheFilterGracePeriod) {
+    ToolbarState s;
+    openHistoryPopup(s);
+    EXPECT_TRUE(s.historyPopupOpen);
+    toggleFilterPopup(s);  // the filter replaces the history pop-up
+    EXPECT_TRUE(s.filterPopupOpen);
+    EXPECT_FALSE(s.historyPopupOpen);
+    filterPopupFrame(s, true);  // grace frame 1
+    filterPopupFrame(s, true);  // grace frame 2
+    EXPECT_TRUE(s.filterPopupOpen);
+    filterPopupFrame(s, false);
+    EXPECT_TRUE(s.filterPopupOpen);
+    filterPopupFrame(s, true);
+    EXPECT_FALSE(s.filterPopupOpen);
+
+    toggleFilterPopup(s);
+    toggleFilterPopup(s);  // the button closes it again
+    EXPECT_FALSE(s.filterPopupOpen);
+    toggleFilterPopup(s);
+    openHistoryPopup(s);
+    EXPECT_FALSE(s.filterPopupOpen);
+    EXPECT_TRUE(s.historyPopupOpen);
 }
 
 }  // namespace

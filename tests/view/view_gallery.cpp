@@ -378,6 +378,7 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     SettingsRecord settings;
     settings.decisionTimer = st.decisionTimer;
     TableList tables;
+    TableViews tableViews;
     const ScenarioDef& first = scenario(st.tables.front().scenarioId);
     SessionState session;
     session.gameMode = isHeadsUpType(first.type) ? GameMode::HeadsUp : GameMode::SixMax;
@@ -457,8 +458,8 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
         HeaderContext top{resources, session, settings, progress, stats,   tableCount,
                           windows,   0,       streak,   blender,  requests};
         header.draw(top, kFrameTime);
-        GridViewContext grid{tables,    tableCount, focused, session.paused,
-                             resources, &blender,   stats,   requests};
+        GridViewContext grid{tables,    tableViews, tableCount, focused, session.paused,
+                             resources, &blender,   stats,      requests};
         drawTableGrid(grid);
         if (st.review) {
             if (frame == 2) selectMistakeRow(history, 0);  // once the list is filled

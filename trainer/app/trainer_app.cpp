@@ -532,8 +532,8 @@ void TrainerApp::drawLoadedFrame(float dt) {
         gui.redraw.wakeIn(static_cast<double>(nextDue - now));
     }
     header.draw(top, dt);
-    GridViewContext grid{tables, tableCount,    focusedTable, session.paused,
-                         gui,    &themeBlender, stats,        requests};
+    GridViewContext grid{tables, tableViews,    tableCount, focusedTable, session.paused,
+                         gui,    &themeBlender, stats,      requests};
     drawTableGrid(grid);
 
     HotkeyContext keys{settings,

@@ -33,6 +33,7 @@
 #include "ui/review/review_views.h"
 #include "ui/settings_window.h"
 #include "ui/streak_display.h"
+#include "ui/table_view_state.h"
 #include "ui/theme_blender.h"
 #include "ui/trainer_windows.h"
 #include "ui/view_requests.h"
@@ -89,6 +90,7 @@ class TrainerApp {
     bool loaderAbandoned_ = false;
 
     TableList tables;
+    TableViews tableViews;  // each table's view scale and toolbar pop-ups
     int tableCount = 1;
     SettingsRecord settings;
     HandHistoryStore history;

@@ -111,28 +111,4 @@ bool hasIndividualSelection(const TrainingTable& table) {
     return !table.selectedScenarios().empty();
 }
 
-void openHistoryPopup(ToolbarState& state) {
-    state.historyPopupOpen = true;
-    state.filterPopupOpen = false;
-}
-
-void toggleFilterPopup(ToolbarState& state) {
-    if (state.filterPopupOpen) {
-        state.filterPopupOpen = false;
-        return;
-    }
-    state.filterPopupOpen = true;
-    state.historyPopupOpen = false;
-    state.graceFrames = kFilterGraceFrames;
-}
-
-void filterPopupFrame(ToolbarState& state, bool outsideClick) {
-    if (!state.filterPopupOpen) return;
-    if (state.graceFrames > 0) {
-        --state.graceFrames;
-        return;
-    }
-    if (outsideClick) state.filterPopupOpen = false;
-}
-
 }  // namespace rangedrill

@@ -1,8 +1,7 @@
 #pragma once
 // The scenario filter of one table as its pop-up offers it: the check-box lists for the table's
 // mode and depth, the session score shown beside "All" and "Clear", the changes a click makes
-// (each deals on the table and tells the other tables), and the open and close rules of the
-// table's two pop-ups.
+// (each deals on the table and tells the other tables).
 
 #include <array>
 #include <cstddef>
@@ -51,17 +50,5 @@ void filterClickScenario(TableSlot& slot, int scenarioId);
 // True when the table restricts its scenarios to at least one individually chosen spot (the
 // filter button is then drawn purple).
 bool hasIndividualSelection(const TrainingTable& table);
-
-// ---- The toolbar's pop-ups ----------------------------------------------------------------
-inline constexpr int kFilterGraceFrames = 2;
-
-// The drop-down button: opens the history pop-up, closes the filter pop-up.
-void openHistoryPopup(ToolbarState& state);
-// The filter button: closes an open filter pop-up; opens a closed one (closing the history
-// pop-up) with a grace period of two frames in which outside clicks do not close it.
-void toggleFilterPopup(ToolbarState& state);
-// One frame of the open filter pop-up: `outsideClick` is a left click in this frame that hit
-// neither the pop-up nor the filter button. Closes the pop-up once the grace period has passed.
-void filterPopupFrame(ToolbarState& state, bool outsideClick);
 
 }  // namespace rangedrill

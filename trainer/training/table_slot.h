@@ -13,7 +13,6 @@
 
 #include "poker/grading.h"
 #include "progress/progress_record.h"
-#include "training/held_row_pick.h"
 #include "training/training_table.h"
 
 namespace rangedrill {
@@ -48,14 +47,6 @@ enum class SlotState : std::int32_t {
     Idle = 0,      // nothing dealt yet (only during construction)
     Awaiting = 1,  // a hand awaits an answer
     Feedback = 2,  // showing the feedback of the last answer
-};
-
-// View state of the per-table toolbar; owned and driven by the toolbar view.
-struct ToolbarState {
-    bool historyPopupOpen = false;
-    bool filterPopupOpen = false;
-    int graceFrames = 0;      // frames during which outside clicks keep the filter pop-up open
-    HeldRowPick historyRows;  // the history pop-up's row under a press, while rows arrive
 };
 
 inline constexpr float kAdvanceSeconds = 1.5f;
@@ -145,11 +136,9 @@ class TableSlot {
     TrainingTable& table() { return table_; }
     const TrainingTable& table() const { return table_; }
 
-    // View state, recomputed by the views every frame (scale, pauses) or owned by the toolbar.
-    float viewScale = 1.0f;
+    // The pauses update() obeys, set by the views every frame.
     bool hoverPause = false;    // left button held on the table
     bool sessionPause = false;  // the application's session pause
-    ToolbarState toolbar;
 
   private:
     int index_;

@@ -98,9 +98,8 @@ const char* guiKeyName(int keyCode) {
     return ImGui::GetKeyName(static_cast<ImGuiKey>(keyCode));
 }
 
-void drawActionBar(TableSlot& slot, const FontSet& fonts) {
+void drawActionBar(TableSlot& slot, float s, const FontSet& fonts) {
     if (!slot.isAwaiting() || !slot.table().awaitingAnswer()) return;
-    const float s = slot.viewScale;
     const ScenarioDef& sc = *slot.table().current().scenario;
     const AnswerButtons buttons = answerButtons(sc.type);
 

@@ -48,8 +48,8 @@ void formatHotkeyLegend(char* buf, int size, ScenarioType type, const TableHotke
 // The GUI library's display name of a key code; "" for a code it does not name.
 const char* guiKeyName(int keyCode);
 
-// Draws the action bar of the slot; nothing unless a hand awaits an answer. A click submits the
-// button's action to the slot at once.
-void drawActionBar(TableSlot& slot, const FontSet& fonts);
+// Draws the action bar of the slot at view scale s; nothing unless a hand awaits an answer. A
+// click submits the button's action to the slot at once.
+void drawActionBar(TableSlot& slot, float s, const FontSet& fonts);
 
 }  // namespace rangedrill

@@ -137,12 +137,11 @@ float stripSpacing(float available, std::span<const float> heights, float usual)
     return std::max(0.0f, (available - sum) / gaps);
 }
 
-void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats,
+void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRecord& stats,
                   ViewRequests* requests) {
     const GradeResult& r = slot.lastResult();
     const ScenarioDef& sc =
         isValidScenarioId(r.scenarioId) ? scenario(r.scenarioId) : *slot.table().current().scenario;
-    const float s = slot.viewScale;
     const FeedbackText text = feedbackText(sc, r, stats.threeBetShare(r.scenarioId));
     const bool manual = slot.manualAdvance();
 

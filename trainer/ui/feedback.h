@@ -42,9 +42,9 @@ FeedbackText feedbackText(const ScenarioDef& scenario, const GradeResult& result
 // when they fit with it, otherwise the largest that fits (0 at the least).
 float stripSpacing(float available, std::span<const float> heights, float usual);
 
-// Draws the feedback of the slot's last result. A click on "Next" deals the next hand; a click on
-// the hand line asks `requests` (when given) to look the hand up.
-void drawFeedback(TableSlot& slot, const FontSet& fonts, const StatsRecord& stats,
+// Draws the feedback of the slot's last result at view scale s. A click on "Next" deals the next
+// hand; a click on the hand line asks `requests` (when given) to look the hand up.
+void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRecord& stats,
                   ViewRequests* requests = nullptr);
 
 }  // namespace rangedrill

@@ -55,11 +55,11 @@ TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& ref
     return c;
 }
 
-void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
+void drawSlot(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs) {
     ImGui::PushID(slot.index());
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float s = slotViewScale(avail.x, avail.y);
-    slot.viewScale = s;
+    view.scale = s;
 
     ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.08f, 0.06f, 0.10f, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 6.0f * s);
@@ -72,7 +72,7 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     slot.update(ImGui::GetIO().DeltaTime);
 
     // The toolbar (replay, history, filter) takes one line above the timer bar.
-    drawTableToolbar(slot, refs);
+    drawTableToolbar(slot, view, refs);
 
     // The timer bar shows only while a hand waits, but its line stays while the timer is on, so
     // the table keeps its place and size when the feedback replaces the bar.
@@ -120,7 +120,7 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
         float ts = s;
         while (ts > kSmallestTableScale && contentHeight(ts) > cellBottom - areaTop) ts -= 0.01f;
         ts = std::max(ts, kSmallestTableScale);
-        slot.viewScale = ts;  // the strip under the table follows the table's scale
+        view.scale = ts;  // the strip under the table follows the table's scale
         LiveTableGeometry g =
             liveTableGeometry(free.x, free.y, cursor.x, cursor.y, ts, slot.manualAdvance());
         TableFit fit;
@@ -144,9 +144,9 @@ void drawSlot(TableSlot& slot, const SlotDrawRefs& refs) {
     }
 
     if (slot.state() == SlotState::Awaiting) {
-        drawActionBar(slot, refs.fonts);
+        drawActionBar(slot, view.scale, refs.fonts);
     } else if (slot.state() == SlotState::Feedback) {
-        drawFeedback(slot, refs.fonts, refs.stats, refs.requests);
+        drawFeedback(slot, view.scale, refs.fonts, refs.stats, refs.requests);
     }
 
     ImGui::EndChild();

@@ -11,6 +11,7 @@
 #include "progress/stats_record.h"
 #include "training/table_slot.h"
 #include "ui/table_view.h"
+#include "ui/table_view_state.h"
 #include "ui/view_requests.h"
 
 namespace rangedrill {
@@ -53,8 +54,9 @@ ImU32 timerBarColour(float remainingShare);
 TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& refs, ImDrawList* dl,
                                   const LiveTableGeometry& g, float s);
 
-// The per-frame update and drawing of one slot inside its cell (the current window).
-void drawSlot(TableSlot& slot, const SlotDrawRefs& refs);
+// The per-frame update and drawing of one slot inside its cell (the current window), with the
+// view state the views keep for it.
+void drawSlot(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs);
 
 // The time after which the decision timer's bar of `width` pixels, `remainingShare` of `total`
 // seconds left, looks different by itself: it has lost another whole pixel, changed its colour,

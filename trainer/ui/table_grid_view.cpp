@@ -99,7 +99,7 @@ void drawCells(GridViewContext& ctx, const GridGeometry& grid) {
             TableSlot& slot = *ctx.tables[index];
             slot.sessionPause = ctx.sessionPaused;
             const ImVec2 cellPos = ImGui::GetWindowPos();
-            drawSlot(slot, refs);
+            drawSlot(slot, ctx.views[index], refs);
             requestSlotFrames(slot, gui.redraw);
             if (mouse.x >= cellPos.x && mouse.x <= cellPos.x + cell.width && mouse.y >= cellPos.y &&
                 mouse.y <= cellPos.y + cell.height) {
@@ -116,6 +116,7 @@ void drawCells(GridViewContext& ctx, const GridGeometry& grid) {
 
 void drawTableGrid(GridViewContext& ctx) {
     ctx.focusedTable = -1;
+    ctx.views.resize(ctx.tables.size());
     const ImVec2 win = ImGui::GetIO().DisplaySize;
     const GridGeometry grid = gridGeometry(win.x, win.y, ctx.tableCount);
 

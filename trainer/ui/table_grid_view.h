@@ -8,6 +8,7 @@
 #include "gui/gui_resources.h"
 #include "progress/stats_record.h"
 #include "training/table_grid.h"
+#include "ui/table_view_state.h"
 #include "ui/view_requests.h"
 
 namespace rangedrill {
@@ -24,6 +25,7 @@ ImU32 tableCountSignColour(bool enabled);
 
 struct GridViewContext {
     TableList& tables;
+    TableViews& views;  // one per table, kept in step with the tables by the grid
     int tableCount;
     int& focusedTable;  // -1 unless the mouse is over a table's cell
     bool sessionPaused;

@@ -48,8 +48,8 @@ ButtonHit toolbarButton(const char* id, ImVec2 pos, ImVec2 size) {
 }
 
 // The history pop-up's heading and rows; a row puts its hand back on the table.
-void drawHistoryRows(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPopupSizes& z,
-                     bool dropHovered) {
+void drawHistoryRows(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& refs,
+                     const ToolbarPopupSizes& z, bool dropHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
     const TrainingTable& table = slot.table();
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
@@ -61,7 +61,7 @@ void drawHistoryRows(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPop
     const float width = ImGui::GetContentRegionAvail().x;
     // A click restores the hand of the row under the pointer when the button went down, however
     // the rows moved before it came up (HeldRowPick).
-    HeldRowPick& pick = slot.toolbar.historyRows;
+    HeldRowPick& pick = state.historyRows;
     if (ImGui::IsWindowAppearing()) pick.reset();  // rows of an earlier opening are gone
     const ImGuiIO& io = ImGui::GetIO();
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && ImGui::IsWindowHovered()) {
@@ -85,15 +85,16 @@ void drawHistoryRows(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPop
     pick.endFrame();
     if (chosen) {
         slot.restoreRecent(*chosen);
-        slot.toolbar.historyPopupOpen = false;
+        state.historyPopupOpen = false;
     }
-    if (clickedOutside(dropHovered)) slot.toolbar.historyPopupOpen = false;
+    if (clickedOutside(dropHovered)) state.historyPopupOpen = false;
 
     ImGui::PopFont();
     ImGui::PopStyleVar();
 }
 
-void drawHistoryPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool dropHovered) {
+void drawHistoryPopup(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& refs, ImVec2 anchor,
+                      bool dropHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
     const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
     const float maxHeight = std::max(z.historyRows.height * 3.0f,
@@ -109,7 +110,7 @@ void drawHistoryPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, 
     spec.pivot = ImVec2(1.0f, 0.0f);
     spec.style.background = pal.historyBackground;
     spec.style.padding = ImVec2(8.0f, 8.0f);
-    drawWindow(spec, [&] { drawHistoryRows(slot, refs, z, dropHovered); });
+    drawWindow(spec, [&] { drawHistoryRows(slot, state, refs, z, dropHovered); });
 }
 
 const ImVec4& scoreColour(ScoreBand band) {
@@ -136,8 +137,9 @@ void scenarioCheckBoxes(TableSlot& slot, std::span<const std::uint8_t> ids) {
 }
 
 // The filter pop-up's buttons, score and check boxes.
-void drawFilterContent(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarPopupSizes& z,
-                       const ScenarioFilterLists& lists, bool filterHovered) {
+void drawFilterContent(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& refs,
+                       const ToolbarPopupSizes& z, const ScenarioFilterLists& lists,
+                       bool filterHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
     const TrainingTable& table = slot.table();
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 2.0f));
@@ -159,7 +161,7 @@ void drawFilterContent(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarP
         std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - closeWidth));
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, pal.close);
-    if (ImGui::Button("X")) slot.toolbar.filterPopupOpen = false;
+    if (ImGui::Button("X")) state.filterPopupOpen = false;
     ImGui::PopStyleColor(2);
 
     ImGui::TextColored(pal.depthHeading, lists.heading);
@@ -171,13 +173,14 @@ void drawFilterContent(TableSlot& slot, const SlotDrawRefs& refs, const ToolbarP
         ImGui::TextColored(pal.heading, "Facing Open");
         scenarioCheckBoxes(slot, lists.facingOpen.view());
     }
-    filterPopupFrame(slot.toolbar, clickedOutside(filterHovered));
+    filterPopupFrame(state, clickedOutside(filterHovered));
 
     ImGui::PopFont();
     ImGui::PopStyleVar(3);
 }
 
-void drawFilterPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, bool filterHovered) {
+void drawFilterPopup(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& refs, ImVec2 anchor,
+                     bool filterHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
     const ToolbarPopupSizes z = toolbarPopupSizes(refs.largeLayout);
     const TrainingTable& table = slot.table();
@@ -195,7 +198,7 @@ void drawFilterPopup(TableSlot& slot, const SlotDrawRefs& refs, ImVec2 anchor, b
     spec.style.background = pal.filterBackground;
     spec.style.borderSize = 0.0f;
     spec.style.padding = ImVec2(8.0f, 6.0f);
-    drawWindow(spec, [&] { drawFilterContent(slot, refs, z, lists, filterHovered); });
+    drawWindow(spec, [&] { drawFilterContent(slot, state, refs, z, lists, filterHovered); });
 }
 
 }  // namespace
@@ -215,11 +218,11 @@ ToolbarPopupSizes toolbarPopupSizes(bool large) {
             16.0f * k};
 }
 
-void drawTableToolbar(TableSlot& slot, const SlotDrawRefs& refs) {
+void drawTableToolbar(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs) {
     const ToolbarPalette& pal = kToolbarPalette;
-    ToolbarState& state = slot.toolbar;
+    ToolbarState& state = view.toolbar;
     const TrainingTable& table = slot.table();
-    const float s = slot.viewScale;
+    const float s = view.scale;
     const ImVec2 line = ImGui::GetCursorScreenPos();
     const float lineWidth = ImGui::GetContentRegionAvail().x;
     const float lineHeight = ImGui::GetFrameHeight();
@@ -281,11 +284,11 @@ void drawTableToolbar(TableSlot& slot, const SlotDrawRefs& refs) {
     // A pop-up opened by this frame's click comes to the front.
     if (state.historyPopupOpen) {
         if (drop.clicked) ImGui::SetNextWindowFocus();
-        drawHistoryPopup(slot, refs, ImVec2(filter.max.x, filter.max.y), drop.hovered);
+        drawHistoryPopup(slot, state, refs, ImVec2(filter.max.x, filter.max.y), drop.hovered);
     }
     if (state.filterPopupOpen) {
         if (filter.clicked) ImGui::SetNextWindowFocus();
-        drawFilterPopup(slot, refs, filter.max, filter.hovered);
+        drawFilterPopup(slot, state, refs, filter.max, filter.hovered);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "ui/recent_hand_row.h"
 #include "ui/slot_view.h"
+#include "ui/table_view_state.h"
 
 namespace rangedrill {
 
@@ -46,8 +47,9 @@ struct ToolbarPalette {
 inline constexpr ToolbarPalette kToolbarPalette{};
 
 // The toolbar of `slot` at the cursor, taking the whole line (the cursor moves below it), and
-// the slot's history and filter pop-ups while open. Clicks act at once: a replay, a restored
-// hand, a filter change (which deals and tells the other tables).
-void drawTableToolbar(TableSlot& slot, const SlotDrawRefs& refs);
+// the slot's history and filter pop-ups while open (their state in `view`, drawn at its scale).
+// Clicks act at once: a replay, a restored hand, a filter change (which deals and tells the other
+// tables).
+void drawTableToolbar(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs);
 
 }  // namespace rangedrill

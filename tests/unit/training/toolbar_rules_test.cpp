@@ -1,6 +1,6 @@
 // What the history lists and the scenario filter show and do: the rows of the history window over
-// several tables, the row text, the filter's lists per mode and depth, the score bands, the
-// filter clicks on a table of three, and the open and close rules of the toolbar's pop-ups.
+// several tables, the row text, the filter's lists per mode and depth, the score bands, and the
+// filter clicks on a table of three.
 
 #include <gtest/gtest.h>
 
@@ -199,30 +199,6 @@ TEST_F(TablesTest, FilterClicksOnTableTwoDealItAndCarryTheSelectionToTheOthers) 
         EXPECT_TRUE(t->table().inNormalRotation());
         EXPECT_TRUE(t->table().isSelected(9) && t->table().isSelected(67));
     }
-}
-
-TEST(ToolbarPopups, OpenCloseAndTheFilterGracePeriod) {
-    ToolbarState s;
-    openHistoryPopup(s);
-    EXPECT_TRUE(s.historyPopupOpen);
-    toggleFilterPopup(s);  // the filter replaces the history pop-up
-    EXPECT_TRUE(s.filterPopupOpen);
-    EXPECT_FALSE(s.historyPopupOpen);
-    filterPopupFrame(s, true);  // grace frame 1
-    filterPopupFrame(s, true);  // grace frame 2
-    EXPECT_TRUE(s.filterPopupOpen);
-    filterPopupFrame(s, false);
-    EXPECT_TRUE(s.filterPopupOpen);
-    filterPopupFrame(s, true);
-    EXPECT_FALSE(s.filterPopupOpen);
-
-    toggleFilterPopup(s);
-    toggleFilterPopup(s);  // the button closes it again
-    EXPECT_FALSE(s.filterPopupOpen);
-    toggleFilterPopup(s);
-    openHistoryPopup(s);
-    EXPECT_FALSE(s.filterPopupOpen);
-    EXPECT_TRUE(s.historyPopupOpen);
 }
 
 }  // namespace
