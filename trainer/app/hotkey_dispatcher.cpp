@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "gui/gui_keys.h"
 #include "progress/achievements.h"
 
 namespace rangedrill {
@@ -21,8 +22,7 @@ constexpr std::uint8_t previewAchievement = 0;
 void claimHotkeys(const SettingsRecord& settings) {
     const ImGuiID owner = ImGui::GetID("##hotkey_dispatcher");
     for (int key : settings.hotkeys) {
-        if (key >= ImGuiKey_NamedKey_BEGIN && key < ImGuiKey_NamedKey_END)
-            ImGui::SetKeyOwner(static_cast<ImGuiKey>(key), owner);
+        if (isNamedKey(key)) ImGui::SetKeyOwner(guiKey(key), owner);
     }
 }
 
@@ -38,8 +38,8 @@ int nextStreakPreview(int preview) {
 }
 
 bool hotkeyPressed(int key, bool repeat) {
-    if (key < ImGuiKey_NamedKey_BEGIN || key >= ImGuiKey_NamedKey_END) return false;
-    return ImGui::IsKeyPressed(static_cast<ImGuiKey>(key), repeat);
+    if (!isNamedKey(key)) return false;
+    return ImGui::IsKeyPressed(guiKey(key), repeat);
 }
 
 int feedbackTableForLookup(const TableList& tables, int focusedTable) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "persistence/key_codes.h"
+
 namespace rangedrill {
 
 // Hotkey rows in the order of the settings window and of settings.dat.
@@ -16,17 +18,17 @@ inline constexpr size_t storedHotkeyMinimum = 6;
 struct HotkeyDefault {
     std::string_view label;
     std::string_view keyName;
-    int32_t keyCode;  // the GUI library's key number (named keys start at 512)
+    int32_t keyCode;  // of the key table (key_codes.h)
 };
 
 inline constexpr std::array<HotkeyDefault, hotkeyCount> hotkeyDefaults{{
-    {"Fold", "F", 551},
-    {"Call", "C", 548},
-    {"Raise/3B", "R", 563},
-    {"Check", "X", 569},
-    {"Next", "Space", 524},
-    {"Stats", "T", 565},
-    {"Lookup", "L", 557},
+    {"Fold", "F", kKeyF},
+    {"Call", "C", kKeyC},
+    {"Raise/3B", "R", kKeyR},
+    {"Check", "X", kKeyX},
+    {"Next", "Space", kKeySpace},
+    {"Stats", "T", kKeyT},
+    {"Lookup", "L", kKeyL},
 }};
 static_assert(std::size(hotkeyDefaults) == static_cast<size_t>(HotkeyRow::Lookup) + 1);
 

@@ -32,7 +32,7 @@ const char* hotkeyLabel(int keyCode) {
 }
 
 bool isCapturableKey(int keyCode) {
-    if (keyCode < kKeyNamedFirst || keyCode > kKeyNamedLast) return false;
+    if (!isNamedKey(keyCode)) return false;
     if (keyCode == kKeyEscape) return false;
     return keyCode < kKeyMouseFirst || keyCode > kKeyMouseLast;
 }

@@ -13,18 +13,6 @@
 
 namespace rangedrill {
 
-// Key codes of the GUI library's key enumeration that the rules below name. The GUI code checks
-// them against the enumeration it is built with.
-inline constexpr int kKeyNamedFirst = 512;  // Tab, the first named key
-inline constexpr int kKeyNamedLast = 666;   // the last named key
-inline constexpr int kKeyTab = 512;
-inline constexpr int kKeyEscape = 526;
-inline constexpr int kKeyDigit0 = 536;
-inline constexpr int kKeyLetterA = 546;
-inline constexpr int kKeyLetterZ = 571;
-inline constexpr int kKeyMouseFirst = 656;  // mouse buttons and wheel: never a hotkey
-inline constexpr int kKeyMouseLast = 662;
-
 // Text of a hotkey button: "Tab", "Space", "0".."9", "A".."Z"; "?" for every other code.
 const char* hotkeyLabel(int keyCode);
 

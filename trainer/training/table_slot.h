@@ -11,20 +11,14 @@
 #include <span>
 #include <string>
 
+#include "persistence/key_codes.h"
 #include "poker/grading.h"
 #include "progress/progress_record.h"
 #include "training/training_table.h"
 
 namespace rangedrill {
 
-// Key codes of the GUI library's key enumeration (the numbering settings.dat stores).
-inline constexpr int kKeyF = 551;
-inline constexpr int kKeyC = 548;
-inline constexpr int kKeyR = 563;
-inline constexpr int kKeyX = 569;
-inline constexpr int kKeySpace = 524;
-
-// The five action hotkeys of a table, as key codes.
+// The five action hotkeys of a table, as codes of the key table.
 struct TableHotkeys {
     int fold = kKeyF;
     int call = kKeyC;

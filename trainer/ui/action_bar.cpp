@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "gui/gui_keys.h"
+
 namespace rangedrill {
 
 AnswerButtons answerButtons(ScenarioType type) {
@@ -94,8 +96,8 @@ void formatHotkeyLegend(char* buf, int size, ScenarioType type, const TableHotke
 }
 
 const char* guiKeyName(int keyCode) {
-    if (keyCode < ImGuiKey_NamedKey_BEGIN || keyCode >= ImGuiKey_NamedKey_END) return "";
-    return ImGui::GetKeyName(static_cast<ImGuiKey>(keyCode));
+    if (!isNamedKey(keyCode)) return "";
+    return ImGui::GetKeyName(guiKey(keyCode));
 }
 
 void drawActionBar(TableSlot& slot, float s, const FontSet& fonts) {

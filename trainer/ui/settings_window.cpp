@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/gui_keys.h"
 #include "training/settings_rules.h"
 #include "ui/check_box.h"
 #include "ui/header_bar.h"
@@ -11,16 +12,6 @@
 
 namespace rangedrill {
 namespace {
-
-// The key numbers the settings file stores are the GUI library's; the rules name a few of them.
-static_assert(kKeyTab == ImGuiKey_Tab && kKeyEscape == ImGuiKey_Escape);
-static_assert(kKeyDigit0 == ImGuiKey_0 && kKeyLetterA == ImGuiKey_A && kKeyLetterZ == ImGuiKey_Z);
-static_assert(kKeyNamedFirst == ImGuiKey_NamedKey_BEGIN &&
-              kKeyNamedLast + 1 == ImGuiKey_NamedKey_END);
-static_assert(kKeyMouseFirst == ImGuiKey_MouseLeft && kKeyMouseLast == ImGuiKey_MouseWheelY);
-static_assert(hotkeyDefaults[0].keyCode == ImGuiKey_F &&
-              hotkeyDefaults[4].keyCode == ImGuiKey_Space &&
-              hotkeyDefaults[5].keyCode == ImGuiKey_T);
 
 constexpr float kLargeFactor = 1.75f;
 constexpr std::size_t kNamedKeyCount = kKeyNamedLast - kKeyNamedFirst + 1;
@@ -31,7 +22,7 @@ std::size_t pressedKeys(std::array<int, kNamedKeyCount>& out) {
     std::size_t n = 0;
     for (int code = kKeyNamedFirst; code <= kKeyNamedLast; ++code) {
         if (code >= kKeyMouseFirst && code <= kKeyMouseLast) continue;
-        if (ImGui::IsKeyPressed(static_cast<ImGuiKey>(code), true)) out[n++] = code;
+        if (ImGui::IsKeyPressed(guiKey(code), true)) out[n++] = code;
     }
     return n;
 }
