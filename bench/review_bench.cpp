@@ -166,7 +166,7 @@ int run(int frames) {
     ctx.newFrame();  // settle this context's caches outside the measured frames
     dashboard();
     ctx.endFrame();
-    selectMistakeRow(history, 3);  // the preview table draws too
+    selectMistakeRow(history, state.selected, 3);  // the preview table draws too
 
     const Result empty = measure(ctx, warmUp, frames, [] {});
     print("empty GUI frame (baseline)", empty, empty);

@@ -14,6 +14,7 @@
 #include "persistence/user_data_store.h"
 #include "progress/achievements.h"
 #include "ui/review/analytics_rules.h"
+#include "ui/review/review_selection.h"
 #include "unit/persistence/recording_file_ops.h"
 #include "unit/persistence/temp_folder.h"
 #include "view/review_history.h"
@@ -182,7 +183,8 @@ TEST(AnalyticsResetTest, StepsRunInOrderAndSettingsAndCheckpointStay) {
     progress.achievements[17] = true;
     HandHistoryStore history(store);
     testing::addRecords(history, {.scenarioId = 0}, 5);
-    history.selectedRow = 3;
+    ReviewSelection selection;
+    selection.setRow(history, 3);
 
     AnalyticsView view;
     view.confirmingReset = true;
@@ -211,7 +213,7 @@ TEST(AnalyticsResetTest, StepsRunInOrderAndSettingsAndCheckpointStay) {
     EXPECT_EQ(ops.events, expected);
     EXPECT_FALSE(view.confirmingReset);
     EXPECT_TRUE(history.records.empty());
-    EXPECT_EQ(history.selectedRow, -1);
+    EXPECT_EQ(selection.row(history), -1);
     EXPECT_EQ(stats.freqHands[0], 0u);
     EXPECT_EQ(progress.dayStreak, 0);
     EXPECT_TRUE(progress.achievements[17]) << "earned achievements stay earned in memory";

@@ -23,6 +23,7 @@ class ReviewRules : public ::testing::Test {
   protected:
     UserDataStore store;
     HandHistoryStore history{store};
+    ReviewSelection selection;
     MistakeTally tally;
 };
 
@@ -105,13 +106,13 @@ TEST_F(ReviewRules, ClickingTheOutlinedCellAgainClearsTheRestriction) {
     history.trainingMode = 0;
     history.filter.trainingMode = 0;
     history.filter.scenarioId = 18;
-    history.selectedRow = 2;
+    selection.setRow(history, 2);
     clickHeatCell(history, {2, HeatColumn::ThreeBet});
     EXPECT_EQ(history.filter.position, 2);
     EXPECT_EQ(history.filter.scenarioType, static_cast<int32_t>(ScenarioType::CallThreeBet));
     EXPECT_EQ(history.filter.correctActionGroup, 1);
     EXPECT_EQ(history.filter.scenarioId, -1);
-    EXPECT_EQ(history.selectedRow, -1);
+    EXPECT_EQ(selection.row(history), -1);
     EXPECT_EQ(chosenHeatCell(history.filter), (HeatCell{2, HeatColumn::ThreeBet}));
 
     clickHeatCell(history, {2, HeatColumn::Flat});  // another cell moves the outline
@@ -312,15 +313,15 @@ TEST_F(ReviewRules, SelectingARowPreviewsItsSpotAndCards) {
     addRecords(history, {.scenarioId = 99});  // never passes the filter
     history.refilter();
     ASSERT_EQ(history.filtered.size(), 1u);
-    EXPECT_TRUE(selectMistakeRow(history, 0));
-    EXPECT_EQ(history.selectedRow, 0);
-    EXPECT_EQ(history.previewScenario, 9);
+    EXPECT_TRUE(selectMistakeRow(history, selection, 0));
+    EXPECT_EQ(selection.row(history), 0);
+    EXPECT_EQ(selection.previewScenario, 9);
     const Hand expected{Card{14, Suit::Clubs},  Card{13, Suit::Diamonds}, Card{12, Suit::Hearts},
                         Card{11, Suit::Spades}, Card{10, Suit::Spades},   Card{9, Suit::Spades}};
-    EXPECT_EQ(history.previewHand, expected);
-    EXPECT_FALSE(selectMistakeRow(history, 1));
-    EXPECT_FALSE(selectMistakeRow(history, -1));
-    EXPECT_EQ(history.selectedRow, 0) << "an impossible row leaves the selection";
+    EXPECT_EQ(selection.previewHand, expected);
+    EXPECT_FALSE(selectMistakeRow(history, selection, 1));
+    EXPECT_FALSE(selectMistakeRow(history, selection, -1));
+    EXPECT_EQ(selection.row(history), 0) << "an impossible row leaves the selection";
 
     history.filtered = {5};  // a view older than the records it points into
     EXPECT_EQ(mistakeRowRecord(history, 0), nullptr);
@@ -336,7 +337,7 @@ TEST_F(ReviewRules, TheListSkipsRowsWhoseHandCannotBeShown) {
     MistakeRows rows;
     rows.update(history);
     EXPECT_EQ(rows.rows(), (std::vector<int32_t>{0, 1}));  // newest first: ids 7 (t 4), 0 (t 1)
-    EXPECT_FALSE(selectMistakeRow(history, 2));
+    EXPECT_FALSE(selectMistakeRow(history, selection, 2));
 
     history.filter.scenarioId = 7;
     history.refilter();
@@ -391,6 +392,7 @@ TEST(SelectionAnchorTest, TheSelectionStaysWithItsRecord) {
     for (const Case& c : cases) {
         UserDataStore store;
         HandHistoryStore history{store};
+        ReviewSelection selection;
         history.filter.trainingMode = 0;
         for (int t = 1; t <= 5; ++t) {
             addRecords(history, {.scenarioId = t == 3 ? 9 : 7,
@@ -398,25 +400,26 @@ TEST(SelectionAnchorTest, TheSelectionStaysWithItsRecord) {
                                  .time = t});
         }
         history.refreshViews();
-        ASSERT_TRUE(selectMistakeRow(history, 2)) << c.what;  // newest first: time 3, spot 9
+        ASSERT_TRUE(selectMistakeRow(history, selection, 2))
+            << c.what;  // newest first: time 3, spot 9
         SelectionAnchor anchor;
-        anchor.remember(history);
+        anchor.remember(history, selection);
 
         c.change(history);
         history.refreshViews();
-        anchor.follow(history);
-        ASSERT_EQ(history.selectedRow, c.row) << c.what;
+        anchor.follow(history, selection);
+        ASSERT_EQ(selection.row(history), c.row) << c.what;
         if (c.row < 0) continue;  // nothing selected: the preview asks for a hand
         const HandRecord* shown = mistakeRowRecord(history, static_cast<std::size_t>(c.row));
         ASSERT_NE(shown, nullptr) << c.what;
         EXPECT_EQ(shown->time, 3) << c.what;
-        EXPECT_EQ(shown->scenarioId, history.previewScenario) << c.what;
+        EXPECT_EQ(shown->scenarioId, selection.previewScenario) << c.what;
 
         // Nothing changed since: the selection stays put, even when the user moves it.
-        anchor.remember(history);
-        ASSERT_TRUE(selectMistakeRow(history, 0)) << c.what;
-        anchor.follow(history);
-        EXPECT_EQ(history.selectedRow, 0) << c.what;
+        anchor.remember(history, selection);
+        ASSERT_TRUE(selectMistakeRow(history, selection, 0)) << c.what;
+        anchor.follow(history, selection);
+        EXPECT_EQ(selection.row(history), 0) << c.what;
     }
 }
 

@@ -180,8 +180,8 @@ TEST_F(ReviewFixture, ClicksDriveTheFilterThePreviewAndTheTables) {
 
     // A row: selected, previewed.
     click(topOf("##scroll", ui::rgba(35, 32, 50), 20.0f));
-    EXPECT_EQ(history.selectedRow, 0);
-    EXPECT_EQ(history.previewScenario, 7);
+    EXPECT_EQ(state.selected.row(history), 0);
+    EXPECT_EQ(state.selected.previewScenario, 7);
     frame();
     EXPECT_GT(countColour("##scroll", ui::rgba(140, 120, 200)), 0) << "the selected row's outline";
 
@@ -227,8 +227,8 @@ TEST_F(ReviewFixture, NewMistakesLeaveTheSelectedHandSelected) {
     frame();
     frame();
     click(topOf("##scroll", ui::rgba(35, 32, 50), 20.0f));
-    ASSERT_EQ(history.selectedRow, 0);
-    ASSERT_EQ(history.previewScenario, 7);
+    ASSERT_EQ(state.selected.row(history), 0);
+    ASSERT_EQ(state.selected.previewScenario, 7);
 
     for (int i = 0; i < 3; ++i) {
         history.addHand(0, "2s3h4d5c7s8h", Action::Raise, Action::Fold, false, 90.0f);
@@ -236,10 +236,10 @@ TEST_F(ReviewFixture, NewMistakesLeaveTheSelectedHandSelected) {
     frame();
     frame();
     ASSERT_EQ(history.filtered.size(), 7u);
-    ASSERT_EQ(history.selectedRow, 3) << "the chosen hand is the fourth row now";
+    ASSERT_EQ(state.selected.row(history), 3) << "the chosen hand is the fourth row now";
     const HandRecord* shown = mistakeRowRecord(history, 3);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->scenarioId, history.previewScenario);
+    EXPECT_EQ(shown->scenarioId, state.selected.previewScenario);
     EXPECT_EQ(static_cast<Action>(shown->correctAction), Action::Call);
     // The outline is drawn around that row: below the three new rows.
     ImVec2 mn, mx, rowMn, rowMx;

@@ -462,7 +462,8 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
                              resources, &blender,   stats,      requests};
         drawTableGrid(grid);
         if (st.review) {
-            if (frame == 2) selectMistakeRow(history, 0);  // once the list is filled
+            if (frame == 2)
+                selectMistakeRow(history, reviewState.selected, 0);  // once the list is filled
             WindowSpec spec = reviewWindow.spec();
             spec.name = windowName(WindowId::MistakeReview);
             spec.keepInside = true;

@@ -113,7 +113,7 @@ Severity HandHistoryStore::addHandAt(int64_t now, int32_t scenarioId, std::strin
 void HandHistoryStore::clearHistory() {
     records.clear();
     filtered.clear();
-    selectedRow = -1;
+    ++rowsReset;
     viewsStale = true;
     ++revision;
     schedule.clear();
@@ -148,7 +148,7 @@ void HandHistoryStore::refreshViews() {
 
 void HandHistoryStore::refilter() {
     filtered = filterRecords(filter);
-    selectedRow = -1;
+    ++rowsReset;
 }
 
 void HandHistoryStore::selectTrainingMode(int32_t mode) {

@@ -1,7 +1,8 @@
 #pragma once
 // The long-term hand history (up to 50000 answered hands, kept in history.dat), the filtered view
-// of its mistakes for the review dashboard, the dashboard's selection state, and the callbacks
-// that start a replay on the training tables or empty their replay queues.
+// of its mistakes for the review dashboard with the review's training choices, and the callbacks
+// that start a replay on the training tables or empty their replay queues. What the dashboard
+// selects and shows is the review's own (ui/review).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -64,16 +65,13 @@ class HandHistoryStore {
 
     std::deque<HandRecord> records;  // oldest first, at most 50000
     HistoryFilter filter;
-    std::vector<size_t> filtered;    // indices into records passing `filter`, newest first
-    int32_t selectedRow = -1;        // row of `filtered` selected in the mistake list
-    bool viewsStale = true;          // `filtered` must be rebuilt before its next use
-    std::uint64_t revision = 0;      // changes with every change of `records`
-    std::uint64_t handsAdded = 0;    // hands recorded in this run (what a failed save holds)
-    int32_t trainingMode = 0;        // 0..3, see TrainingMode
-    bool drillMistakesOnly = false;  // "Train Mistakes Only" (true) or "Train Entire Spot"
-    int32_t previewScenario = -1;    // -1 for none
-    Hand previewHand{};
-    int32_t graphPeriod = 2;            // 0 "W", 1 "M", 2 "All"
+    std::vector<size_t> filtered;       // indices into records passing `filter`, newest first
+    bool viewsStale = true;             // `filtered` must be rebuilt before its next use
+    std::uint64_t rowsReset = 0;        // changes whenever the rows of `filtered` start afresh
+    std::uint64_t revision = 0;         // changes with every change of `records`
+    std::uint64_t handsAdded = 0;       // hands recorded in this run (what a failed save holds)
+    int32_t trainingMode = 0;           // 0..3, see TrainingMode
+    bool drillMistakesOnly = false;     // "Train Mistakes Only" (true) or "Train Entire Spot"
     ReplayCallback onReplay;            // start a replay on every table (installed at start-up)
     ModeChangedCallback onModeChanged;  // empty every table's replay queue
     const UserDataStore& store;
@@ -91,7 +89,7 @@ class HandHistoryStore {
     Severity addHandAt(int64_t now, int32_t scenarioId, std::string_view handText,
                        Action actionTaken, Action correctAction, bool wasCorrect, float percentile);
 
-    // Removes every record, the filtered view and the review schedule; no row stays selected.
+    // Removes every record, the filtered view and the review schedule; the rows start afresh.
     void clearHistory();
 
     // Replaces the records with history.dat of the store's folder (adopting the newest conflicted
@@ -106,7 +104,7 @@ class HandHistoryStore {
     std::vector<size_t> filterRecords(const HistoryFilter& criteria) const;
     // Rebuilds `filtered` from `filter` when the views are stale.
     void refreshViews();
-    // `filtered` := filterRecords(filter) and no row selected (every filter control ends so).
+    // `filtered` := filterRecords(filter), its rows afresh (every filter control ends so).
     void refilter();
 
     // The mode buttons: sets the mode, resets the filter to that mode with the full severity

@@ -10,6 +10,7 @@
 #include "persistence/history_file.h"
 #include "persistence/user_data_store.h"
 #include "temp_folder.h"
+#include "ui/review/review_selection.h"
 
 namespace rangedrill {
 namespace {
@@ -328,11 +329,12 @@ TEST_F(HandHistory, ViewsAreRebuiltOnlyWhenStaleAndClearedWithTheHistory) {
     history.refreshViews();
     EXPECT_EQ(history.filtered, (std::vector<size_t>{1}));
 
-    history.selectedRow = 0;
+    ReviewSelection selection;
+    selection.setRow(history, 0);
     history.clearHistory();
     EXPECT_TRUE(history.records.empty());
     EXPECT_TRUE(history.filtered.empty());
-    EXPECT_EQ(history.selectedRow, -1);
+    EXPECT_EQ(selection.row(history), -1);
     EXPECT_TRUE(history.viewsStale);
 }
 
@@ -350,12 +352,13 @@ TEST_F(HandHistory, ModeChangeAndReplayGoThroughTheCallbacks) {
         replays.emplace_back(e, m);
     };
     history.filter.minSeverity = 3;
-    history.selectedRow = 1;
+    ReviewSelection selection;
+    selection.setRow(history, 1);
     history.selectTrainingMode(0);
     EXPECT_EQ(modesChanged, (std::vector<int32_t>{0}));
     EXPECT_EQ(history.filter.minSeverity, 0);  // the severity range is reset with the mode
     EXPECT_EQ(history.filtered, (std::vector<size_t>{2, 0}));
-    EXPECT_EQ(history.selectedRow, -1);
+    EXPECT_EQ(selection.row(history), -1);
 
     history.drillMistakesOnly = true;
     ASSERT_TRUE(history.startReplay());

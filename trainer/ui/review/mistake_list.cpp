@@ -60,9 +60,9 @@ void drawRow(ReviewContext& c, int row, int listIndex, float width) {
     const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, z.rowHeight));
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
-    if (clicked) selectMistakeRow(h, row);
+    if (clicked) selectMistakeRow(h, c.state.selected, row);
     const ImVec2 b(a.x + width, a.y + z.rowHeight);
-    const bool selected = h.selectedRow == row;
+    const bool selected = c.state.selected.row(h) == row;
 
     const ImVec2 bgA(a.x, a.y + 2.0f), bgB(b.x, b.y - 2.0f);
     if (selected) {

@@ -20,9 +20,10 @@ constexpr ImU32 kPanelFill = rgba(28, 25, 42);
 constexpr ImU32 kPanelBorder = rgba(60, 55, 85);
 constexpr ImU32 kYellow = rgba(255, 220, 100);
 
-const HandRecord* previewRecord(const HandHistoryStore& h) {
-    if (!isValidScenarioId(h.previewScenario) || h.selectedRow < 0) return nullptr;
-    return mistakeRowRecord(h, static_cast<std::size_t>(h.selectedRow));
+const HandRecord* previewRecord(const HandHistoryStore& h, const ReviewSelection& selected) {
+    const int32_t row = selected.row(h);
+    if (!isValidScenarioId(selected.previewScenario) || row < 0) return nullptr;
+    return mistakeRowRecord(h, static_cast<std::size_t>(row));
 }
 
 // Draws the table from the top of the area; returns the bottom of what it drew.
@@ -42,7 +43,7 @@ float drawSmallTable(ReviewContext& c, const ScenarioDef& def, ImVec2 at, ImVec2
     t.drawList = ImGui::GetWindowDrawList();
     t.fonts = &c.fonts;
     t.scenario = &def;
-    t.cards = c.history.previewHand;
+    t.cards = c.state.selected.previewHand;
     t.s = u;
     // The table is 260 wide at scale 1 (the scale's own reference), centred on what it draws:
     // card backs of the top seat above the felt, the hand and its plate below.
@@ -125,7 +126,7 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), kPanelFill,
                       kPanelBorder, 8.0f);
-    const HandRecord* record = previewRecord(h);
+    const HandRecord* record = previewRecord(h, c.state.selected);
     ImFont* font = ImGui::GetFont();
     const float fontSize = ImGui::GetFontSize();
     if (record == nullptr) {
@@ -135,7 +136,7 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
                     rgba(120, 115, 140), text);
         return;
     }
-    const ScenarioDef& def = scenario(h.previewScenario);
+    const ScenarioDef& def = scenario(c.state.selected.previewScenario);
 
     // 2. The table over the upper part of the panel.
     const float tableH = std::floor(height * z.tableShare);
@@ -185,7 +186,8 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     if (c.redraw != nullptr) c.redraw->animate();
     if (practice && h.onReplay) {
         // onReplay queues the replay; the list it is given is copied into the queue.
-        const std::vector<ReplayHandEntry> entry{practiceSpotEntry(h.previewScenario, correct)};
+        const std::vector<ReplayHandEntry> entry{
+            practiceSpotEntry(c.state.selected.previewScenario, correct)};
         h.onReplay(entry, h.trainingMode);
     }
 

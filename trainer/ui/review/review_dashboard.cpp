@@ -16,7 +16,7 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
     // 2. The filtered view, the counts, the visible rows and the graph data: each is rebuilt only
     // when what it is made from changed. The selection stays with its record.
     c.history.refreshViews();
-    c.state.selection.follow(c.history);
+    c.state.selection.follow(c.history, c.state.selected);
     c.state.tally.update(c.history);
     c.state.rows.update(c.history);
     c.state.graph.update(c.store, c.history);
@@ -51,7 +51,7 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
     // The content's whole size, for the window's scroll bars when it is the larger.
     ImGui::SetCursorPos(local);
     ImGui::Dummy(layout.content);
-    c.state.selection.remember(c.history);
+    c.state.selection.remember(c.history, c.state.selected);
 }
 
 }  // namespace rangedrill

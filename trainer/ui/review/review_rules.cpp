@@ -395,19 +395,18 @@ void MistakeRows::update(const HandHistoryStore& history) {
     }
 }
 
-void SelectionAnchor::remember(const HandHistoryStore& history) {
+void SelectionAnchor::remember(const HandHistoryStore& history, const ReviewSelection& selection) {
+    const int32_t selected = selection.row(history);
     const HandRecord* r =
-        history.selectedRow < 0
-            ? nullptr
-            : mistakeRowRecord(history, static_cast<std::size_t>(history.selectedRow));
+        selected < 0 ? nullptr : mistakeRowRecord(history, static_cast<std::size_t>(selected));
     held_ = r != nullptr;
     if (!held_) return;
     record_ = *r;
     revision_ = history.revision;
 }
 
-void SelectionAnchor::follow(HandHistoryStore& history) {
-    if (!held_ || history.selectedRow < 0) {
+void SelectionAnchor::follow(const HandHistoryStore& history, ReviewSelection& selection) {
+    if (!held_ || selection.row(history) < 0) {
         held_ = false;
         return;
     }
@@ -422,28 +421,28 @@ void SelectionAnchor::follow(HandHistoryStore& history) {
     // Newer rows only ever come in before the record and older ones leave after it, so it is
     // at its old row or further down; anywhere else only if the history was replaced.
     const std::size_t rows = history.filtered.size();
-    const auto from = std::min(static_cast<std::size_t>(history.selectedRow), rows);
+    const auto from = std::min(static_cast<std::size_t>(selection.row(history)), rows);
     for (std::size_t k = 0; k < rows; ++k) {
         const std::size_t row = (from + k) % rows;
         if (same(row)) {
-            history.selectedRow = static_cast<int32_t>(row);
+            selection.setRow(history, static_cast<int32_t>(row));
             return;
         }
     }
     held_ = false;
-    history.selectedRow = -1;
-    history.previewScenario = -1;
+    selection.setRow(history, -1);
+    selection.previewScenario = -1;
 }
 
-bool selectMistakeRow(HandHistoryStore& history, int32_t row) {
+bool selectMistakeRow(const HandHistoryStore& history, ReviewSelection& selection, int32_t row) {
     if (row < 0) return false;
     const HandRecord* r = mistakeRowRecord(history, static_cast<std::size_t>(row));
     if (r == nullptr) return false;
     std::optional<Hand> cards = recordHand(*r);
     if (!cards) return false;
-    history.selectedRow = row;
-    history.previewScenario = r->scenarioId;
-    history.previewHand = *cards;
+    selection.setRow(history, row);
+    selection.previewScenario = r->scenarioId;
+    selection.previewHand = *cards;
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "poker/grading.h"
 #include "poker/scenarios.h"
 #include "ui/draw_colour.h"
+#include "ui/review/review_selection.h"
 
 namespace rangedrill {
 
@@ -245,7 +246,7 @@ ReplayHandEntry practiceSpotEntry(int32_t scenarioId, Action correctAction);
 
 // Selecting row `row` of the filtered list: the row, the preview scenario and the preview cards.
 // False (and nothing changes) when the row or its record cannot be shown.
-bool selectMistakeRow(HandHistoryStore& history, int32_t row);
+bool selectMistakeRow(const HandHistoryStore& history, ReviewSelection& selection, int32_t row);
 
 // The record shown by row `row` of the filtered view, or nullptr when the row lies outside it,
 // its index outside the records, or its scenario id or hand text is unusable.
@@ -260,9 +261,9 @@ class SelectionAnchor {
     // After the filtered view was rebuilt for a changed history: the selection moves to the row
     // that now shows the remembered record, or is cleared (with the preview) when the record is
     // gone. Changes nothing while the history is as it was remembered.
-    void follow(HandHistoryStore& history);
+    void follow(const HandHistoryStore& history, ReviewSelection& selection);
     // Remembers the selected row's record (nothing when no row is selected).
-    void remember(const HandHistoryStore& history);
+    void remember(const HandHistoryStore& history, const ReviewSelection& selection);
 
   private:
     HandRecord record_{};

@@ -23,13 +23,15 @@ namespace rangedrill {
 class UserDataStore;
 
 // What the review keeps between frames besides the history store's own state: the counts and
-// the graph data, rebuilt only when the history or the session log changed, and the record the
-// selection was made on.
+// the graph data, rebuilt only when the history or the session log changed, the selected row with
+// the preview's hand, the record the selection was made on, and the graph's period.
 struct ReviewViewState {
     MistakeTally tally;
     MistakeRows rows;
     SessionGraphData graph;
+    ReviewSelection selected;
     SelectionAnchor selection;
+    int32_t graphPeriod = graphPeriodAll;  // graphPeriodWeek, graphPeriodMonth, graphPeriodAll
 };
 
 struct ReviewContext {

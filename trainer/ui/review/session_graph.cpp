@@ -39,7 +39,7 @@ GraphGeometry geometryFor(ImVec2 p, ImVec2 size, bool large) {
             14.0f,       70.0f,       14.0f,          10.0f,          32.0f, 16.0f, 2.0f};
 }
 
-void drawPeriodSelector(HandHistoryStore& h, ImDrawList* dl, const GraphGeometry& g, ImVec2 p,
+void drawPeriodSelector(int32_t& period, ImDrawList* dl, const GraphGeometry& g, ImVec2 p,
                         float width) {
     ImFont* font = ImGui::GetFont();
     const float size = std::min(ImGui::GetFontSize() * 0.75f, g.boxH);
@@ -54,7 +54,7 @@ void drawPeriodSelector(HandHistoryStore& h, ImDrawList* dl, const GraphGeometry
         const bool clicked = ImGui::InvisibleButton("##period", ImVec2(g.boxW, g.boxH));
         const bool hovered = ImGui::IsItemHovered();
         ImGui::PopID();
-        const bool chosen = h.graphPeriod == i;
+        const bool chosen = period == i;
         const ImU32 fill = chosen    ? rgba(90, 70, 130)
                            : hovered ? rgba(65, 55, 95)
                                      : rgba(45, 38, 65);
@@ -64,7 +64,7 @@ void drawPeriodSelector(HandHistoryStore& h, ImDrawList* dl, const GraphGeometry
         const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0f, label);
         dl->AddText(font, size, ImVec2((a.x + b.x - t.x) / 2.0f, (a.y + b.y - t.y) / 2.0f),
                     chosen || hovered ? kWhite : kMuted, label);
-        if (clicked) h.graphPeriod = i;
+        if (clicked) period = i;
         x += g.boxW + g.boxGap;
     }
 }
@@ -88,11 +88,11 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     std::snprintf(title, sizeof title, "Sessions (%s)", graphModeLabel(h.trainingMode));
     const float titleSize = std::min(fontSize, g.plotTop - p.y - 4.0f);
     dl->AddText(font, titleSize, ImVec2(p.x + 8.0f, p.y + 3.0f), review::lightLavender, title);
-    drawPeriodSelector(h, dl, g, p, width);
+    drawPeriodSelector(c.state.graphPeriod, dl, g, p, width);
 
     // 3-5. The points of the period (cached; rebuilt only when the log or the history changed).
     const GraphPeriodView view =
-        c.state.graph.period(h.trainingMode, graphCutoff(h.graphPeriod, c.wallNow));
+        c.state.graph.period(h.trainingMode, graphCutoff(c.state.graphPeriod, c.wallNow));
     if (view.count == 0) {
         char text[64];
         std::snprintf(text, sizeof text, "No %s data in this period",

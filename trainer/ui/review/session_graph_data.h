@@ -18,7 +18,7 @@ namespace rangedrill {
 
 class UserDataStore;
 
-// The graph's periods (the history store's graphPeriod).
+// The graph's periods (the review's graphPeriod).
 inline constexpr int32_t graphPeriodWeek = 0;
 inline constexpr int32_t graphPeriodMonth = 1;
 inline constexpr int32_t graphPeriodAll = 2;
