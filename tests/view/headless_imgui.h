@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/theme.h"
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 
 namespace headless {
 

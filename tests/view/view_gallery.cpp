@@ -42,8 +42,8 @@
 
 #include "app/frame_present.h"
 #include "app/texture_loader.h"
-#include "app/theme.h"
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 #include "persistence/hand_history_store.h"
 #include "persistence/user_data_store.h"
 #include "poker/cards.h"

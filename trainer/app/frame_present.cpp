@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-#include "app/theme.h"
+#include "gui/theme.h"
 
 namespace rangedrill {
 namespace {
