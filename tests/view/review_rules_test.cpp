@@ -449,8 +449,8 @@ void expectZones(const ScenarioDef& def, const std::vector<ZoneCase>& expected) 
 }
 
 TEST(PreviewZonesTest, ZonesOfEveryKindOfSpot) {
-    const ImU32 green = previewRaiseGreen, red = previewThreeBetRed, blue = previewCallBlue,
-                grey = previewFoldGrey;
+    const ImU32 green = theme::previewRaise, red = theme::previewThreeBet,
+                blue = theme::previewCall, grey = theme::previewFold;
     expectZones(scenario(0), {{0, 18.2f, green, "RAISE 18.2%", "", "RAISE: 0-18.2%"},
                               {18.2f, 100, grey, "", "FOLD", "FOLD: >18.2%"}});
     expectZones(scenario(25), {{0, 77.3f, green, "RAISE 77.3%", "", "RAISE: 0-77.3%"},
@@ -533,19 +533,19 @@ TEST(PreviewZonesTest, LegendLines) {
         std::vector<std::pair<std::string, ImU32>> lines;
     };
     const Case cases[] = {
-        {0, {{"RAISE: 0-18.2%", previewRaiseGreen}, {"FOLD: >18.2%", previewGreyLavender}}},
+        {0, {{"RAISE: 0-18.2%", theme::previewRaise}, {"FOLD: >18.2%", theme::previewFoldText}}},
         {7,
-         {{"3-BET: 0-2.8%", previewThreeBetRed},
-          {"CALL: 3-30.0%", previewCallBlue},
-          {"FOLD: >30.0%", previewGreyLavender}}},
+         {{"3-BET: 0-2.8%", theme::previewThreeBet},
+          {"CALL: 3-30.0%", theme::previewCall},
+          {"FOLD: >30.0%", theme::previewFoldText}}},
         {15,
-         {{"3-BET: 0-3.0%", previewThreeBetRed},
-          {"3B/CALL: 3-24.0%", previewRaiseGreen},
-          {"FOLD: >24.0%", previewGreyLavender}}},
+         {{"3-BET: 0-3.0%", theme::previewThreeBet},
+          {"3B/CALL: 3-24.0%", theme::previewRaise},
+          {"FOLD: >24.0%", theme::previewFoldText}}},
         {67,
-         {{"3-BET: 0-7.9%", previewThreeBetRed},
-          {"MIX: 8-33.0% | CALL: 33-61.6%", previewRaiseGreen},
-          {"FOLD: >61.6%", previewGreyLavender}}},
+         {{"3-BET: 0-7.9%", theme::previewThreeBet},
+          {"MIX: 8-33.0% | CALL: 33-61.6%", theme::previewRaise},
+          {"FOLD: >61.6%", theme::previewFoldText}}},
         {5, {}},
         {6, {}},
     };
@@ -566,14 +566,14 @@ TEST(PreviewZonesTest, CorrectActionColour) {
         ImU32 colour;
     };
     const Case cases[] = {
-        {Action::Fold, ScenarioType::RaiseFirstIn, previewGreyLavender},
-        {Action::Call, ScenarioType::CallThreeBet, previewCallBlue},
+        {Action::Fold, ScenarioType::RaiseFirstIn, theme::previewFoldText},
+        {Action::Call, ScenarioType::CallThreeBet, theme::previewCall},
         {Action::Check, ScenarioType::CheckRaise, ui::rgba(255, 255, 255)},
-        {Action::Raise, ScenarioType::RaiseFirstIn, previewRaiseGreen},
-        {Action::Raise, ScenarioType::HeadsUpRaiseFirstIn, previewRaiseGreen},
-        {Action::Raise, ScenarioType::CheckRaise, previewThreeBetRed},
-        {Action::ThreeBet, ScenarioType::CallThreeBet, previewThreeBetRed},
-        {Action::Squeeze, ScenarioType::CallSqueeze, previewThreeBetRed},
+        {Action::Raise, ScenarioType::RaiseFirstIn, theme::previewRaise},
+        {Action::Raise, ScenarioType::HeadsUpRaiseFirstIn, theme::previewRaise},
+        {Action::Raise, ScenarioType::CheckRaise, theme::previewThreeBet},
+        {Action::ThreeBet, ScenarioType::CallThreeBet, theme::previewThreeBet},
+        {Action::Squeeze, ScenarioType::CallSqueeze, theme::previewThreeBet},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(correctActionColour(c.action, c.type), c.colour)

@@ -113,8 +113,8 @@ TEST_F(ReviewFixture, AnEmptyHistoryStillDrawsEveryPanel) {
     ASSERT_NE(w, nullptr);
     EXPECT_FLOAT_EQ(w->Size.x, 1280.0f);
     EXPECT_FLOAT_EQ(w->Size.y, 920.0f);
-    EXPECT_GT(countColour("##scroll", review::lightLavender), 0) << "\"No mistakes found\"";
-    EXPECT_GT(countColour("##scroll", review::mutedLavender), 0) << "the hint under it";
+    EXPECT_GT(countColour("##scroll", theme::reviewText), 0) << "\"No mistakes found\"";
+    EXPECT_GT(countColour("##scroll", theme::reviewMutedText), 0) << "the hint under it";
     EXPECT_GT(countColour("##table_preview", ui::rgba(120, 115, 140)), 0)
         << "\"Select a hand to preview\"";
     EXPECT_GT(countColour("##session_graph", ui::rgba(150, 150, 150)), 0)

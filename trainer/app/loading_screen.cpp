@@ -6,16 +6,11 @@
 #include <cstdio>
 
 #include "gui/font_set.h"
+#include "gui/theme.h"
 #include "ui/window_frame.h"
 
 namespace rangedrill {
 namespace {
-
-constexpr ImVec4 titleColour{0.631f, 0.286f, 1.0f, 1.0f};
-constexpr ImVec4 greyColour{0.70f, 0.70f, 0.75f, 1.0f};
-constexpr ImVec4 errorColour{1.0f, 0.3f, 0.3f, 1.0f};
-constexpr ImU32 barBackground = IM_COL32(34, 10, 59, 255);
-constexpr ImU32 barFill = IM_COL32(142, 44, 233, 255);
 
 // One line of text centred on x = w / 2 with its top at y, in the given slot and colour.
 void centredText(const FontSet& fonts, int slot, const char* text, float w, float y,
@@ -37,7 +32,7 @@ void centredReason(const FontSet& fonts, int slot, const std::string& text, floa
         std::min(ImGui::CalcTextSize(text.c_str()).x, std::max(w - 2 * margin, 1.0f));
     ImGui::SetCursorPos(ImVec2(w / 2 - width / 2, y));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
-    ImGui::PushStyleColor(ImGuiCol_Text, greyColour);
+    ImGui::PushStyleColor(ImGuiCol_Text, theme::secondaryText);
     ImGui::TextUnformatted(text.c_str());
     ImGui::PopStyleColor();
     ImGui::PopTextWrapPos();
@@ -46,12 +41,15 @@ void centredReason(const FontSet& fonts, int slot, const std::string& text, floa
 // The titles and either the progress bar with its text or the failure lines with the reason.
 void drawContent(const LoadingScreenLayout& l, const FontSet& fonts, float w, float h,
                  float progress, bool loadFailed, std::string_view failureReason) {
-    centredText(fonts, l.titleSlot, loadingTitle, w, h / 2 + l.titleDy, titleColour);
-    centredText(fonts, l.subtitleSlot, loadingSubtitle, w, h / 2 + l.subtitleDy, greyColour);
+    centredText(fonts, l.titleSlot, loadingTitle, w, h / 2 + l.titleDy, theme::heading);
+    centredText(fonts, l.subtitleSlot, loadingSubtitle, w, h / 2 + l.subtitleDy,
+                theme::secondaryText);
 
     if (loadFailed) {
-        centredText(fonts, l.subtitleSlot, loadingErrorLine, w, h / 2 + l.errorDy, errorColour);
-        centredText(fonts, l.subtitleSlot, loadingHintLine, w, h / 2 + l.hintDy, greyColour);
+        centredText(fonts, l.subtitleSlot, loadingErrorLine, w, h / 2 + l.errorDy,
+                    theme::loadingError);
+        centredText(fonts, l.subtitleSlot, loadingHintLine, w, h / 2 + l.hintDy,
+                    theme::secondaryText);
         if (!failureReason.empty()) {
             centredReason(fonts, l.progressTextSlot, visibleText(failureReason), w,
                           h / 2 + l.reasonDy);
@@ -61,16 +59,17 @@ void drawContent(const LoadingScreenLayout& l, const FontSet& fonts, float w, fl
         ImVec2 origin = ImGui::GetWindowPos();
         ImVec2 barMin(origin.x + w / 2 - l.barHalfWidth, origin.y + h / 2 + l.barDy);
         draw->AddRectFilled(barMin, ImVec2(barMin.x + l.barWidth, barMin.y + l.barHeight),
-                            barBackground, l.barRounding);
+                            theme::loadingBarTrack, l.barRounding);
         float filled = std::clamp(progress, 0.0f, 1.0f) * l.barWidth;
         if (filled > 0) {
-            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight), barFill,
-                                l.barRounding);
+            draw->AddRectFilled(barMin, ImVec2(barMin.x + filled, barMin.y + l.barHeight),
+                                theme::selected, l.barRounding);
         }
         char text[64];
         std::snprintf(text, sizeof text, "Loading hand rankings... %.0f%%",
                       static_cast<double>(progress * 100.0f));
-        centredText(fonts, l.progressTextSlot, text, w, h / 2 + l.progressTextDy, greyColour);
+        centredText(fonts, l.progressTextSlot, text, w, h / 2 + l.progressTextDy,
+                    theme::secondaryText);
     }
 }
 

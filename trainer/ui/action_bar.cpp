@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gui/gui_keys.h"
+#include "gui/theme.h"
 
 namespace rangedrill {
 
@@ -45,13 +46,13 @@ AnswerButtons answerButtons(ScenarioType type) {
 ImVec4 answerRoleColour(AnswerRole role) {
     switch (role) {
         case AnswerRole::Fold:
-            return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
+            return theme::answerFold;
         case AnswerRole::Passive:
-            return ImVec4(0.16f, 0.38f, 0.36f, 1.0f);
+            return theme::answerPassive;
         case AnswerRole::Aggressive:
-            return ImVec4(0.50f, 0.28f, 0.22f, 1.0f);
+            return theme::answerAggressive;
     }
-    return ImVec4(0.22f, 0.24f, 0.30f, 1.0f);
+    return theme::answerFold;
 }
 
 ActionBarMetrics actionBarMetrics(int count, float freeWidth, float s) {
@@ -138,7 +139,7 @@ void drawActionBar(TableSlot& slot, float s, const FontSet& fonts) {
     formatHotkeyLegend(legend, sizeof legend, sc.type, slot.hotkeys(), guiKeyName);
     const float tw = ImGui::CalcTextSize(legend).x;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (w - tw) / 2.0f));
-    ImGui::TextColored(ImVec4(0.50f, 0.50f, 0.55f, 1.0f), "%s", legend);
+    ImGui::TextColored(theme::legendText, "%s", legend);
     FontSet::pop();
 }
 

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "gui/theme.h"
 #include "poker/cards.h"
 
 namespace rangedrill::ui {
@@ -12,17 +13,15 @@ namespace rangedrill::ui {
 constexpr ImU32 suitColour(Suit suit) {
     switch (suit) {
         case Suit::Spades:
-            return IM_COL32(60, 65, 75, 255);
+            return theme::suitSpades;
         case Suit::Hearts:
-            return IM_COL32(190, 50, 55, 255);
+            return theme::suitHearts;
         case Suit::Diamonds:
-            return IM_COL32(65, 145, 190, 255);
+            return theme::suitDiamonds;
         case Suit::Clubs:
-            return IM_COL32(55, 150, 85, 255);
+            return theme::suitClubs;
     }
-    return IM_COL32(60, 60, 70, 255);
+    return theme::suitUnknown;
 }
-
-inline constexpr ImU32 kCardRankColour = IM_COL32(240, 240, 235, 255);
 
 }  // namespace rangedrill::ui

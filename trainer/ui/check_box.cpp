@@ -2,6 +2,8 @@
 
 #include <imgui_internal.h>
 
+#include "gui/theme.h"
+
 namespace rangedrill::ui {
 
 bool checkBox(const char* label, bool* value) {
@@ -11,7 +13,7 @@ bool checkBox(const char* label, bool* value) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
     ImGui::PushStyleColor(ImGuiCol_Border,
                           hovered ? kCheckBoxPalette.frameHovered : kCheckBoxPalette.frame);
-    ImGui::PushStyleColor(ImGuiCol_BorderShadow, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_BorderShadow, theme::invisible);
     const bool clicked = ImGui::Checkbox(label, value);
     ImGui::PopStyleColor(2);
     ImGui::PopStyleVar();

@@ -5,11 +5,13 @@
 
 #include <imgui.h>
 
+#include "gui/theme.h"
+
 namespace rangedrill::ui {
 
 struct CheckBoxPalette {
-    ImVec4 frame{0.55f, 0.47f, 0.75f, 1.0f};         // the box's frame line, ticked or not
-    ImVec4 frameHovered{0.72f, 0.62f, 0.95f, 1.0f};  // under the pointer
+    ImVec4 frame = theme::checkBoxFrame;                // the box's frame line, ticked or not
+    ImVec4 frameHovered = theme::checkBoxFrameHovered;  // under the pointer
 };
 inline constexpr CheckBoxPalette kCheckBoxPalette{};
 

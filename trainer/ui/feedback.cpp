@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/action_bar.h"
 #include "ui/draw_colour.h"
 
 namespace rangedrill {
 namespace {
 
-constexpr ImU32 kCorrectColour = IM_COL32(38, 191, 89, 255);
-constexpr ImU32 kWrongColour = IM_COL32(217, 51, 51, 255);
-constexpr ImU32 kZoneColour = IM_COL32(140, 140, 160, 255);
-constexpr ImU32 kHandColour = IM_COL32(200, 200, 220, 255);
 // U+2014, shown when the spot was never answered.
 constexpr const char* kEmDash = "\xE2\x80\x94";
 
@@ -102,12 +99,12 @@ FeedbackText feedbackText(const ScenarioDef& sc, const GradeResult& r,
             const float f = *threeBetShare;
             std::snprintf(out.frequencyMid, sizeof out.frequencyMid, "%.1f%%", f);
             const float d = std::fabs(f - T);
-            out.frequencyMidColour = d < 3.0f    ? IM_COL32(100, 200, 100, 255)
-                                     : d < 10.0f ? IM_COL32(200, 200, 100, 255)
-                                                 : IM_COL32(200, 100, 100, 255);
+            out.frequencyMidColour = d < 3.0f    ? theme::shareClose
+                                     : d < 10.0f ? theme::shareNear
+                                                 : theme::shareFar;
         } else {
             std::snprintf(out.frequencyMid, sizeof out.frequencyMid, "%s", kEmDash);
-            out.frequencyMidColour = kZoneColour;
+            out.frequencyMidColour = theme::feedbackZone;
         }
     }
     return out;
@@ -147,7 +144,7 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
 
     fonts.push(6);
     const char* word = text.displayCorrect ? "CORRECT" : "WRONG";
-    const ImU32 wordColour = text.displayCorrect ? kCorrectColour : kWrongColour;
+    const ImU32 wordColour = text.displayCorrect ? theme::feedbackCorrect : theme::feedbackWrong;
     fonts.push(2);
     const ImVec2 wordSize = ImGui::CalcTextSize(word);
     FontSet::pop();
@@ -189,9 +186,9 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
         fonts.push(10);
         ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(12.0f, std::max(3.0f, 6.0f * s)));
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.40f, 0.25f, 0.60f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.50f, 0.35f, 0.70f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.35f, 0.20f, 0.50f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_Button, theme::nextButton);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::nextButtonHovered);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::nextButtonPressed);
         const float padY = std::max(3.0f, 6.0f * s);
         const bool next = ImGui::Button("Next", ImVec2(bw, 0.0f));
         const float buttonBaseline =
@@ -223,12 +220,12 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
         std::snprintf(line, sizeof line, "%s = Next", guiKeyName(slot.hotkeys().next));
         const float tw = ImGui::CalcTextSize(line).x;
         ImGui::SetCursorPosX(left + std::max(0.0f, (w - tw) / 2.0f));
-        ImGui::TextColored(ImVec4(0.50f, 0.50f, 0.55f, 1.0f), "%s", line);
+        ImGui::TextColored(theme::legendText, "%s", line);
     }
 
     // The hand line links to the lookup of the hand: underlined while the pointer is on it.
     const ImVec2 handAt = ImGui::GetCursorScreenPos();
-    centredLine(w, base, kHandColour, text.hand);
+    centredLine(w, base, theme::feedbackHand, text.hand);
     if (requests != nullptr) {
         const ImVec2 a = ImGui::GetItemRectMin();
         const ImVec2 b = ImGui::GetItemRectMax();
@@ -241,14 +238,14 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
             requests->lookUpHand(slot.index());
         }
         if (ImGui::IsItemHovered()) {
-            ImGui::GetWindowDrawList()->AddLine(ImVec2(x, b.y), ImVec2(x + textW, b.y), kHandColour,
-                                                1.0f);
+            ImGui::GetWindowDrawList()->AddLine(ImVec2(x, b.y), ImVec2(x + textW, b.y),
+                                                theme::feedbackHand, 1.0f);
             ImGui::SetTooltip("Look up this hand in every spot");
         }
         ImGui::SetCursorScreenPos(after);
     }
-    centredLine(w, 0.9f * base, kZoneColour, text.zones);
-    if (text.showCorrectLine) centredLine(w, base, kWrongColour, text.correctLine);
+    centredLine(w, 0.9f * base, theme::feedbackZone, text.zones);
+    if (text.showCorrectLine) centredLine(w, base, theme::feedbackWrong, text.correctLine);
     if (text.showFrequency) {
         const float size = 0.8f * base;
         ImFont* font = ImGui::GetFont();
@@ -259,11 +256,11 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
         const ImVec2 cursor = ImGui::GetCursorScreenPos();
         float x = cursor.x + std::max(0.0f, (w - total) / 2.0f);
         ImDrawList* dl = ImGui::GetWindowDrawList();
-        dl->AddText(font, size, ImVec2(x, cursor.y), kZoneColour, text.frequencyLeft);
+        dl->AddText(font, size, ImVec2(x, cursor.y), theme::feedbackZone, text.frequencyLeft);
         x += a.x;
         dl->AddText(font, size, ImVec2(x, cursor.y), text.frequencyMidColour, text.frequencyMid);
         x += b.x;
-        dl->AddText(font, size, ImVec2(x, cursor.y), kZoneColour, ")");
+        dl->AddText(font, size, ImVec2(x, cursor.y), theme::feedbackZone, ")");
         ImGui::Dummy(ImVec2(total, std::max({a.y, b.y, c.y})));
     }
     ImGui::PopStyleVar();

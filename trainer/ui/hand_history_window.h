@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 #include "training/held_row_pick.h"
 #include "training/recent_hands.h"
 #include "ui/recent_hand_row.h"
@@ -22,8 +23,8 @@ HandHistorySizes handHistorySizes(bool largeLayout);
 
 // Colours of the window; the tests read the same table.
 struct HandHistoryPalette {
-    ImVec4 background{0.08f, 0.06f, 0.12f, 0.98f};
-    ImVec4 empty{0.7f, 0.7f, 0.75f, 1.0f};  // "No hands played yet."
+    ImVec4 background = theme::handHistoryBackground;
+    ImVec4 empty = theme::secondaryText;  // "No hands played yet."
 };
 inline constexpr HandHistoryPalette kHandHistoryPalette{};
 

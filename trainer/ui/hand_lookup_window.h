@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 #include "poker/hand_lookup.h"
 #include "training/session_state.h"
 #include "ui/review/review_rules.h"
@@ -35,11 +36,11 @@ struct HandLookupView {
 
 // Colours, by role; all from the review's palette.
 struct HandLookupPalette {
-    ImU32 text = review::lightLavender;
-    ImU32 muted = review::mutedLavender;
-    ImVec4 heading = analyticsSectionColour;
-    ImVec4 label = analyticsLabelColour;
-    ImU32 error = previewThreeBetRed;
+    ImU32 text = theme::reviewText;
+    ImU32 muted = theme::reviewMutedText;
+    ImVec4 heading = theme::heading;
+    ImVec4 label = theme::secondaryText;
+    ImU32 error = theme::previewThreeBet;
 };
 inline constexpr HandLookupPalette kHandLookupPalette{};
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "gui/theme.h"
+#include "ui/draw_colour.h"
 #include "ui/header_text.h"
 #include "ui/icon_painter.h"
 #include "ui/streak_display.h"
@@ -17,21 +19,7 @@
 namespace rangedrill {
 namespace {
 
-constexpr ImVec4 kBarBackground{0.045f, 0.038f, 0.058f, 1.0f};
 constexpr double kClockWakeMargin = 0.01;  // seconds past the clock's next second
-constexpr ImU32 kBoxBackground = IM_COL32(25, 20, 35, 255);
-constexpr ImU32 kTrack = IM_COL32(40, 35, 55, 255);
-constexpr ImU32 kBoxBorder = IM_COL32(70, 60, 90, 255);
-constexpr ImVec4 kHeading{0.631f, 0.286f, 1.0f, 1.0f};
-constexpr ImVec4 kTrainerGrey{0.85f, 0.85f, 0.88f, 1.0f};
-constexpr ImU32 kSelected = IM_COL32(142, 44, 233, 255);
-constexpr ImU32 kUnselected = IM_COL32(50, 45, 65, 255);
-constexpr ImU32 kUnselectedText = IM_COL32(120, 115, 140, 255);
-constexpr ImU32 kWhite = IM_COL32(255, 255, 255, 255);
-constexpr ImU32 kInactiveIcon = IM_COL32(160, 155, 175, 255);
-constexpr ImU32 kPausedColour = IM_COL32(255, 120, 120, 255);
-constexpr ImU32 kRunningColour = IM_COL32(120, 255, 140, 255);
-constexpr ImU32 kIdleColour = IM_COL32(100, 95, 115, 255);
 
 // A box item of size (w, h) at the cursor: its rectangle, hover state for the tooltip.
 struct BoxItem {
@@ -59,15 +47,17 @@ void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& v
     const RatingBand band = ratingBand(r);
     const float x = box.min.x;
     const float y = box.min.y;
-    dl->AddRectFilled(box.min, box.max, kBoxBackground, 6.0f);
-    dl->AddRectFilled(ImVec2(x + 4, y + h - 7), ImVec2(x + w - 4, y + h - 3), kTrack, 2.0f);
+    dl->AddRectFilled(box.min, box.max, theme::boxFill, 6.0f);
+    dl->AddRectFilled(ImVec2(x + 4, y + h - 7), ImVec2(x + w - 4, y + h - 3), theme::headerTrack,
+                      2.0f);
     if (band.progress > 0.0f) {
         dl->AddRectFilled(ImVec2(x + 4, y + h - 7),
                           ImVec2(x + 4 + (w - 8) * band.progress, y + h - 3), band.colour, 2.0f);
     }
     if (flash > 0.0f) {
         const int a = static_cast<int>(std::floor(flash * 100.0f));
-        dl->AddRectFilled(box.min, box.max, IM_COL32(255, 255, 255, std::clamp(a, 0, 255)), 6.0f);
+        dl->AddRectFilled(box.min, box.max, ui::withAlpha(theme::white, static_cast<float>(a)),
+                          6.0f);
     }
     dl->AddRect(box.min, box.max, band.colour, 6.0f, 0, 1.5f);
     char text[48];
@@ -79,17 +69,17 @@ void drawRatingBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& v
                 ImVec2(x + (w - sz.x) / 2.0f, y + (h - 10.0f - sz.y) / 2.0f), band.colour, text);
     if (box.hovered) {
         ImGui::BeginTooltip();
-        ImGui::TextColored(kHeading, "ELO Rating: %.0f", r);
+        ImGui::TextColored(theme::heading, "ELO Rating: %.0f", r);
         ImGui::Separator();
         ImGui::Text("Tier: %s", tier);
         ImGui::Text("Progress to next: %.0f%%", band.progress * 100.0f);
         ImGui::Spacing();
         const float timer = timerMultiplier(c.settings.decisionTimer);
         const float tables = tablesMultiplier(c.tableCount);
-        ImGui::TextColored(ImVec4(0.8f, 0.7f, 1.0f, 1.0f), "Multipliers:");
+        ImGui::TextColored(theme::multipliersHeading, "Multipliers:");
         ImGui::Text("  Timer: %.1fx", timer);
         ImGui::Text("  Tables: %.1fx", tables);
-        ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.2f, 1.0f), "  Total: %.2fx", timer * tables);
+        ImGui::TextColored(theme::multipliersTotal, "  Total: %.2fx", timer * tables);
         ImGui::EndTooltip();
     }
 }
@@ -104,18 +94,19 @@ void drawAccuracyBox(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont&
     const ImU32 col = accuracyColour(a);
     const float x = box.min.x;
     const float y = box.min.y;
-    dl->AddRectFilled(box.min, box.max, kBoxBackground, 6.0f);
-    dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + w - 4, y + h - 4), kTrack, 3.0f);
+    dl->AddRectFilled(box.min, box.max, theme::boxFill, 6.0f);
+    dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + w - 4, y + h - 4), theme::headerTrack,
+                      3.0f);
     const float fill = (w - 8.0f) * std::clamp(a, 0.0f, 100.0f) / 100.0f;
     if (fill > 0.0f)
         dl->AddRectFilled(ImVec2(x + 4, y + h - 10), ImVec2(x + 4 + fill, y + h - 4), col, 3.0f);
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", a);
     centreTextIn(dl, valueFont, box.min, ImVec2(box.max.x, y + h - 10), col, text);
-    dl->AddRect(box.min, box.max, kBoxBorder, 6.0f, 0, 1.0f);
+    dl->AddRect(box.min, box.max, theme::boxBorder, 6.0f, 0, 1.0f);
     if (box.hovered) {
         ImGui::BeginTooltip();
-        ImGui::TextColored(kHeading, "Session Accuracy");
+        ImGui::TextColored(theme::heading, "Session Accuracy");
         ImGui::TextUnformatted("Overall correct answers");
         ImGui::Separator();
         ImGui::Text("%d / %d hands", static_cast<int>(c.stats.bankCorrect(bank)),
@@ -155,14 +146,14 @@ void drawModeToggle(HeaderContext& c, const HeaderSizes& z, const ui::SlotFont& 
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const bool sixMax = c.session.gameMode == GameMode::SixMax;
-    dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), kBoxBackground, 6.0f);
+    dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), theme::boxFill, 6.0f);
     const ImVec2 l0(p.x + 2, p.y + 2), l1(p.x + w / 2 - 1, p.y + h - 2);
     const ImVec2 r0(p.x + w / 2 + 1, p.y + 2), r1(p.x + w - 2, p.y + h - 2);
-    dl->AddRectFilled(l0, l1, sixMax ? kSelected : kUnselected, 4.0f);
-    dl->AddRectFilled(r0, r1, sixMax ? kUnselected : kSelected, 4.0f);
-    centreTextIn(dl, valueFont, l0, l1, sixMax ? kWhite : kUnselectedText, "6M");
-    centreTextIn(dl, valueFont, r0, r1, sixMax ? kUnselectedText : kWhite, "HU");
-    dl->AddRect(p, ImVec2(p.x + w, p.y + h), kBoxBorder, 6.0f, 0, 1.0f);
+    dl->AddRectFilled(l0, l1, sixMax ? theme::selected : theme::unselected, 4.0f);
+    dl->AddRectFilled(r0, r1, sixMax ? theme::unselected : theme::selected, 4.0f);
+    centreTextIn(dl, valueFont, l0, l1, sixMax ? theme::white : theme::unselectedText, "6M");
+    centreTextIn(dl, valueFont, r0, r1, sixMax ? theme::unselectedText : theme::white, "HU");
+    dl->AddRect(p, ImVec2(p.x + w, p.y + h), theme::boxBorder, 6.0f, 0, 1.0f);
 
     if (ImGui::InvisibleButton("mode_6m", ImVec2(w / 2, h)))
         c.requests.setGameMode(GameMode::SixMax);
@@ -178,7 +169,7 @@ void drawDepthSelector(HeaderContext& c, const HeaderSizes& z, const ui::SlotFon
     const float h = z.boxH;
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), kBoxBackground, 6.0f);
+    dl->AddRectFilled(p, ImVec2(p.x + w, p.y + h), theme::boxFill, 6.0f);
     static constexpr const char* labels[] = {"100", "50", "A"};
     static constexpr const char* ids[] = {"depth_100", "depth_50", "depth_A"};
     static constexpr const char* tips[] = {"100bb Stacks 5%% 2BB cap", "50bb Stacks 5%% 2BB cap",
@@ -190,10 +181,10 @@ void drawDepthSelector(HeaderContext& c, const HeaderSizes& z, const ui::SlotFon
         const ImVec2 a(k == 0 ? p.x + 2 : p.x + fk * seg + 1, p.y + 2);
         const ImVec2 b(k == 2 ? p.x + w - 2 : p.x + (fk + 1) * seg - 1, p.y + h - 2);
         const bool sel = k == current;
-        dl->AddRectFilled(a, b, sel ? depthSegmentColour(k) : kUnselected, 4.0f);
-        centreTextIn(dl, valueFont, a, b, sel ? kWhite : kUnselectedText, labels[k]);
+        dl->AddRectFilled(a, b, sel ? depthSegmentColour(k) : theme::unselected, 4.0f);
+        centreTextIn(dl, valueFont, a, b, sel ? theme::white : theme::unselectedText, labels[k]);
     }
-    dl->AddRect(p, ImVec2(p.x + w, p.y + h), kBoxBorder, 6.0f, 0, 1.0f);
+    dl->AddRect(p, ImVec2(p.x + w, p.y + h), theme::boxBorder, 6.0f, 0, 1.0f);
     for (int k = 0; k < 3; ++k) {
         if (k > 0) ImGui::SameLine(0.0f, 0.0f);
         if (ImGui::InvisibleButton(ids[k], ImVec2(seg, h))) {
@@ -210,7 +201,7 @@ bool iconButton(const char* id, float size, float iconSize, float inset, bool ac
     const bool clicked = ImGui::Button(id, ImVec2(size, size));
     const bool hovered = ImGui::IsItemHovered();
     icon(ImGui::GetWindowDrawList(), ImVec2(p.x + inset, p.y + inset), iconSize,
-         active ? kSelected : kInactiveIcon);
+         active ? theme::selected : theme::inactiveIcon);
     if (hovered && tip != nullptr) ImGui::SetTooltip("%s", tip);
     return clicked;
 }
@@ -241,17 +232,17 @@ void drawDueBadge(ImVec2 buttonMin, float size, int due, const GuiResources& gui
     const ImVec2 t = font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text);
     const float r = std::max(t.x, t.y) / 2.0f + 2.0f;
     const ImVec2 c(buttonMin.x + size - r + 1.0f, buttonMin.y + r - 1.0f);
-    dl->AddCircleFilled(c, r, kSelected);
-    dl->AddText(font, fontSize, ImVec2(c.x - t.x / 2.0f, c.y - t.y / 2.0f), kWhite, text);
+    dl->AddCircleFilled(c, r, theme::selected);
+    dl->AddText(font, fontSize, ImVec2(c.x - t.x / 2.0f, c.y - t.y / 2.0f), theme::white, text);
 }
 
 // The right group's frame rounding and square-button colours (popped by the caller: 3 colours,
 // 1 variable).
 void pushSquareButtonStyle() {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.18f, 0.14f, 0.26f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.478f, 0.051f, 0.796f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, theme::toolButton);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::toolButtonHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::toolButtonPressed);
 }
 
 // The session button and the clock at their places in the plan.
@@ -262,15 +253,16 @@ void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
     const bool running = !paused && active;
     int extra = 0;
     if (paused) {
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.18f, 0.18f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.55f, 0.25f, 0.25f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_Button, theme::pauseButton);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::pauseButtonHovered);
         extra = 2;
     } else if (running) {
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.18f, 0.40f, 0.22f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.25f, 0.50f, 0.30f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_Button, theme::resumeButton);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::resumeButtonHovered);
         extra = 2;
     }
-    const ImU32 stateColour = paused ? kPausedColour : (running ? kRunningColour : kIdleColour);
+    const ImU32 stateColour =
+        paused ? theme::clockPaused : (running ? theme::clockRunning : theme::clockIdle);
     ImGui::SetCursorPos(ImVec2(plan.session.x, y));
     const ImVec2 sp = ImGui::GetCursorScreenPos();
     if (ImGui::Button("##session_btn", ImVec2(z.button, z.button)) && active) {
@@ -380,9 +372,9 @@ void drawContent(HeaderContext& c, const HeaderPlan& plan, float r, float flash,
     if (plan.title.shown) {
         c.gui.fonts.push(c.gui.largeLayout ? 3 : 4);
         ImGui::SetCursorPos(ImVec2(plan.title.x, y));
-        ImGui::TextColored(kHeading, "PLO6");
+        ImGui::TextColored(theme::heading, "PLO6");
         ImGui::SameLine(0.0f, 6.0f);
-        ImGui::TextColored(kTrainerGrey, "TRAINER");
+        ImGui::TextColored(theme::headerTitle, "TRAINER");
         FontSet::pop();
     }
 
@@ -425,8 +417,8 @@ void drawMorePopup(HeaderContext& c, const HeaderPlan& plan, bool& moreOpen) {
     spec.position = ImVec2(plan.more.right(), plan.sizes.barHeight + 2.0f);
     spec.pivot = ImVec2(1.0f, 0.0f);
     spec.style.padding = ImVec2(pad, pad);
-    spec.style.background = kBarBackground;
-    spec.style.border = ImGui::ColorConvertU32ToFloat4(kBoxBorder);
+    spec.style.background = theme::headerBackground;
+    spec.style.border = ImGui::ColorConvertU32ToFloat4(theme::boxBorder);
     spec.style.borderSize = 1.0f;
     spec.closeOnOutsideClick = true;
     bool picked = false;
@@ -478,7 +470,7 @@ void HeaderBar::draw(HeaderContext& c, float dt) {
     spec.placeRule = PlaceRule::Always;
     spec.position = ImVec2(0, 0);
     spec.style.padding = ImVec2(12, 6);
-    spec.style.background = kBarBackground;
+    spec.style.background = theme::headerBackground;
     drawWindow(spec, [&] { drawContent(c, plan_, r, ratingFlash_, dt, moreOpen_); });
     if (moreOpen_) drawMorePopup(c, plan_, moreOpen_);
 }

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#include "gui/theme.h"
 
 namespace rangedrill {
 namespace {
 
 // Rating-box colours by band; the header's own table (its Master colour is brighter than the
 // progress record's badge colour).
-constexpr ImU32 kTierColours[] = {
-    IM_COL32(128, 128, 140, 255), IM_COL32(205, 127, 50, 255),  IM_COL32(192, 192, 192, 255),
-    IM_COL32(255, 215, 0, 255),   IM_COL32(185, 242, 255, 255), IM_COL32(155, 48, 255, 255),
-};
+static_assert(std::size(theme::ratingBands) == 6);
 
 }  // namespace
 
@@ -33,14 +33,14 @@ RatingBand ratingBand(float r) {
     b.upper = b.lower + 1000.0f;
     const float p = (r - b.lower) / (b.upper - b.lower);
     b.progress = std::isnan(p) ? 0.0f : std::clamp(p, 0.0f, 1.0f);
-    b.colour = kTierColours[band];
+    b.colour = theme::ratingBands[band];
     return b;
 }
 
 ImU32 accuracyColour(float a) {
-    if (a >= 80.0f) return IM_COL32(80, 200, 120, 255);
-    if (a >= 60.0f) return IM_COL32(220, 180, 60, 255);
-    return IM_COL32(200, 80, 80, 255);
+    if (a >= 80.0f) return theme::accuracyHigh;
+    if (a >= 60.0f) return theme::accuracyMid;
+    return theme::accuracyLow;
 }
 
 void formatSessionClock(char* buf, int size, float seconds) {
@@ -52,11 +52,11 @@ void formatSessionClock(char* buf, int size, float seconds) {
 ImU32 depthSegmentColour(int depth) {
     switch (depth) {
         case 1:
-            return IM_COL32(220, 160, 80, 255);
+            return theme::depthShallow;
         case 2:
-            return IM_COL32(100, 150, 220, 255);
+            return theme::depthMiddle;
         default:
-            return IM_COL32(100, 180, 100, 255);
+            return theme::depthDeep;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "gui/theme.h"
+
 namespace rangedrill::IconPainter {
 
 void DrawAnalyticsIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
@@ -38,7 +40,7 @@ void DrawSettingsIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
                           at(0.75f * r, a + 0.15f), col);
     }
     dl->AddCircleFilled(c, 0.65f * r, col);
-    dl->AddCircleFilled(c, 0.22f * s, IM_COL32(20, 18, 25, 255));
+    dl->AddCircleFilled(c, 0.22f * s, theme::iconCutout);
 }
 
 void DrawHistoryIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
@@ -76,7 +78,7 @@ void DrawReviewIcon(ImDrawList* dl, ImVec2 p, float s, ImU32 col) {
     dl->AddRectFilled(ImVec2(left + pageW + gap, top), ImVec2(left + w, top + h), col, 2.0f);
     dl->AddLine(ImVec2(spineX, top - 0.05f * s), ImVec2(spineX, top + h + 0.05f * s), col,
                 0.105f * s);
-    const ImU32 ink = IM_COL32(20, 18, 25, 200);
+    const ImU32 ink = theme::iconInk;
     const float lineTh = 0.042f * s;
     for (float f : {0.25f, 0.45f, 0.65f}) {
         const float y = top + f * h;

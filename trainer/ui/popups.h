@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 #include "persistence/settings_record.h"
 #include "poker/scenarios.h"
 #include "ui/popup_rules.h"
@@ -19,23 +20,23 @@ namespace rangedrill {
 
 // Colours of the popups; the tests read the same table.
 struct PopupPalette {
-    ImVec4 rngBackground{0.055f, 0.045f, 0.075f, 0.94f};
-    ImU32 rngLabel = IM_COL32(140, 140, 160, 255);
-    ImU32 rngLow = IM_COL32(100, 200, 130, 255);         // below 50
-    ImU32 rngHigh = IM_COL32(180, 120, 220, 255);        // 50 and above
-    ImVec4 toastBackground{0.15f, 0.10f, 0.25f, 0.95f};  // alpha times the toast's opacity
-    ImVec4 toastBorder{0.6f, 0.4f, 0.9f, 1.0f};
-    ImU32 toastOutline = IM_COL32(255, 215, 0, 150);  // alpha times the opacity
-    ImU32 medal = IM_COL32(255, 215, 0, 255);
-    ImU32 medalCentre = IM_COL32(30, 20, 50, 255);
-    ImVec4 toastTitle{1.0f, 0.85f, 0.2f, 1.0f};
-    ImVec4 toastName{1.0f, 1.0f, 1.0f, 1.0f};
-    ImVec4 toastDescription{0.7f, 0.7f, 0.75f, 1.0f};
-    ImVec4 noticeBackground{0.12f, 0.10f, 0.18f, 0.98f};
-    ImVec4 noticeBorder{0.5f, 0.4f, 0.7f, 1.0f};
-    ImVec4 noticeTitle{0.9f, 0.8f, 0.4f, 1.0f};
-    ImVec4 okButton{0.4f, 0.3f, 0.6f, 1.0f};
-    ImVec4 okHovered{0.5f, 0.4f, 0.7f, 1.0f};
+    ImVec4 rngBackground = theme::rngBackground;
+    ImU32 rngLabel = theme::rngLabel;
+    ImU32 rngLow = theme::rngLow;                     // below 50
+    ImU32 rngHigh = theme::rngHigh;                   // 50 and above
+    ImVec4 toastBackground = theme::toastBackground;  // alpha times the toast's opacity
+    ImVec4 toastBorder = theme::toastBorder;
+    ImU32 toastOutline = theme::toastOutline;  // alpha times the opacity
+    ImU32 medal = theme::medal;
+    ImU32 medalCentre = theme::medalCentre;
+    ImVec4 toastTitle = theme::toastTitle;
+    ImVec4 toastName = theme::text;
+    ImVec4 toastDescription = theme::secondaryText;
+    ImVec4 noticeBackground = theme::noticeBackground;
+    ImVec4 noticeBorder = theme::noticeBorder;
+    ImVec4 noticeTitle = theme::noticeTitle;
+    ImVec4 okButton = theme::noticeButton;
+    ImVec4 okHovered = theme::noticeButtonHovered;
 };
 inline constexpr PopupPalette kPopupPalette{};
 

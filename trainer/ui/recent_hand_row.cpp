@@ -52,7 +52,7 @@ bool drawRecentHandRow(const char* id, const DealtHand& hand, bool correct, floa
         dl->AddRectFilled(c0, c1, fill, kChipRounding);
         const char rank[2] = {rankToChar(card.rank), '\0'};
         ui::textCentredAt(dl, chipFont, ImVec2((c0.x + c1.x) / 2.0f, (c0.y + c1.y) / 2.0f),
-                          ui::kCardRankColour, rank);
+                          theme::cardRank, rank);
         x += g.chipWidth + g.chipGap;
     }
 

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "gui/font_set.h"
+#include "gui/theme.h"
 #include "training/training_table.h"
 
 namespace rangedrill {
@@ -13,13 +14,13 @@ namespace rangedrill {
 // Colours of the history rows (the chips are in the deck's colours, ui/card_colours.h); the
 // tests read the same table.
 struct RecentRowPalette {
-    ImU32 correctTint = IM_COL32(30, 50, 35, 200);
-    ImU32 wrongTint = IM_COL32(50, 30, 35, 200);
-    ImU32 correctBar = IM_COL32(80, 200, 100, 255);
-    ImU32 wrongBar = IM_COL32(220, 80, 80, 255);
-    ImU32 correctText = IM_COL32(140, 220, 150, 255);
-    ImU32 wrongText = IM_COL32(220, 140, 140, 255);
-    ImU32 tableLabel = IM_COL32(120, 120, 140, 255);
+    ImU32 correctTint = theme::recentCorrectTint;
+    ImU32 wrongTint = theme::recentWrongTint;
+    ImU32 correctBar = theme::recentCorrectBar;
+    ImU32 wrongBar = theme::recentWrongBar;
+    ImU32 correctText = theme::recentCorrectText;
+    ImU32 wrongText = theme::recentWrongText;
+    ImU32 tableLabel = theme::recentTableLabel;
 };
 inline constexpr RecentRowPalette kRecentRowPalette{};
 

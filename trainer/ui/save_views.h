@@ -7,20 +7,21 @@
 #include <string>
 
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 #include "persistence/save_status.h"
 
 namespace rangedrill {
 
 struct SaveViewPalette {
-    ImVec4 noticeBackground{0.36f, 0.10f, 0.10f, 0.94f};
-    ImVec4 noticeText{1.0f, 0.88f, 0.80f, 1.0f};
-    ImVec4 dialogBackground{0.12f, 0.10f, 0.18f, 0.98f};
-    ImVec4 dialogBorder{0.85f, 0.35f, 0.30f, 1.0f};
-    ImVec4 dialogTitle{1.0f, 0.60f, 0.45f, 1.0f};
-    ImVec4 retryButton{0.4f, 0.3f, 0.6f, 1.0f};
-    ImVec4 retryHovered{0.5f, 0.4f, 0.7f, 1.0f};
-    ImVec4 quitButton{0.45f, 0.16f, 0.16f, 1.0f};
-    ImVec4 quitHovered{0.58f, 0.22f, 0.22f, 1.0f};
+    ImVec4 noticeBackground = theme::saveNoticeBackground;
+    ImVec4 noticeText = theme::saveNoticeText;
+    ImVec4 dialogBackground = theme::noticeBackground;
+    ImVec4 dialogBorder = theme::saveDialogBorder;
+    ImVec4 dialogTitle = theme::saveDialogTitle;
+    ImVec4 retryButton = theme::noticeButton;
+    ImVec4 retryHovered = theme::noticeButtonHovered;
+    ImVec4 quitButton = theme::quitButton;
+    ImVec4 quitHovered = theme::quitButtonHovered;
 };
 inline constexpr SaveViewPalette kSaveViewPalette{};
 

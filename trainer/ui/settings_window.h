@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "gui/gui_resources.h"
+#include "gui/theme.h"
 #include "persistence/settings_record.h"
 #include "ui/window_list.h"
 
@@ -23,12 +24,12 @@ SettingsWindowSizes settingsWindowSizes(bool largeLayout);
 
 // Colours of the window; the tests read the same table.
 struct SettingsPalette {
-    ImVec4 hotkeysHeading{0.631f, 0.286f, 1.0f, 1.0f};
-    ImVec4 capturing{0.5f, 0.3f, 0.7f, 1.0f};
-    ImVec4 capturingHovered{0.6f, 0.4f, 0.8f, 1.0f};
-    ImVec4 save{0.3f, 0.5f, 0.3f, 1.0f};
-    ImVec4 saveHovered{0.4f, 0.6f, 0.4f, 1.0f};
-    ImVec4 savePressed{0.2f, 0.4f, 0.2f, 1.0f};
+    ImVec4 hotkeysHeading = theme::heading;
+    ImVec4 capturing = theme::capturing;
+    ImVec4 capturingHovered = theme::capturingHovered;
+    ImVec4 save = theme::saveButton;
+    ImVec4 saveHovered = theme::saveButtonHovered;
+    ImVec4 savePressed = theme::saveButtonPressed;
 };
 inline constexpr SettingsPalette kSettingsPalette{};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/theme.h"
 #include "ui/action_bar.h"
 #include "ui/feedback.h"
 #include "ui/header_layout.h"
@@ -29,9 +30,9 @@ float tableFitShift(const TableFit& f) {
 }
 
 ImU32 timerBarColour(float r) {
-    if (r > 0.5f) return IM_COL32(38, 191, 89, 255);
-    if (r > 0.2f) return IM_COL32(230, 180, 40, 255);
-    return IM_COL32(217, 51, 51, 255);
+    if (r > 0.5f) return theme::feedbackCorrect;
+    if (r > 0.2f) return theme::timerShort;
+    return theme::feedbackWrong;
 }
 
 TableViewContext liveTableContext(const TableSlot& slot, const SlotDrawRefs& refs, ImDrawList* dl,
@@ -61,7 +62,7 @@ void drawSlot(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs) {
     const float s = slotViewScale(avail.x, avail.y);
     view.scale = s;
 
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.08f, 0.06f, 0.10f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, theme::slotBackground);
     ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 6.0f * s);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4.0f * s, 4.0f * s));
     ImGui::BeginChild(slot.name().c_str(), ImVec2(0.0f, avail.y), ImGuiChildFlags_Borders,

@@ -4,63 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/draw_colour.h"
 
 namespace rangedrill {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr ImU32 kWhite = ui::rgba(255, 255, 255);
-constexpr ImU32 kBoxFill = ui::rgba(25, 20, 35);
-constexpr ImU32 kUnlitPip = ui::rgba(50, 45, 65);
-constexpr ImU32 kTierChangeOutline = ui::rgba(100, 255, 150);
-constexpr ImU32 kBadgeShadow = ui::rgba(10, 5, 20, 220);
-
-// The Diamond tier's own colours. A pair (x, xTo) is blended by the layer's oscillator or by the
-// streak's intensity; a colour without a partner blends towards white.
-struct DiamondColours {
-    ImU32 glow, glowTo;  // the outer glow, by osc(3)
-    ImU32 innerGlow;     // the inner glow, towards white by half of osc(3)
-    ImU32 aura, auraRay, auraRayTo, auraCorner;
-    ImU32 pip, pipBright;        // a lit pip's base, by intensity
-    ImU32 pipPeak;               // its crest, towards white by intensity
-    ImU32 pipLow, pipLowBright;  // its trough, by intensity
-    ImU32 leadHalo, leadHaloTo, leadCore, leadRay, leadOutline;
-    ImU32 sparkle;  // towards white
-    ImU32 ring, ringTo;
-    ImU32 sweep, sweepTrail;
-    ImU32 spark, sparkTo;
-};
-constexpr DiamondColours kDiamond{
-    ui::rgba(100, 180, 255), ui::rgba(200, 240, 255), ui::rgba(150, 220, 255),
-    ui::rgba(100, 180, 255), ui::rgba(150, 220, 255), ui::rgba(255, 255, 255),
-    ui::rgba(200, 239, 255), ui::rgba(140, 200, 255), ui::rgba(180, 220, 255),
-    ui::rgba(230, 245, 255), ui::rgba(170, 230, 250), ui::rgba(200, 245, 255),
-    ui::rgba(100, 180, 255), ui::rgba(220, 250, 255), ui::rgba(180, 230, 255),
-    ui::rgba(200, 240, 255), ui::rgba(220, 250, 255), ui::rgba(180, 220, 255),
-    ui::rgba(120, 200, 255), ui::rgba(240, 255, 255), ui::rgba(200, 240, 255),
-    ui::rgba(180, 230, 255), ui::rgba(140, 210, 255), ui::rgba(230, 250, 255),
-};
-
-// The Master tier's own colours, paired like Diamond's.
-struct MasterColours {
-    ImU32 glow, glowTo, innerGlow, innerGlowTo;
-    ImU32 pipLow, pipMid, pipHigh;
-    ImU32 sparkle, sparkleTo;
-    ImU32 ring, ringTo;
-    ImU32 sweep;
-    ImU32 spark, sparkTo;
-    ImU32 title, titleTo, halo, haloTo, haloFar, outline;
-};
-constexpr MasterColours kMaster{
-    ui::rgba(140, 50, 200),     ui::rgba(200, 100, 255),     ui::rgba(180, 80, 220),
-    ui::rgba(255, 150, 255),    ui::rgba(120, 50, 180),      ui::rgba(180, 100, 255),
-    ui::rgba(200, 80, 220),     ui::rgba(200, 150, 255),     ui::rgba(255, 220, 255),
-    ui::rgba(140, 60, 200, 76), ui::rgba(200, 120, 255, 76), ui::rgba(220, 150, 255),
-    ui::rgba(180, 100, 255),    ui::rgba(255, 180, 255),     ui::rgba(180, 80, 255),
-    ui::rgba(255, 150, 255),    ui::rgba(140, 50, 220),      ui::rgba(200, 100, 255),
-    ui::rgba(100, 30, 150),     ui::rgba(20, 5, 30),
-};
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -158,8 +108,8 @@ void aura(ImDrawList* dl, const BoxLayout& b) {
     const float t = b.t;
     if (n <= 0.3f) return;
     const float a = std::floor((n - 0.3f) / 0.7f * osc(4.0f * n + 4.0f, t) * 0.15f * 255.0f);
-    dl->AddRectFilled(grow(b.mn, 10.0f), growMax(b.mx, 10.0f), ui::withAlpha(kDiamond.aura, a),
-                      11.0f);
+    dl->AddRectFilled(grow(b.mn, 10.0f), growMax(b.mx, 10.0f),
+                      ui::withAlpha(kDiamondColours.aura, a), 11.0f);
     const ImVec2 centre((b.mn.x + b.mx.x) / 2.0f, (b.mn.y + b.mx.y) / 2.0f);
     if (n > 0.5f) {
         const float l = (n - 0.5f) * 2.0f;
@@ -169,7 +119,8 @@ void aura(ImDrawList* dl, const BoxLayout& b) {
                 2.0f * kPi * static_cast<float>(i) / static_cast<float>(rays) + 2.0f * t;
             const float u = std::sin(6.0f * t + static_cast<float>(i)) * 0.5f + 0.5f;
             const ImU32 col = ui::withAlphaUnit(
-                ui::lerpColour(kDiamond.auraRay, kDiamond.auraRayTo, u), 0.2f + 0.3f * l);
+                ui::lerpColour(kDiamondColours.auraRay, kDiamondColours.auraRayTo, u),
+                0.2f + 0.3f * l);
             const float r1 = 25.0f * l + 15.0f;
             dl->AddLine(ImVec2(centre.x + std::cos(ang) * 5.0f, centre.y + std::sin(ang) * 5.0f),
                         ImVec2(centre.x + std::cos(ang) * r1, centre.y + std::sin(ang) * r1), col,
@@ -182,7 +133,7 @@ void aura(ImDrawList* dl, const BoxLayout& b) {
         const float a2 = (1.0f - phi) * m * 0.6f;
         if (a2 > 0.1f) {
             const float r = 15.0f * phi * m + 5.0f;
-            const ImU32 col = ui::withAlphaUnit(kDiamond.auraCorner, a2);
+            const ImU32 col = ui::withAlphaUnit(kDiamondColours.auraCorner, a2);
             dl->AddCircleFilled(ImVec2(b.mn.x - 5.0f, b.mn.y - 5.0f), r, col, 12);
             dl->AddCircleFilled(ImVec2(b.mx.x + 5.0f, b.mn.y - 5.0f), r, col, 12);
             dl->AddCircleFilled(ImVec2(b.mn.x - 5.0f, b.mx.y + 5.0f), r, col, 12);
@@ -195,20 +146,22 @@ void aura(ImDrawList* dl, const BoxLayout& b) {
 void drawUnderlay(ImDrawList* dl, const BoxLayout& b) {
     if (b.tier == StreakTier::Master) {
         const float v = osc(3.0f, b.t);
-        glow(dl, b, ui::lerpColour(kMaster.glow, kMaster.glowTo, v), b.pulse * 0.5f + 1.5f);
-        glow(dl, b, ui::lerpColour(kMaster.innerGlow, kMaster.innerGlowTo, 0.7f * v), 0.8f);
+        glow(dl, b, ui::lerpColour(kMasterColours.glow, kMasterColours.glowTo, v),
+             b.pulse * 0.5f + 1.5f);
+        glow(dl, b, ui::lerpColour(kMasterColours.innerGlow, kMasterColours.innerGlowTo, 0.7f * v),
+             0.8f);
     } else if (b.tier == StreakTier::Diamond) {
         const float o = osc(3.0f, b.t);
-        glow(dl, b, ui::lerpColour(kDiamond.glow, kDiamond.glowTo, o),
+        glow(dl, b, ui::lerpColour(kDiamondColours.glow, kDiamondColours.glowTo, o),
              (b.pulse * 0.4f + 1.2f) * (1.5f * b.n + 1.0f));
-        glow(dl, b, ui::lerpColour(kDiamond.innerGlow, kWhite, 0.5f * o),
+        glow(dl, b, ui::lerpColour(kDiamondColours.innerGlow, theme::white, 0.5f * o),
              (1.5f * b.n + 1.0f) * 0.5f);
         aura(dl, b);
     }
 }
 
 void drawBox(ImDrawList* dl, const BoxLayout& b) {
-    dl->AddRectFilled(b.mn, b.mx, kBoxFill, 6.0f);
+    dl->AddRectFilled(b.mn, b.mx, theme::boxFill, 6.0f);
 }
 
 // Colour of lit pip i: the tier's own, or Diamond's and Master's shimmer running along the row.
@@ -218,14 +171,15 @@ ImU32 pipColour(const BoxLayout& b, int i) {
     if (b.tier == StreakTier::Diamond) {
         const float u = b.n;
         const float sv = std::sin(t * (4.0f * u + 4.0f) + 0.2f * fi) * 0.5f + 0.5f;
-        const ImU32 a = ui::lerpColour(kDiamond.pip, kDiamond.pipBright, u);
+        const ImU32 a = ui::lerpColour(kDiamondColours.pip, kDiamondColours.pipBright, u);
         ImU32 col;
         if (sv > 0.6f) {
-            col =
-                ui::lerpColour(a, ui::lerpColour(kDiamond.pipPeak, kWhite, u), (sv - 0.6f) * 2.5f);
+            col = ui::lerpColour(a, ui::lerpColour(kDiamondColours.pipPeak, theme::white, u),
+                                 (sv - 0.6f) * 2.5f);
         } else {
-            col = ui::lerpColour(ui::lerpColour(kDiamond.pipLow, kDiamond.pipLowBright, u), a,
-                                 sv / 0.6f);
+            col = ui::lerpColour(
+                ui::lerpColour(kDiamondColours.pipLow, kDiamondColours.pipLowBright, u), a,
+                sv / 0.6f);
         }
         const float q = std::sin((4.0f * u + 7.0f) * t + 0.4f * fi) * 0.5f + 0.5f;
         const float d = 0.8f - 0.3f * u;
@@ -234,9 +188,10 @@ ImU32 pipColour(const BoxLayout& b, int i) {
     }
     if (b.tier == StreakTier::Master) {
         const float sv = std::sin(4.0f * t + 0.2f * fi) * 0.5f + 0.5f;
-        ImU32 col = sv <= 0.6f
-                        ? ui::lerpColour(kMaster.pipLow, kMaster.pipMid, sv / 0.6f)
-                        : ui::lerpColour(kMaster.pipMid, kMaster.pipHigh, (sv - 0.6f) * 2.5f);
+        ImU32 col =
+            sv <= 0.6f
+                ? ui::lerpColour(kMasterColours.pipLow, kMasterColours.pipMid, sv / 0.6f)
+                : ui::lerpColour(kMasterColours.pipMid, kMasterColours.pipHigh, (sv - 0.6f) * 2.5f);
         const float q = std::sin(6.0f * t + 0.3f * fi) * 0.5f + 0.5f;
         if (q > 0.75f) col = ui::brighten(col, (q - 0.75f) * 0.4f);
         return col;
@@ -253,20 +208,20 @@ void drawDiamondLeadUnder(ImDrawList* dl, const BoxLayout& b, int i, float o5) {
         const float fk = static_cast<float>(k);
         const float sv = std::sin(4.0f * t + 0.5f * fk) * 0.5f + 0.5f;
         const float g = (3.0f * o5 + 6.0f) * (1.5f * n + 1.0f) * (0.25f * fk + 1.0f);
-        const ImU32 rc =
-            ui::withAlphaUnit(ui::lerpColour(kDiamond.leadHalo, kDiamond.leadHaloTo, sv),
-                              0.1f * n + 0.15f - 0.02f * fk);
+        const ImU32 rc = ui::withAlphaUnit(
+            ui::lerpColour(kDiamondColours.leadHalo, kDiamondColours.leadHaloTo, sv),
+            0.1f * n + 0.15f - 0.02f * fk);
         dl->AddRectFilled(grow(b.pipMin(i), g), growMax(b.pipMax(i), g), rc, fk + 4.0f);
     }
     const float cg = 3.0f * (1.5f * n + 1.0f);
     dl->AddRectFilled(grow(b.pipMin(i), cg), growMax(b.pipMax(i), cg),
-                      ui::withAlphaUnit(kDiamond.leadCore,
+                      ui::withAlphaUnit(kDiamondColours.leadCore,
                                         std::min(0.8f, (0.2f * o5 + 0.3f) * (1.5f * n + 1.0f))),
                       4.0f);
     if (n > 0.6f) {
         const float m = (n - 0.6f) / 0.4f;
         const ImVec2 c = b.pipCentre(i);
-        const ImU32 rayCol = ui::withAlphaUnit(kDiamond.leadRay, m * 0.4f * o5 + 0.3f);
+        const ImU32 rayCol = ui::withAlphaUnit(kDiamondColours.leadRay, m * 0.4f * o5 + 0.3f);
         for (int r = 0; r < 6; ++r) {
             const float ang = static_cast<float>(r) * kPi / 3.0f + 3.0f * t;
             const float len = 12.0f * m + 8.0f;
@@ -294,7 +249,7 @@ void drawDiamondLeadOver(ImDrawList* dl, const BoxLayout& b, int i, ImU32 col, f
     const float add = (0.15f * o5 + 0.25f) * (0.5f * n + 1.0f);
     dl->AddRectFilled(b.pipMin(i), b.pipMax(i), ui::brighten(col, add), 2.0f);
     dl->AddRect(grow(b.pipMin(i), 1.0f), growMax(b.pipMax(i), 1.0f),
-                ui::withAlphaUnit(kDiamond.leadOutline,
+                ui::withAlphaUnit(kDiamondColours.leadOutline,
                                   std::min(1.0f, (0.3f * n + 1.0f) * (0.3f * o5 + 0.7f))),
                 3.0f, 0, 1.5f * n + 2.0f);
 }
@@ -303,7 +258,7 @@ void drawPipRow(ImDrawList* dl, const BoxLayout& b) {
     const float o5 = osc(5.0f * b.n + 5.0f, b.t);
     for (int i = 0; i < b.slots; ++i) {
         if (i >= b.lit) {
-            dl->AddRectFilled(b.pipMin(i), b.pipMax(i), kUnlitPip, 2.0f);
+            dl->AddRectFilled(b.pipMin(i), b.pipMax(i), theme::streakUnlitPip, 2.0f);
             continue;
         }
         const ImU32 col = pipColour(b, i);
@@ -326,11 +281,11 @@ void drawSparkles(ImDrawList* dl, const BoxLayout& b) {
         const float k = 1.0f - hh / 0.3f;
         const ImVec2 c = b.pipCentre(i);
         if (b.tier == StreakTier::Diamond) {
-            const ImU32 col = ui::lerpColour(kDiamond.sparkle, kWhite,
+            const ImU32 col = ui::lerpColour(kDiamondColours.sparkle, theme::white,
                                              std::sin(5.0f * t + 0.8f * fi) * 0.5f + 0.5f);
             dl->AddCircleFilled(c, 2.5f * k, ui::withAlphaUnit(col, 0.9f * k), 8);
         } else {
-            const ImU32 col = ui::lerpColour(kMaster.sparkle, kMaster.sparkleTo,
+            const ImU32 col = ui::lerpColour(kMasterColours.sparkle, kMasterColours.sparkleTo,
                                              std::sin(0.9f * fi + 6.0f * t) * 0.5f + 0.5f);
             dl->AddCircleFilled(c, 3.5f * k, ui::withAlphaUnit(col, 0.9f * k), 8);
             if (k > 0.5f) {
@@ -372,8 +327,8 @@ void drawMasterTitle(ImDrawList* dl, const BoxLayout& b, int s) {
         fade = (5.0f - phi) / 0.2f;
     }
     const float v = osc(3.0f, t);
-    const ImU32 textCol = ui::lerpColour(kMaster.title, kMaster.titleTo, v);
-    const ImU32 haloBase = ui::lerpColour(kMaster.halo, kMaster.haloTo, v);
+    const ImU32 textCol = ui::lerpColour(kMasterColours.title, kMasterColours.titleTo, v);
+    const ImU32 haloBase = ui::lerpColour(kMasterColours.halo, kMasterColours.haloTo, v);
     const ImVec2 sz = ImGui::CalcTextSize(buf);
     const ImVec2 pos(std::floor(b.origin.x + (b.mainW - sz.x) / 2.0f),
                      std::floor(b.origin.y + (b.rowTop - b.origin.y - sz.y) / 2.0f));
@@ -381,7 +336,7 @@ void drawMasterTitle(ImDrawList* dl, const BoxLayout& b, int s) {
     const float e = title ? 1.0f : 0.3f * std::sin(2.0f * t) + 0.5f;
     for (int n = layers; n >= 1; --n) {
         const float k = static_cast<float>(n) / static_cast<float>(layers);
-        const ImU32 c = ui::lerpColour(haloBase, kMaster.haloFar, k);
+        const ImU32 c = ui::lerpColour(haloBase, kMasterColours.haloFar, k);
         const float a = (static_cast<float>(layers - n) * 0.06f + 0.12f) * e * fade;
         const ImU32 col = ui::withAlphaUnit(c, a);
         const float d = 2.0f * static_cast<float>(n);
@@ -390,7 +345,7 @@ void drawMasterTitle(ImDrawList* dl, const BoxLayout& b, int s) {
         dl->AddText(ImVec2(pos.x, pos.y - d), col, buf);
         dl->AddText(ImVec2(pos.x, pos.y + d), col, buf);
     }
-    const ImU32 outline = ui::withAlphaUnit(kMaster.outline, 0.9f * fade);
+    const ImU32 outline = ui::withAlphaUnit(kMasterColours.outline, 0.9f * fade);
     for (const ImVec2& o : kNeighbours) dl->AddText(ImVec2(pos.x + o.x, pos.y + o.y), outline, buf);
     dl->AddText(pos, ui::withAlphaUnit(textCol, fade), buf);
 }
@@ -411,8 +366,8 @@ void drawCount(ImDrawList* dl, const BoxLayout& b, int s) {
 
 void drawTierChangeOutline(ImDrawList* dl, const BoxLayout& b, float flash) {
     if (flash <= 0.0f) return;
-    dl->AddRect(b.mn, b.mx, ui::withAlpha(kTierChangeOutline, std::floor(flash * 60.0f)), 6.0f, 0,
-                2.0f);
+    dl->AddRect(b.mn, b.mx, ui::withAlpha(theme::streakTierChange, std::floor(flash * 60.0f)), 6.0f,
+                0, 2.0f);
 }
 
 // The border; Diamond and Master first draw their rings outside it.
@@ -426,10 +381,11 @@ void drawBorder(ImDrawList* dl, const BoxLayout& b) {
             const float fk = static_cast<float>(k);
             const float sv = std::sin((3.0f * n + 3.0f) * t + 0.5f * fk) * 0.5f + 0.5f;
             const float off = (0.5f * n + 1.0f) * fk;
-            dl->AddRect(grow(b.mn, off), growMax(b.mx, off),
-                        ui::withAlphaUnit(ui::lerpColour(kDiamond.ring, kDiamond.ringTo, sv),
-                                          0.15f * n + 0.25f - 0.05f * fk),
-                        fk + 6.0f, 0, n + 1.5f);
+            dl->AddRect(
+                grow(b.mn, off), growMax(b.mx, off),
+                ui::withAlphaUnit(ui::lerpColour(kDiamondColours.ring, kDiamondColours.ringTo, sv),
+                                  0.15f * n + 0.25f - 0.05f * fk),
+                fk + 6.0f, 0, n + 1.5f);
         }
         dl->AddRect(b.mn, b.mx,
                     ui::lerpColour(st.border.from, st.border.to, osc(3.0f * n + st.border.osc, t)),
@@ -441,7 +397,8 @@ void drawBorder(ImDrawList* dl, const BoxLayout& b) {
             const float fk = static_cast<float>(k);
             const float sv = std::sin(3.0f * t + 0.4f * fk) * 0.5f + 0.5f;
             dl->AddRect(grow(b.mn, fk), growMax(b.mx, fk),
-                        ui::lerpColour(kMaster.ring, kMaster.ringTo, sv), fk + 6.0f, 0, 2.0f);
+                        ui::lerpColour(kMasterColours.ring, kMasterColours.ringTo, sv), fk + 6.0f,
+                        0, 2.0f);
         }
     }
     dl->AddRect(b.mn, b.mx, blend(st.border, t), 6.0f, 0, st.borderWidth);
@@ -457,7 +414,7 @@ void drawSweep(ImDrawList* dl, const BoxLayout& b) {
     const float x = std::fmod(speed * b.t, 1.0f) * span + b.left;
     const float reach = 20.0f * l + 30.0f;
     const float k = diamond ? 0.3f * l + 0.5f : 0.4f;
-    const ImU32 sweepCol = diamond ? kDiamond.sweep : kMaster.sweep;
+    const ImU32 sweepCol = diamond ? kDiamondColours.sweep : kMasterColours.sweep;
     const float g = 2.0f * l + 2.0f;
     for (int i = 0; i < b.lit; ++i) {
         const float dist = std::fabs(b.pipCentre(i).x - x);
@@ -475,7 +432,8 @@ void drawSweep(ImDrawList* dl, const BoxLayout& b) {
             const float q = 1.0f - dist / reach2;
             dl->AddRectFilled(
                 grow(b.pipMin(i), 1.0f), growMax(b.pipMax(i), 1.0f),
-                ui::withAlphaUnit(kDiamond.sweepTrail, (l - 0.6f) / 0.4f * q * q * 0.4f), 2.0f);
+                ui::withAlphaUnit(kDiamondColours.sweepTrail, (l - 0.6f) / 0.4f * q * q * 0.4f),
+                2.0f);
         }
     }
 }
@@ -486,8 +444,8 @@ void drawTierChangeFlash(ImDrawList* dl, ImVec2 topLeft, float w, float h, float
     const float r = flash;
     const float a = 200.0f * (2.70158f * r * r * r - 1.70158f * r * r);
     if (ui::alphaByte(a) > 0) {
-        dl->AddRectFilled(topLeft, ImVec2(topLeft.x + w, topLeft.y + h), ui::withAlpha(kWhite, a),
-                          6.0f);
+        dl->AddRectFilled(topLeft, ImVec2(topLeft.x + w, topLeft.y + h),
+                          ui::withAlpha(theme::white, a), 6.0f);
     }
 }
 
@@ -497,7 +455,7 @@ void drawBestBadge(ImDrawList* dl, const BoxLayout& b, int best) {
     const StreakTierStyle& st = tierStyle(StreakDisplay::tierOf(best));
     const ImVec2 bmn(b.origin.x + b.mainW + 12.0f, b.origin.y);
     const ImVec2 bmx(bmn.x + b.boxH, bmn.y + b.boxH);
-    dl->AddRectFilled(bmn, bmx, kBoxFill, 6.0f);
+    dl->AddRectFilled(bmn, bmx, theme::boxFill, 6.0f);
     dl->AddRect(bmn, bmx, st.badgeBorder, 6.0f, 0, 1.0f);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", best);
@@ -505,7 +463,7 @@ void drawBestBadge(ImDrawList* dl, const BoxLayout& b, int best) {
     const ImVec2 pos(std::floor(bmn.x + (b.boxH - sz.x) / 2.0f),
                      std::floor(bmn.y + (b.boxH - sz.y) / 2.0f));
     for (const ImVec2& o : kNeighbours) {
-        dl->AddText(ImVec2(pos.x + o.x, pos.y + o.y), kBadgeShadow, buf);
+        dl->AddText(ImVec2(pos.x + o.x, pos.y + o.y), theme::streakBadgeShadow, buf);
     }
     dl->AddText(pos, st.badgeText, buf);
 }
@@ -641,9 +599,11 @@ bool StreakDisplay::paint(ImDrawList* dl, ImVec2 topLeft, float w, float h, int 
                             box.rowTop + 4.0f);
             const float o = osc(5.0f, box.t);
             if (tier == StreakTier::Diamond) {
-                sparks_.emit(at, 1, ui::lerpColour(kDiamond.spark, kDiamond.sparkTo, o));
+                sparks_.emit(at, 1,
+                             ui::lerpColour(kDiamondColours.spark, kDiamondColours.sparkTo, o));
             } else {
-                sparks_.emit(at, 2, ui::lerpColour(kMaster.spark, kMaster.sparkTo, o));
+                sparks_.emit(at, 2,
+                             ui::lerpColour(kMasterColours.spark, kMasterColours.sparkTo, o));
             }
         }
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "ui/streak_style.h"
+
 namespace rangedrill {
 
 enum class StreakTier : std::uint8_t { Iron, Bronze, Silver, Gold, Diamond, Master };
@@ -32,66 +34,6 @@ inline constexpr StreakTierDef kStreakTiers[] = {
 };
 static_assert(std::size(kStreakTiers) == kStreakTierCount);
 
-// A colour that blends from `from` to `to` by the oscillator sin(osc * T) * 0.5 + 0.5 of the
-// animation clock T; osc 0 means the colour stands still at `from`.
-struct ColourBlend {
-    ImU32 from;
-    ImU32 to;
-    float osc;
-};
-
-// How each tier's box looks, beside the tier table. The top tiers animate their pips and add
-// glows, rings and sparks whose colours are the painter's own; their rows hold what they share
-// with the others.
-struct StreakTierStyle {
-    ImU32 pip;       // a lit pip (Iron to Gold; 0 where the pips are animated)
-    ImU32 leadFill;  // the leading pip blends from its fill to its glow by osc(4)
-    ImU32 leadGlow;
-    ImU32 leadRing;      // the leading pip's two outlines
-    ColourBlend count;   // the streak count (Master shows its title instead)
-    ColourBlend border;  // Diamond's oscillator also speeds up with the streak
-    float borderWidth;   // Diamond's grows with the streak from this
-    ImU32 badgeBorder;   // the best-streak badge, in the tier of the best streak
-    ImU32 badgeText;
-    ImVec4 tooltipHeading;  // the header's tooltip of the box
-};
-
-inline constexpr ImU32 streakRgb(int r, int g, int b) {
-    return IM_COL32(r, g, b, 255);
-}
-
-// clang-format off
-inline constexpr StreakTierStyle kStreakTierStyles[] = {
-    {streakRgb(120, 115, 130), streakRgb(150, 145, 160), streakRgb(180, 175, 190),
-     streakRgb(170, 165, 180),
-     {streakRgb(150, 145, 160), streakRgb(150, 145, 160), 0.0f},
-     {streakRgb(70, 60, 90), streakRgb(70, 60, 90), 0.0f}, 1.0f,
-     streakRgb(70, 60, 90), streakRgb(160, 160, 170), {0.4f, 0.4f, 0.45f, 1.0f}},
-    {streakRgb(180, 130, 80), streakRgb(210, 160, 100), streakRgb(240, 190, 130),
-     streakRgb(220, 170, 110),
-     {streakRgb(200, 150, 100), streakRgb(200, 150, 100), 0.0f},
-     {streakRgb(160, 120, 80), streakRgb(160, 120, 80), 0.0f}, 1.0f,
-     streakRgb(140, 100, 70), streakRgb(200, 160, 120), {0.75f, 0.5f, 0.3f, 1.0f}},
-    {streakRgb(170, 180, 195), streakRgb(200, 210, 225), streakRgb(230, 240, 255),
-     streakRgb(215, 225, 240),
-     {streakRgb(180, 190, 210), streakRgb(220, 230, 245), 1.5f},
-     {streakRgb(160, 170, 190), streakRgb(200, 210, 230), 1.5f}, 1.2f,
-     streakRgb(150, 160, 180), streakRgb(200, 210, 225), {0.75f, 0.8f, 0.85f, 1.0f}},
-    {streakRgb(255, 200, 80), streakRgb(255, 200, 90), streakRgb(255, 215, 110),
-     streakRgb(255, 190, 70),
-     {streakRgb(255, 200, 80), streakRgb(255, 230, 150), 2.0f},
-     {streakRgb(255, 200, 80), streakRgb(255, 200, 80), 0.0f}, 1.5f,
-     streakRgb(200, 160, 60), streakRgb(255, 220, 120), {1.0f, 0.85f, 0.3f, 1.0f}},
-    {0, 0, 0, 0,
-     {streakRgb(150, 210, 255), streakRgb(240, 250, 255), 3.0f},
-     {streakRgb(100, 180, 255), streakRgb(220, 250, 255), 3.0f}, 2.0f,
-     streakRgb(100, 160, 220), streakRgb(200, 235, 255), {0.7f, 0.9f, 1.0f, 1.0f}},
-    {0, 0, 0, 0,
-     {0, 0, 0.0f},
-     {streakRgb(160, 80, 220), streakRgb(220, 140, 255), 3.0f}, 2.5f,
-     streakRgb(140, 80, 200), streakRgb(220, 160, 255), {0.7f, 0.5f, 1.0f, 1.0f}},
-};
-// clang-format on
 static_assert(std::size(kStreakTierStyles) == kStreakTierCount);
 
 inline constexpr const StreakTierDef& tierDef(StreakTier tier) {

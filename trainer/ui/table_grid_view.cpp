@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/slot_view.h"
 #include "ui/view_fonts.h"
 #include "ui/window_frame.h"
@@ -9,7 +10,7 @@
 namespace rangedrill {
 
 ImU32 tableCountSignColour(bool enabled) {
-    return enabled ? IM_COL32(180, 160, 220, 255) : IM_COL32(80, 70, 100, 255);
+    return enabled ? theme::tableCountSign : theme::tableCountSignDisabled;
 }
 
 void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, const FontSet& fonts,
@@ -17,12 +18,12 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, c
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 p0 = ImGui::GetCursorScreenPos();
     const ImVec2 p1(p0.x + b, p0.y + h);
-    dl->AddRectFilled(p0, p1, IM_COL32(25, 20, 35, 255), 6.0f);
-    dl->AddRect(p0, p1, IM_COL32(70, 60, 90, 255), 6.0f, 0, 1.0f);
+    dl->AddRectFilled(p0, p1, theme::boxFill, 6.0f);
+    dl->AddRect(p0, p1, theme::boxBorder, 6.0f, 0, 1.0f);
 
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.4f, 0.3f, 0.6f, 0.4f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.5f, 0.4f, 0.7f, 0.6f));
+    ImGui::PushStyleColor(ImGuiCol_Button, theme::invisible);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::tableCountButtonHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::tableCountButtonPressed);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f);
     const float by = p0.y + (h - 22.0f) / 2.0f;
 
@@ -35,8 +36,8 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, c
     char count[8];
     std::snprintf(count, sizeof count, "%d", tableCount);
     ui::textCentredAt(dl, ui::slotFont(fonts, largeLayout ? 19 : 20),
-                      ImVec2((p0.x + p1.x) / 2.0f, (p0.y + p1.y) / 2.0f),
-                      IM_COL32(193, 164, 244, 255), count);
+                      ImVec2((p0.x + p1.x) / 2.0f, (p0.y + p1.y) / 2.0f), theme::tableCountText,
+                      count);
 
     ImGui::SetCursorScreenPos(ImVec2(p0.x + b - 22.0f - 6.0f, by));
     if (ImGui::Button("##plus_tbl", ImVec2(22, 22)) && tableCount < kMaxTables) {
@@ -56,22 +57,22 @@ void drawAddCell(int cellIndex, ImVec2 size, ViewRequests& requests) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 p0 = ImGui::GetCursorScreenPos();
     const ImVec2 p1(p0.x + size.x, p0.y + size.y);
-    dl->AddRectFilled(p0, p1, IM_COL32(18, 16, 22, 255), 8.0f);
-    dl->AddRect(p0, p1, IM_COL32(45, 40, 55, 255), 8.0f, 0, 2.0f);
+    dl->AddRectFilled(p0, p1, theme::addCellFill, 8.0f);
+    dl->AddRect(p0, p1, theme::addCellBorder, 8.0f, 0, 2.0f);
 
     const ImVec2 b0(p0.x + (size.x - 64.0f) / 2.0f, p0.y + (size.y - 64.0f) / 2.0f);
     ImGui::SetCursorScreenPos(b0);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f);
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.12f, 0.18f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.22f, 0.18f, 0.28f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.30f, 0.24f, 0.38f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, theme::addCellButton);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::addCellButtonHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::addCellButtonPressed);
     char id[16];
     std::snprintf(id, sizeof id, "##add_%d", cellIndex);
     if (ImGui::Button(id, ImVec2(64, 64))) requests.addTableFromCell();
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar();
     const ImVec2 c(b0.x + 32.0f, b0.y + 32.0f);
-    const ImU32 col = IM_COL32(120, 100, 160, 255);
+    const ImU32 col = theme::addCellPlus;
     dl->AddLine(ImVec2(c.x - 20.0f, c.y), ImVec2(c.x + 20.0f, c.y), col, 3.0f);
     dl->AddLine(ImVec2(c.x, c.y - 20.0f), ImVec2(c.x, c.y + 20.0f), col, 3.0f);
 }
@@ -129,7 +130,7 @@ void drawTableGrid(GridViewContext& ctx) {
     spec.placeRule = PlaceRule::Always;
     spec.position = ImVec2(grid.x, grid.y);
     spec.style.padding = ImVec2(0, 0);
-    spec.style.background = ImVec4(0.082f, 0.078f, 0.086f, 1.0f);
+    spec.style.background = theme::gridBackground;
     drawWindow(spec, [&] {
         // The cells and the tables' own child windows have no padding either.
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));

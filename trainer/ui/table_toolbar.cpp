@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "gui/theme.h"
 #include "training/scenario_filter.h"
 #include "ui/check_box.h"
 #include "ui/draw_colour.h"
@@ -159,7 +160,7 @@ void drawFilterContent(TableSlot& slot, ToolbarState& state, const SlotDrawRefs&
     const float closeWidth = ImGui::CalcTextSize("X").x + 2.0f * ImGui::GetStyle().FramePadding.x;
     ImGui::SameLine(
         std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - closeWidth));
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Button, theme::invisible);
     ImGui::PushStyleColor(ImGuiCol_Text, pal.close);
     if (ImGui::Button("X")) state.filterPopupOpen = false;
     ImGui::PopStyleColor(2);
@@ -234,9 +235,9 @@ void drawTableToolbar(TableSlot& slot, TableViewState& view, const SlotDrawRefs&
 
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f * s);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.08f, 0.14f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.18f, 0.14f, 0.26f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.478f, 0.051f, 0.796f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, theme::toolButton);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::toolButtonHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::toolButtonPressed);
 
     // Replay: inert and faded while the table has no recent hand.
     const std::size_t recent = table.recentCount();

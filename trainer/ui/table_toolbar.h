@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include "gui/theme.h"
 #include "ui/recent_hand_row.h"
 #include "ui/slot_view.h"
 #include "ui/table_view_state.h"
@@ -32,17 +33,17 @@ ToolbarPopupSizes toolbarPopupSizes(bool largeLayout);
 
 // Colours of the toolbar and its pop-ups; the tests read the same table.
 struct ToolbarPalette {
-    ImU32 iconActive = IM_COL32(142, 44, 233, 255);  // an open pop-up, a chosen filter
-    ImU32 iconIdle = IM_COL32(190, 186, 200, 255);   // light grey
-    float disabledAlpha = 0.4f;                      // replay without recent hands
-    ImVec4 historyBackground{0.10f, 0.08f, 0.14f, 0.98f};
-    ImVec4 filterBackground{0.08f, 0.06f, 0.12f, 0.98f};
-    ImVec4 heading{0.631f, 0.286f, 1.0f, 1.0f};   // "Hand History", "RFI", "Facing Open"
-    ImVec4 depthHeading{0.4f, 0.8f, 0.5f, 1.0f};  // "100bb", "5% 0.5bb cap"
-    ImVec4 scoreGood{0.4f, 0.8f, 0.5f, 1.0f};
-    ImVec4 scoreFair{0.8f, 0.7f, 0.3f, 1.0f};
-    ImVec4 scorePoor{0.7f, 0.5f, 0.5f, 1.0f};
-    ImVec4 close{0.9f, 0.3f, 0.3f, 1.0f};  // the red "X"
+    ImU32 iconActive = theme::selected;       // an open pop-up, a chosen filter
+    ImU32 iconIdle = theme::toolbarIconIdle;  // light grey
+    float disabledAlpha = 0.4f;               // replay without recent hands
+    ImVec4 historyBackground = theme::historyBackground;
+    ImVec4 filterBackground = theme::filterBackground;
+    ImVec4 heading = theme::heading;            // "Hand History", "RFI", "Facing Open"
+    ImVec4 depthHeading = theme::depthHeading;  // "100bb", "5% 0.5bb cap"
+    ImVec4 scoreGood = theme::scoreGood;
+    ImVec4 scoreFair = theme::scoreFair;
+    ImVec4 scorePoor = theme::scorePoor;
+    ImVec4 close = theme::closeMark;  // the red "X"
 };
 inline constexpr ToolbarPalette kToolbarPalette{};
 

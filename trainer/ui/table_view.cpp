@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/theme.h"
 #include "ui/card_colours.h"
 #include "ui/draw_colour.h"
 #include "ui/theme_blender.h"
@@ -14,16 +15,10 @@
 namespace rangedrill {
 namespace {
 
-using ui::rgba;
-
 constexpr float kPi = 3.14159265358979f;
 // Angles of the opponents j = 1..5 seats after the user, clockwise from the user's left.
 constexpr float kSeatAngles[5] = {2.576106f, -2.576106f, -kPi / 2.0f, -0.5654867f, 0.5654867f};
 constexpr int kEllipseSegments = 48;
-
-constexpr ImU32 kOpenerBet = rgba(255, 200, 100);
-constexpr ImU32 kCallerBet = rgba(100, 180, 255);
-constexpr ImU32 kBlindBet = rgba(255, 255, 255, 200);
 
 bool isHot(const TableViewContext& ctx) {
     return ctx.themeBlender != nullptr && ctx.themeBlender->hotStreak();
@@ -229,11 +224,11 @@ TableLayout layoutTable(const TableViewContext& c) {
             v.role = SeatRole::Opener;
             v.stack = stack - 3.5f;
             v.bet = 3.5f;
-            v.betColour = kOpenerBet;
+            v.betColour = theme::openerBet;
         } else {
             v.stack = stack - (heroSB ? 1.0f : 0.5f);
             v.bet = heroSB ? 1.0f : 0.5f;
-            v.betColour = kBlindBet;
+            v.betColour = theme::blindBet;
         }
         // Heads-up the small blind holds the button.
         out.dealer = heroSB
@@ -273,20 +268,20 @@ TableLayout layoutTable(const TableViewContext& c) {
                 v.hasBet = true;
                 if (opener) {
                     v.bet = type == 3 ? 1.0f : 3.5f;
-                    v.betColour = type == 3 ? kCallerBet : kOpenerBet;
+                    v.betColour = type == 3 ? theme::callerBet : theme::openerBet;
                 } else {
                     v.bet = 3.5f;
-                    v.betColour = kCallerBet;
+                    v.betColour = theme::callerBet;
                 }
             }
         } else if (v.seat == Position::BB) {
             v.hasBet = true;
             v.bet = 1.0f;
-            v.betColour = kBlindBet;
+            v.betColour = theme::blindBet;
         } else if (v.seat == Position::SB) {
             v.hasBet = true;
             v.bet = type == 3 ? 1.0f : 0.5f;
-            v.betColour = kBlindBet;
+            v.betColour = theme::blindBet;
         }
     }
 
@@ -301,10 +296,10 @@ TableLayout layoutTable(const TableViewContext& c) {
     if (haveButton) {
         if (sc.firstVillain == Position::BTN) {
             out.buttonSeatBet = true;
-            out.buttonSeatBetColour = kOpenerBet;
+            out.buttonSeatBetColour = theme::openerBet;
         } else if (type == 2 && sc.secondVillain == Position::BTN) {
             out.buttonSeatBet = true;
-            out.buttonSeatBetColour = kCallerBet;
+            out.buttonSeatBetColour = theme::callerBet;
         }
         out.buttonSeatBetAt =
             ImVec2(std::cos(buttonAngle) * 0.7f * c.radiusX + c.centreX - 20.0f * s,
@@ -319,9 +314,9 @@ namespace {
 void drawFelt(const TableViewContext& c, bool hot) {
     ImDrawList* dl = c.drawList;
     const float s = c.s;
-    ImU32 felt = rgba(70, 40, 140);
-    ImU32 rail = rgba(50, 50, 60);
-    ImU32 railEdge = rgba(90, 90, 110);
+    ImU32 felt = theme::felt;
+    ImU32 rail = theme::rail;
+    ImU32 railEdge = theme::railEdge;
     if (c.themeBlender != nullptr) {
         const ImVec4 f = c.themeBlender->entry(ThemePalette::felt);
         const ImVec4 r = c.themeBlender->entry(ThemePalette::rail);
@@ -335,7 +330,7 @@ void drawFelt(const TableViewContext& c, bool hot) {
     const ImVec2 radii(c.radiusX, c.radiusY);
     const ImVec2 withRail(c.radiusX + c.rail, c.radiusY + c.rail);
     dl->AddEllipseFilled(ImVec2(centre.x + 3.0f * s, centre.y + 3.0f * s),
-                         ImVec2(withRail.x + 2.0f * s, withRail.y + 2.0f * s), rgba(0, 0, 0, 60),
+                         ImVec2(withRail.x + 2.0f * s, withRail.y + 2.0f * s), theme::tableShadow,
                          0.0f, kEllipseSegments);
     dl->AddEllipseFilled(centre, withRail, rail, 0.0f, kEllipseSegments);
     dl->AddEllipse(centre, ImVec2(withRail.x - s, withRail.y - s), railEdge, 0.0f, kEllipseSegments,
@@ -355,7 +350,7 @@ void drawFelt(const TableViewContext& c, bool hot) {
         dl->AddImage(ImTextureRef(static_cast<ImTextureID>(c.feltImage.id)),
                      ImVec2(centre.x - iw / 2.0f, centre.y - ih / 2.0f),
                      ImVec2(centre.x + iw / 2.0f, centre.y + ih / 2.0f), ImVec2(0, 0), ImVec2(1, 1),
-                     rgba(255, 255, 255, hot ? 50 : 35));
+                     ui::withAlpha(theme::white, hot ? 50.0f : 35.0f));
     }
 }
 
@@ -367,10 +362,10 @@ void drawCardBacks(const TableViewContext& c, const SeatView& v, bool hot) {
     const float left0 = v.point.x - (12.0f * s * 5.0f + w) / 2.0f;
     const float top =
         v.top ? v.point.y - 24.0f * s - 3.0f * s - h : v.point.y + 8.0f * s - 0.85f * h;
-    const ImU32 fill = hot ? rgba(26, 10, 42) : rgba(70, 70, 80);
-    const ImU32 border = hot ? rgba(212, 175, 55) : rgba(95, 95, 110);
+    const ImU32 fill = hot ? theme::cardBackFillHot : theme::cardBackFill;
+    const ImU32 border = hot ? theme::gold : theme::cardBackBorder;
     const float th = hot ? 1.5f * s : s;
-    const ImU32 tint = hot ? rgba(212, 175, 55, 200) : rgba(160, 100, 200, 200);
+    const ImU32 tint = hot ? theme::cardBackTintHot : theme::cardBackTint;
     for (int i = 0; i < 6; ++i) {
         const ImVec2 mn(left0 + 12.0f * s * static_cast<float>(i), top);
         const ImVec2 mx(mn.x + w, mn.y + h);
@@ -405,20 +400,20 @@ void drawSeat(const TableViewContext& c, const SeatView& v, bool hot) {
     const ui::SlotFont f = ui::slotFont(*c.fonts, 18);
     const float plateH = 2.0f * 6.0f * s + f.measure(label).y;
     const float top = v.top ? v.point.y - (6.0f * s + plateH) : v.point.y + 8.0f * s;
-    ImU32 fill = rgba(55, 55, 65);
-    ImU32 border = rgba(80, 80, 95);
+    ImU32 fill = theme::seatFill;
+    ImU32 border = theme::seatBorder;
     float th = 2.0f * s;
     if (v.role == SeatRole::Opener) {
-        fill = rgba(160, 70, 30);
-        border = rgba(255, 140, 60);
+        fill = theme::openerSeatFill;
+        border = theme::openerSeatBorder;
         th = 3.0f * s;
     } else if (v.role == SeatRole::Caller) {
-        fill = rgba(40, 90, 160);
-        border = rgba(80, 160, 255);
+        fill = theme::callerSeatFill;
+        border = theme::callerSeatBorder;
         th = 3.0f * s;
     }
     drawPlate(c.drawList, f, v.point.x, top, 88.0f * s, plateH, 6.0f * s, fill, border, th,
-              rgba(255, 255, 255), label);
+              theme::white, label);
     if (v.hasBet) {
         char bet[16];
         formatAmount(bet, sizeof bet, v.bet);
@@ -440,7 +435,7 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
                     4.0f * s);
         dl->AddRectFilled(ImVec2(L - 6.0f * s - 2.0f, T - 6.0f * s - 2.0f),
                           ImVec2(L + 100.0f * s + cw + 6.0f * s + 2.0f, T + ch + 6.0f * s + 2.0f),
-                          rgba(255, 215, 0, 40), 4.0f * s + 4.0f);
+                          theme::handGlowHot, 4.0f * s + 4.0f);
     }
     const ImU32 cardBorder = hot ? c.themeBlender->entryU32(ThemePalette::cardBorder) : 0;
     const float unit = cw / 56.0f;
@@ -453,7 +448,7 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
         const ImVec2 mx(x + cw, y + ch);
         dl->AddRectFilled(ImVec2(x + 2.0f * s, y + 2.0f * s),
                           ImVec2(mx.x + 2.0f * s, mx.y + 2.0f * s),
-                          hot ? rgba(139, 105, 20, 90) : rgba(0, 0, 0, 70), 4.0f * s);
+                          hot ? theme::cardShadowHot : theme::cardShadow, 4.0f * s);
         const int suit = static_cast<int>(card.suit);
         const int rank = std::clamp(static_cast<int>(card.rank) - 2, 0, 12);
         std::uint32_t tex = 0;
@@ -472,11 +467,11 @@ void drawCards(const TableViewContext& c, const TableLayout& layout, bool hot) {
         if (hot) {
             dl->AddRect(mn, mx, cardBorder, 4.0f * s, 0, 2.0f * s);
         } else {
-            dl->AddRect(mn, mx, rgba(80, 80, 90, 200), 4.0f * s, 0, 1.0f);
+            dl->AddRect(mn, mx, theme::cardOutline, 4.0f * s, 0, 1.0f);
         }
         const char rankText[2] = {rankToChar(card.rank), 0};
         const char suitText[2] = {suitToChar(card.suit), 0};
-        const ImU32 ink = ui::kCardRankColour;
+        const ImU32 ink = theme::cardRank;
         if (faceFont != nullptr) {
             const float rankSize = unit * 24.0f;
             const float suitSize = unit * 14.0f;
@@ -509,15 +504,16 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
     char buf[32];
     std::snprintf(buf, sizeof buf, "Pot: %.1f", layout.pot);
     ui::textCentredAt(dl, ui::slotFont(*c.fonts, s > 1.8f ? 23 : 21), layout.potCentre,
-                      rgba(255, 255, 255, 230), buf);
+                      theme::potText, buf);
 
     for (int i = 0; i < layout.seatCount; ++i)
         drawSeat(c, layout.seats[static_cast<std::size_t>(i)], hot);
 
     if (layout.dealerShown) {
-        dl->AddCircleFilled(layout.dealer, 14.0f * s, rgba(245, 245, 240));
-        dl->AddCircle(layout.dealer, 14.0f * s, rgba(0, 0, 0, 100), 0, 2.0f * s);
-        ui::textCentredAt(dl, ui::slotFont(*c.fonts, 21), layout.dealer, rgba(30, 30, 35), "D");
+        dl->AddCircleFilled(layout.dealer, 14.0f * s, theme::dealerButton);
+        dl->AddCircle(layout.dealer, 14.0f * s, theme::dealerButtonEdge, 0, 2.0f * s);
+        ui::textCentredAt(dl, ui::slotFont(*c.fonts, 21), layout.dealer, theme::dealerButtonText,
+                          "D");
     }
     if (layout.buttonSeatBet) {
         ui::textCentredAt(dl, betFont(c), layout.buttonSeatBetAt, layout.buttonSeatBetColour,
@@ -534,20 +530,20 @@ void drawTable(const TableViewContext& c, bool showingResult, float resultCountd
         // stays 2 s above them instead of running into the cards.
         const float ascent = f.font->GetFontBaked(f.size)->Ascent;
         const float top = std::min(layout.handTop - 20.0f * s, layout.handTop - 2.0f * s - ascent);
-        dl->AddText(f.font, f.size, ImVec2(c.centreX - sz.x / 2.0f, top), kBlindBet, buf);
+        dl->AddText(f.font, f.size, ImVec2(c.centreX - sz.x / 2.0f, top), theme::blindBet, buf);
     }
 
     formatSeatLabel(buf, sizeof buf, positionName(c.scenario->hero), layout.heroStack);
     const ui::SlotFont plateFont = ui::slotFont(*c.fonts, 18);
     drawPlate(dl, plateFont, c.centreX, layout.handTop + c.cardHeight + 6.0f * s, 88.0f * s,
               12.0f * s + plateFont.measure(buf).y, 6.0f * s,
-              hot ? rgba(42, 24, 64) : rgba(90, 40, 140),
-              hot ? rgba(212, 175, 55) : rgba(160, 80, 220), 3.0f * s,
-              hot ? rgba(255, 248, 220) : rgba(255, 255, 255), buf);
+              hot ? theme::heroPlateFillHot : theme::heroPlateFill,
+              hot ? theme::gold : theme::heroPlateBorder, 3.0f * s,
+              hot ? theme::heroPlateTextHot : theme::white, buf);
 
     if (showingResult) {
         const float k = std::clamp(resultCountdown / 1.5f, 0.0f, 1.0f);
-        const ImU32 col = displayCorrect ? rgba(38, 191, 89) : rgba(217, 51, 51);
+        const ImU32 col = displayCorrect ? theme::feedbackCorrect : theme::feedbackWrong;
         const ImVec2 mn(layout.handLeft, layout.handTop);
         const ImVec2 mx(layout.handLeft + 100.0f * s + c.cardWidth, layout.handTop + c.cardHeight);
         const float outer = 4.0f * s + 2.0f;

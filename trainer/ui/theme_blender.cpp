@@ -2,44 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+
+#include "gui/theme.h"
 
 namespace rangedrill {
 namespace {
 
-struct PaletteRow {
-    unsigned char base[3];
-    float baseAlpha;
-    unsigned char hot[3];
-    float hotAlpha;
-};
-
-constexpr PaletteRow kPalette[ThemePalette::entryCount] = {
-    {{13, 8, 22}, 1.0f, {13, 6, 24}, 1.0f},          // 0
-    {{20, 16, 29}, 1.0f, {18, 8, 32}, 1.0f},         // 1
-    {{46, 37, 69}, 1.0f, {212, 175, 55}, 1.0f},      // 2
-    {{26, 20, 37}, 1.0f, {139, 105, 20}, 1.0f},      // 3
-    {{232, 230, 237}, 1.0f, {255, 248, 220}, 1.0f},  // 4
-    {{138, 133, 153}, 1.0f, {168, 159, 189}, 1.0f},  // 5
-    {{61, 46, 90}, 1.0f, {42, 24, 64}, 1.0f},        // 6
-    {{90, 69, 128}, 1.0f, {139, 105, 20}, 1.0f},     // 7
-    {{122, 95, 176}, 1.0f, {212, 175, 55}, 1.0f},    // 8
-    {{42, 31, 64}, 1.0f, {30, 14, 40}, 1.0f},        // 9
-    {{61, 46, 90}, 1.0f, {61, 32, 64}, 1.0f},        // 10
-    {{90, 69, 128}, 1.0f, {90, 40, 96}, 1.0f},       // 11
-    {{26, 20, 37}, 1.0f, {21, 10, 32}, 1.0f},        // 12
-    {{37, 29, 53}, 1.0f, {37, 21, 48}, 1.0f},        // 13
-    {{13, 8, 22}, 1.0f, {13, 6, 24}, 1.0f},          // 14
-    {{61, 46, 90}, 1.0f, {184, 134, 11}, 1.0f},      // 15
-    {{157, 78, 221}, 1.0f, {255, 215, 0}, 1.0f},     // 16
-    {{123, 44, 191}, 1.0f, {212, 175, 55}, 1.0f},    // 17
-    {{70, 40, 140}, 1.0f, {48, 10, 77}, 1.0f},       // 18 felt
-    {{0, 0, 0}, 0.0f, {0, 0, 0}, 0.0f},              // 19 unused
-    {{50, 50, 60}, 1.0f, {212, 175, 55}, 1.0f},      // 20 rail
-    {{90, 90, 110}, 0.2f, {255, 215, 0}, 0.15f},     // 21 glow
-    {{250, 250, 250}, 1.0f, {26, 10, 42}, 1.0f},     // 22 card fill
-    {{42, 42, 42}, 1.0f, {212, 175, 55}, 1.0f},      // 23 card border
-    {{0, 0, 0}, 0.0f, {255, 215, 0}, 0.4f},          // 24 hand frame
-};
+constexpr const auto& kPalette = theme::blendPalette;
+static_assert(std::size(kPalette) == ThemePalette::entryCount);
 
 // Which style colours each of the entries 0..17 drives.
 constexpr ImGuiCol_ kTargets0[] = {ImGuiCol_WindowBg, ImGuiCol_TitleBg, ImGuiCol_TitleBgCollapsed};
@@ -133,7 +104,7 @@ void ThemeBlender::apply(ImGuiStyle& style) const {
 }
 
 ImVec4 ThemeBlender::entry(int k) const {
-    if (k < 0 || k >= ThemePalette::entryCount) return ImVec4(0, 0, 0, 0);
+    if (k < 0 || k >= ThemePalette::entryCount) return theme::invisible;
     return current_.entries[k];
 }
 

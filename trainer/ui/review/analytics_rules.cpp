@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/theme.h"
 #include "persistence/user_data.h"
 #include "persistence/user_data_store.h"
 #include "progress/achievements.h"
@@ -61,9 +62,9 @@ AnalyticsTotals analyticsTotals(const StatsRecord& stats, int32_t mode) {
 }
 
 ImVec4 analyticsAccuracyColour(float accuracyPercent) {
-    if (accuracyPercent >= 70.0f) return {0.15f, 0.75f, 0.35f, 1.0f};
-    if (accuracyPercent >= 50.0f) return {1.0f, 1.0f, 1.0f, 1.0f};
-    return {0.85f, 0.2f, 0.2f, 1.0f};
+    if (accuracyPercent >= 70.0f) return theme::accuracyGood;
+    if (accuracyPercent >= 50.0f) return theme::text;
+    return theme::accuracyPoor;
 }
 
 ScenarioTableRows scenarioTableRows(int32_t mode) {
@@ -114,13 +115,13 @@ const std::array<int, 6>* threeBetColumns(int32_t mode) {
 ImVec4 threeBetShareColour(float share, float target) {
     switch (shareBand(share, target)) {
         case ShareBand::Close:
-            return {0.4f, 0.8f, 0.4f, 1.0f};
+            return theme::shareCloseText;
         case ShareBand::Near:
-            return {0.8f, 0.8f, 0.4f, 1.0f};
+            return theme::shareNearText;
         case ShareBand::Far:
             break;
     }
-    return {0.8f, 0.4f, 0.4f, 1.0f};
+    return theme::shareFarText;
 }
 
 const std::array<std::uint8_t, shownAchievementCount>& shownAchievements() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "gui/theme.h"
 #include "poker/scenarios.h"
 #include "progress/progress_record.h"
 #include "progress/stats_record.h"
@@ -65,8 +66,6 @@ AnalyticsTotals analyticsTotals(const StatsRecord& stats, int32_t mode);
 
 // Accuracy colour: 70% or more green, 50% or more white, else red.
 ImVec4 analyticsAccuracyColour(float accuracyPercent);
-inline constexpr ImVec4 analyticsLabelColour{0.7f, 0.7f, 0.75f, 1.0f};
-inline constexpr ImVec4 analyticsSectionColour{0.631f, 0.286f, 1.0f, 1.0f};
 
 // One row of the per-scenario table: a type heading or a scenario.
 struct ScenarioTableRow {
@@ -101,10 +100,6 @@ ImVec4 threeBetShareColour(float share, float target);
 // 23 to 31).
 inline constexpr int shownAchievementCount = 22;
 const std::array<std::uint8_t, shownAchievementCount>& shownAchievements();
-inline constexpr ImVec4 achievementEarnedName{0.15f, 0.75f, 0.35f, 1.0f};
-inline constexpr ImVec4 achievementEarnedText{0.7f, 0.7f, 0.75f, 1.0f};
-inline constexpr ImVec4 achievementLockedName{0.365f, 0.224f, 0.561f, 1.0f};
-inline constexpr ImVec4 achievementLockedText{0.35f, 0.35f, 0.35f, 1.0f};
 
 // A collapsible section of a help pop-up.
 struct HelpSection {

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "progress/achievements.h"
 #include "ui/review/review_views.h"
 
@@ -15,11 +16,11 @@ constexpr int kBodySlot = 14;       // Regular 20
 constexpr int kLargeBodySlot = 16;  // Regular 30
 
 void labelText(const char* text) {
-    ImGui::TextColored(analyticsLabelColour, "%s", text);
+    ImGui::TextColored(theme::secondaryText, "%s", text);
 }
 
 void sectionText(const char* text) {
-    ImGui::TextColored(analyticsSectionColour, "%s", text);
+    ImGui::TextColored(theme::heading, "%s", text);
 }
 
 // The outer width of a bordered table of fixed columns: the columns, their padding, the borders.
@@ -147,18 +148,18 @@ void drawThreeBetTable(const AnalyticsContext& c, const std::array<int, 6>& ids)
 // The reset control; true in the frame the reset was confirmed.
 bool drawResetControl(AnalyticsView& view) {
     if (!view.confirmingReset) {
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.10f, 0.12f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.60f, 0.14f, 0.16f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.70f, 0.18f, 0.20f, 1.0f));
+        ImGui::PushStyleColor(ImGuiCol_Button, theme::resetButton);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::resetButtonHovered);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::resetButtonPressed);
         if (ImGui::Button("Reset All Stats")) view.confirmingReset = true;
         ImGui::PopStyleColor(3);
         return false;
     }
-    ImGui::TextColored(ImVec4(1.0f, 0.4f, 0.4f, 1.0f), "Are you sure? This cannot be undone!");
+    ImGui::TextColored(theme::resetWarning, "Are you sure? This cannot be undone!");
     labelText("ELO will reset to Iron (500)");
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.75f, 0.15f, 0.15f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.88f, 0.22f, 0.22f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.95f, 0.28f, 0.28f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, theme::confirmResetButton);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::confirmResetButtonHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::confirmResetButtonPressed);
     const bool confirmed = ImGui::Button("Yes, Reset Everything");
     ImGui::PopStyleColor(3);
     ImGui::SameLine();
@@ -216,9 +217,9 @@ void drawAchievementsTab(const AnalyticsContext& c) {
             const int col = n % 3;
             if (col != 0) ImGui::SameLine(left + column * static_cast<float>(col));
             ImGui::BeginGroup();
-            ImGui::TextColored(earned ? achievementEarnedName : achievementLockedName, "%s",
-                               def.name);
-            ImGui::TextColored(earned ? achievementEarnedText : achievementLockedText, "%s",
+            ImGui::TextColored(earned ? theme::achievementEarnedName : theme::achievementLockedName,
+                               "%s", def.name);
+            ImGui::TextColored(earned ? theme::secondaryText : theme::achievementLockedText, "%s",
                                def.description);
             ImGui::EndGroup();
             if (col == 2) ImGui::Spacing();
@@ -238,13 +239,12 @@ void drawHelpButton(ImVec2 position, float size, const char* popupId) {
     ImGui::PopID();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 centre(position.x + size / 2.0f, position.y + size / 2.0f);
-    dl->AddCircleFilled(centre, 0.45f * size,
-                        hovered ? IM_COL32(142, 44, 233, 255) : IM_COL32(93, 57, 143, 255));
+    dl->AddCircleFilled(centre, 0.45f * size, hovered ? theme::selected : theme::helpMark);
     ImFont* font = ImGui::GetFont();
     const float textSize = size * 0.8f;
     const ImVec2 t = font->CalcTextSizeA(textSize, FLT_MAX, 0.0f, "?");
     dl->AddText(font, textSize, ImVec2(centre.x - t.x / 2.0f, centre.y - t.y / 2.0f),
-                hovered ? IM_COL32(255, 255, 255, 255) : IM_COL32(225, 215, 240, 255), "?");
+                hovered ? theme::white : theme::helpMarkText, "?");
     if (clicked) ImGui::OpenPopup(popupId);
 }
 

@@ -4,24 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
 
 namespace rangedrill {
 namespace {
-
-using review::lightLavender;
-using review::mutedLavender;
-using review::panelBorder;
-using ui::rgba;
-
-constexpr ImU32 kPanelFill = rgba(28, 24, 40);
-constexpr ImU32 kOptionsFill = rgba(32, 28, 48);
-constexpr ImU32 kModeButton = rgba(50, 45, 70);
-constexpr ImU32 kModeButtonCurrent = rgba(78, 70, 110);
-constexpr ImU32 kModeOutline = rgba(100, 200, 130);
-constexpr ImU32 kCellOutline = rgba(220, 200, 255);
-constexpr ImU32 kRedBadge = rgba(180, 60, 60);
 
 ImVec4 toFloat(ImU32 c) {
     return ImGui::ColorConvertU32ToFloat4(c);
@@ -42,7 +30,8 @@ void sectionLabel(const char* text) {
     ImFont* font = ImGui::GetFont();
     const float size = ImGui::GetFontSize() * 0.85f;
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(at.x + 2.0f, at.y), mutedLavender, text);
+    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(at.x + 2.0f, at.y),
+                                        theme::reviewMutedText, text);
     ImGui::Dummy(ImVec2(1.0f, size));
 }
 
@@ -58,8 +47,8 @@ void drawDrillPanel(ReviewContext& c, float width, float height) {
     const ImVec2 origin = panel.origin();
     if (panel.open()) {
         review::panelRect(ImGui::GetWindowDrawList(), origin,
-                          ImVec2(origin.x + width, origin.y + height), kPanelFill, panelBorder,
-                          6.0f);
+                          ImVec2(origin.x + width, origin.y + height), theme::drillFill,
+                          theme::panelBorder, 6.0f);
         const float inner = height - 8.0f;
         float x = 4.0f;
         ImGui::SetCursorPos(ImVec2(x, 4.0f));
@@ -91,8 +80,8 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
     ImGui::PopStyleVar();
     if (open) {
         ImDrawList* dl = ImGui::GetWindowDrawList();
-        review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), kOptionsFill,
-                          panelBorder, 6.0f);
+        review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height),
+                          theme::optionsFill, theme::panelBorder, 6.0f);
         ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4, 2));
         ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.0f, 0.5f));
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 0));
@@ -106,13 +95,13 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
         for (int32_t mode : modeButtonOrder) {
             const ModeButtonDef& def = modeButtons[static_cast<std::size_t>(mode)];
             const bool current = h.trainingMode == mode;
-            const ImU32 fill = current ? kModeButtonCurrent : kModeButton;
+            const ImU32 fill = current ? theme::modeButtonCurrent : theme::modeButton;
             ImGui::PushID(mode);
             const bool clicked =
                 colouredButton(def.label, ImVec2(full, z.buttonHeight), fill,
                                ui::brighten(fill, 0.08f), ui::brighten(fill, 0.14f));
             const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-            if (current) dl->AddRect(a, b, kModeOutline, 4.0f, 0, 1.5f);
+            if (current) dl->AddRect(a, b, theme::modeOutline, 4.0f, 0, 1.5f);
             const int badge = c.state.tally.modeBadge(mode);
             if (badge > 0) {
                 review::drawBadge(dl, font, fontSize * 0.8f, b.x, (a.y + b.y) / 2.0f, badge,
@@ -124,8 +113,8 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
 
         // 3. What "TRAIN" replays.
         sectionLabel("Mode");
-        const ImU32 kindFill = kModeButton;
-        const ImU32 kindChosen = kModeButtonCurrent;
+        const ImU32 kindFill = theme::modeButton;
+        const ImU32 kindChosen = theme::modeButtonCurrent;
         const bool review = h.reviewDueChosen;
         const bool mistakesOnly = !review && h.drillMistakesOnly;
         const bool entireSpot = !review && !h.drillMistakesOnly;
@@ -168,7 +157,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
         }
         for (const SeverityButtonDef& button : severityButtons) {
             const bool active = severityButtonActive(h.filter, button);
-            const ImU32 fill = active ? button.active : severityButtonInactive;
+            const ImU32 fill = active ? button.active : theme::modeButton;
             if (colouredButton(button.label, ImVec2(full, z.buttonHeight), fill, button.hovered,
                                button.active)) {
                 h.drillMistakesOnly = true;
@@ -183,7 +172,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
                 h.refilter();
             }
             const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-            if (active) dl->AddRect(a, b, rgba(255, 255, 255), 4.0f, 0, 1.5f);
+            if (active) dl->AddRect(a, b, theme::white, 4.0f, 0, 1.5f);
             const int badge = c.state.tally.severityBadge(h.trainingMode, button);
             if (badge > 0) {
                 review::drawBadge(dl, font, fontSize * 0.8f, b.x, (a.y + b.y) / 2.0f, badge,
@@ -202,16 +191,16 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
         bool clicked = false;
         if (count > 0) {
             clicked = colouredButton(label, ImVec2(full, trainHeight),
-                                     ImGui::ColorConvertFloat4ToU32({0.16f, 0.63f, 0.31f, 1.0f}),
-                                     ImGui::ColorConvertFloat4ToU32({0.24f, 0.78f, 0.39f, 1.0f}),
-                                     ImGui::ColorConvertFloat4ToU32({0.31f, 0.86f, 0.47f, 1.0f}));
+                                     ImGui::ColorConvertFloat4ToU32(theme::trainButton),
+                                     ImGui::ColorConvertFloat4ToU32(theme::trainButtonHovered),
+                                     ImGui::ColorConvertFloat4ToU32(theme::trainButtonPressed));
             const float pulse =
                 150.0f + 105.0f * (std::sin(3.0f * static_cast<float>(c.time)) + 1.0f) / 2.0f;
             dl->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                        ui::withAlpha(rgba(100, 255, 150), pulse), 5.0f, 0, 2.0f);
+                        ui::withAlpha(theme::trainPulse, pulse), 5.0f, 0, 2.0f);
             if (c.redraw != nullptr) c.redraw->animate();
         } else {
-            const ImU32 muted = ImGui::ColorConvertFloat4ToU32({0.20f, 0.18f, 0.27f, 1.0f});
+            const ImU32 muted = ImGui::ColorConvertFloat4ToU32(theme::trainButtonIdle);
             colouredButton(label, ImVec2(full, trainHeight), muted, muted, muted);
         }
         ImGui::PopStyleVar(2);
@@ -249,7 +238,7 @@ void drawMistakeHeatMap(ReviewContext& c, float width, float height) {
     for (int col = 0; col < heatColumns; ++col) {
         const float cx =
             origin.x + labelColumn + static_cast<float>(col) * (cellW + 2.0f) + cellW / 2.0f;
-        review::textCentredX(dl, font, fontSize, cx, origin.y + 2.0f, lightLavender,
+        review::textCentredX(dl, font, fontSize, cx, origin.y + 2.0f, theme::reviewText,
                              heatColumnLabels[static_cast<std::size_t>(col)]);
     }
     for (int row = 0; row < heatRows; ++row) {
@@ -257,7 +246,7 @@ void drawMistakeHeatMap(ReviewContext& c, float width, float height) {
         const char* rowLabel = heatRowLabels[static_cast<std::size_t>(row)];
         const ImVec2 t = ImGui::CalcTextSize(rowLabel);
         dl->AddText(ImVec2(origin.x + labelColumn - 6.0f - t.x, y + (cellH - t.y) / 2.0f),
-                    lightLavender, rowLabel);
+                    theme::reviewText, rowLabel);
         for (int col = 0; col < heatColumns; ++col) {
             const float x = origin.x + labelColumn + static_cast<float>(col) * (cellW + 2.0f);
             const ImVec2 a(x, y), b(x + cellW, y + cellH);
@@ -274,7 +263,7 @@ void drawMistakeHeatMap(ReviewContext& c, float width, float height) {
             dl->AddText(ImVec2((a.x + b.x - ts.x) / 2.0f, (a.y + b.y - ts.y) / 2.0f),
                         heatCellTextColour(count), text);
             const HeatCell cell{row, static_cast<HeatColumn>(col)};
-            if (chosen == cell) dl->AddRect(a, b, kCellOutline, 3.0f, 0, 1.5f);
+            if (chosen == cell) dl->AddRect(a, b, theme::cellOutline, 3.0f, 0, 1.5f);
             if (clicked) clickHeatCell(h, cell);
         }
     }
@@ -295,10 +284,11 @@ void drawSpotList(ReviewContext& c, float width, float height) {
     // 1. The heading.
     const float headingH = fontSize + 8.0f;
     if (headsUp) {
-        dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 2.0f), lightLavender, "Heads Up Scenarios");
+        dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 2.0f), theme::reviewText,
+                    "Heads Up Scenarios");
     } else if (!cell) {
-        dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 2.0f), lightLavender, "Select spot");
-        dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 4.0f + fontSize), mutedLavender,
+        dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 2.0f), theme::reviewText, "Select spot");
+        dl->AddText(ImVec2(origin.x + 4.0f, origin.y + 4.0f + fontSize), theme::reviewMutedText,
                     "Click heatmap");
         return;
     } else {
@@ -309,7 +299,8 @@ void drawSpotList(ReviewContext& c, float width, float height) {
         std::snprintf(heading, sizeof heading, "%s %s",
                       heatRowLabels[static_cast<std::size_t>(cell->row)],
                       heatColumnLabels[static_cast<std::size_t>(cell->column)]);
-        dl->AddText(ImVec2(origin.x + 8.0f + 2.0f * r, origin.y + 2.0f), lightLavender, heading);
+        dl->AddText(ImVec2(origin.x + 8.0f + 2.0f * r, origin.y + 2.0f), theme::reviewText,
+                    heading);
     }
 
     // 2-3. The candidates, most mistakes first.
@@ -333,17 +324,17 @@ void drawSpotList(ReviewContext& c, float width, float height) {
             const bool hovered = ImGui::IsItemHovered();
             const bool chosenAll = h.filter.scenarioId < 0;
             if (chosenAll && !hovered) {
-                ldl->AddRectFilled(a, b, rgba(70, 100, 80), 4.0f);
-                ldl->AddRect(a, b, rgba(100, 180, 120), 4.0f, 0, 1.0f);
+                ldl->AddRectFilled(a, b, theme::allSpotsChosen, 4.0f);
+                ldl->AddRect(a, b, theme::allSpotsOutline, 4.0f, 0, 1.0f);
             } else {
-                ldl->AddRectFilled(a, b, rgba(50, 72, 58), 4.0f);
-                if (chosenAll) ldl->AddRect(a, b, rgba(100, 180, 120), 4.0f, 0, 1.0f);
+                ldl->AddRectFilled(a, b, theme::allSpots, 4.0f);
+                if (chosenAll) ldl->AddRect(a, b, theme::allSpotsOutline, 4.0f, 0, 1.0f);
             }
             ldl->AddText(font, fontSize, ImVec2(a.x + 8.0f, (a.y + b.y - fontSize) / 2.0f),
-                         rgba(255, 255, 255), "All");
+                         theme::white, "All");
             if (list.total > 0) {
                 review::drawBadge(ldl, font, fontSize * 0.8f, b.x, (a.y + b.y) / 2.0f, list.total,
-                                  kRedBadge, c.largeLayout);
+                                  theme::dueBadge, c.largeLayout);
             }
             if (clicked) {
                 h.filter.scenarioId = -1;
@@ -362,20 +353,20 @@ void drawSpotList(ReviewContext& c, float width, float height) {
             ImGui::PopID();
             const bool selected = h.filter.scenarioId == s.scenarioId;
             if (selected) {
-                ldl->AddRectFilled(a, b, rgba(80, 70, 120), 4.0f);
-                ldl->AddRect(a, b, rgba(140, 120, 200), 4.0f, 0, 1.0f);
+                ldl->AddRectFilled(a, b, theme::spotChosen, 4.0f);
+                ldl->AddRect(a, b, theme::chosenOutline, 4.0f, 0, 1.0f);
             } else {
-                ldl->AddRectFilled(a, b, hovered ? rgba(55, 48, 80) : rgba(40, 36, 55), 4.0f);
+                ldl->AddRectFilled(a, b, hovered ? theme::spotHovered : theme::spot, 4.0f);
             }
             ldl->AddRectFilled(a, ImVec2(a.x + 3.0f, b.y),
                                spotMarkColour(static_cast<int>(def.type)));
             ldl->PushClipRect(a, ImVec2(b.x - 30.0f, b.y), true);
             ldl->AddText(font, fontSize, ImVec2(a.x + 10.0f, (a.y + b.y - fontSize) / 2.0f),
-                         lightLavender, def.name);
+                         theme::reviewText, def.name);
             ldl->PopClipRect();
             if (s.count > 0) {
                 review::drawBadge(ldl, font, fontSize * 0.8f, b.x, (a.y + b.y) / 2.0f, s.count,
-                                  kRedBadge, c.largeLayout);
+                                  theme::dueBadge, c.largeLayout);
             }
             if (clicked) {
                 h.filter.scenarioId = s.scenarioId;
@@ -387,7 +378,7 @@ void drawSpotList(ReviewContext& c, float width, float height) {
             char more[32];
             std::snprintf(more, sizeof more, "... +%d more", fit.more);
             review::textCentredX(ldl, font, fontSize * 0.85f, top.x + rowW / 2.0f,
-                                 rowAt(fit.shown + 1) + 2.0f, mutedLavender, more);
+                                 rowAt(fit.shown + 1) + 2.0f, theme::reviewMutedText, more);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/card_colours.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
@@ -13,19 +14,12 @@
 namespace rangedrill {
 namespace {
 
-using review::lightLavender;
-using review::mutedLavender;
-using ui::rgba;
-
-constexpr ImU32 kListFill = rgba(28, 25, 42);
-constexpr ImU32 kListBorder = rgba(60, 55, 85);
-
 // One small card: its image when the face is loaded, else a suit-coloured card with its rank.
 void drawSmallCard(ImDrawList* dl, const TextureSet& textures, Card card, ImVec2 a, ImVec2 size,
                    ImFont* font, float fontSize) {
     const ImVec2 b(a.x + size.x, a.y + size.y);
     dl->AddRectFilled(ImVec2(a.x + 1.5f, a.y + 1.5f), ImVec2(b.x + 1.5f, b.y + 1.5f),
-                      rgba(0, 0, 0, 90), 3.0f);
+                      theme::stripeShadow, 3.0f);
     const int rank = std::clamp(static_cast<int>(card.rank) - 2, 0, cardRankCount - 1);
     const auto suit = static_cast<std::size_t>(card.suit);
     const Texture* face = suit < textures.cards.size()
@@ -36,11 +30,11 @@ void drawSmallCard(ImDrawList* dl, const TextureSet& textures, Card card, ImVec2
         return;
     }
     dl->AddRectFilled(a, b, ui::suitColour(card.suit), 3.0f);
-    dl->AddRect(a, b, rgba(120, 120, 130, 200), 3.0f, 0, 1.0f);
+    dl->AddRect(a, b, theme::cardMiniOutline, 3.0f, 0, 1.0f);
     const char text[2] = {rankToChar(card.rank), '\0'};
     const ImVec2 t = font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text);
     dl->AddText(font, fontSize, ImVec2((a.x + b.x - t.x) / 2.0f, (a.y + b.y - t.y) / 2.0f),
-                ui::kCardRankColour, text);
+                theme::cardRank, text);
 }
 
 void drawRow(ReviewContext& c, int row, int listIndex, float width) {
@@ -66,12 +60,12 @@ void drawRow(ReviewContext& c, int row, int listIndex, float width) {
 
     const ImVec2 bgA(a.x, a.y + 2.0f), bgB(b.x, b.y - 2.0f);
     if (selected) {
-        dl->AddRectFilled(bgA, bgB, rgba(70, 60, 110), 6.0f);
-        dl->AddRect(bgA, bgB, rgba(140, 120, 200), 6.0f, 0, 2.0f);
+        dl->AddRectFilled(bgA, bgB, theme::rowChosen, 6.0f);
+        dl->AddRect(bgA, bgB, theme::chosenOutline, 6.0f, 0, 2.0f);
     } else {
-        const ImU32 fill = hovered                ? rgba(55, 50, 80)
-                           : (listIndex % 2 == 1) ? rgba(42, 38, 58)
-                                                  : rgba(35, 32, 50);
+        const ImU32 fill = hovered                ? theme::rowHovered
+                           : (listIndex % 2 == 1) ? theme::rowOdd
+                                                  : theme::rowEven;
         dl->AddRectFilled(bgA, bgB, fill, 6.0f);
     }
     const ImU32 colour = severityColour(record->severity);
@@ -121,13 +115,13 @@ void drawMistakeList(ReviewContext& c, float width, float height) {
     const ImVec2 origin = panel.origin();
     if (panel.open()) {
         ImDrawList* dl = ImGui::GetWindowDrawList();
-        review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), kListFill,
-                          kListBorder, 8.0f);
+        review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), theme::panelFill,
+                          theme::listBorder, 8.0f);
         const ui::SlotFont title = ui::slotFont(c.fonts, z.titleSlot);
         char heading[48];
         std::snprintf(heading, sizeof heading, "Mistakes (%zu)", h.filtered.size());
         dl->AddText(title.font, title.size, ImVec2(origin.x + 10.0f, origin.y + 6.0f),
-                    ImGui::ColorConvertFloat4ToU32({0.92f, 0.91f, 0.96f, 1.0f}), heading);
+                    ImGui::ColorConvertFloat4ToU32(theme::listTitle), heading);
 
         const float listTop = 6.0f + title.size + 8.0f;
         ImGui::SetCursorPos(ImVec2(2.0f, listTop));
@@ -144,8 +138,9 @@ void drawMistakeList(ReviewContext& c, float width, float height) {
                 ImFont* font = ImGui::GetFont();
                 const float size = ImGui::GetFontSize();
                 ImGui::SetCursorPosY(0.35f * (height - 60.0f));
-                drawCenteredText("No mistakes found", lightLavender, font, size);
-                drawCenteredText("Play some hands to generate data!", mutedLavender, font, size);
+                drawCenteredText("No mistakes found", theme::reviewText, font, size);
+                drawCenteredText("Play some hands to generate data!", theme::reviewMutedText, font,
+                                 size);
             } else {
                 ImGuiListClipper clipper;
                 clipper.Begin(static_cast<int>(rows.size()), z.rowHeight);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
 #include "ui/table_view.h"
@@ -13,12 +14,6 @@
 
 namespace rangedrill {
 namespace {
-
-using ui::rgba;
-
-constexpr ImU32 kPanelFill = rgba(28, 25, 42);
-constexpr ImU32 kPanelBorder = rgba(60, 55, 85);
-constexpr ImU32 kYellow = rgba(255, 220, 100);
 
 const HandRecord* previewRecord(const HandHistoryStore& h, const ReviewSelection& selected) {
     const int32_t row = selected.row(h);
@@ -75,7 +70,7 @@ void drawZoneBar(const ScenarioDef& def, float percentile, ImVec2 a, ImVec2 b, f
                  float panelRight) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float rounding = 4.0f;
-    dl->AddRectFilled(a, b, rgba(40, 35, 55), rounding);
+    dl->AddRectFilled(a, b, theme::zoneBarTrack, rounding);
     const float w = b.x - a.x;
     auto xOf = [&](float p) { return a.x + std::clamp(p, 0.0f, 100.0f) / 100.0f * w; };
     const PreviewZones zones = previewZones(def);
@@ -100,19 +95,19 @@ void drawZoneBar(const ScenarioDef& def, float percentile, ImVec2 a, ImVec2 b, f
         }
         if (barHovered && mouse.x >= x0 && mouse.x < x1) ImGui::SetTooltip("%s", z.hover);
     }
-    dl->AddRect(a, b, rgba(100, 90, 130), rounding, 0, 1.0f);
+    dl->AddRect(a, b, theme::zoneBarBorder, rounding, 0, 1.0f);
 
     // The hand's percentile: a white line, a yellow triangle above it and the value.
     const float x = xOf(percentile);
-    dl->AddLine(ImVec2(x, a.y - 1.0f), ImVec2(x, b.y + 1.0f), rgba(255, 255, 255), 2.0f);
+    dl->AddLine(ImVec2(x, a.y - 1.0f), ImVec2(x, b.y + 1.0f), theme::white, 2.0f);
     const float tri = 5.0f;
     dl->AddTriangleFilled(ImVec2(x - tri, a.y - tri - 2.0f), ImVec2(x + tri, a.y - tri - 2.0f),
-                          ImVec2(x, a.y - 2.0f), kYellow);
+                          ImVec2(x, a.y - 2.0f), theme::previewHighlight);
     char text[16];
     std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(percentile));
     const ImVec2 t = font->CalcTextSizeA(labelSize, FLT_MAX, 0.0f, text);
     const float tx = std::clamp(x - t.x / 2.0f, panelLeft + 4.0f, panelRight - 4.0f - t.x);
-    dl->AddText(font, labelSize, ImVec2(tx, a.y - tri - 4.0f - t.y), kYellow, text);
+    dl->AddText(font, labelSize, ImVec2(tx, a.y - tri - 4.0f - t.y), theme::previewHighlight, text);
 }
 
 }  // namespace
@@ -124,8 +119,8 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     if (!panel.open()) return;
     const ImVec2 origin = panel.origin();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), kPanelFill,
-                      kPanelBorder, 8.0f);
+    review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height), theme::panelFill,
+                      theme::listBorder, 8.0f);
     const HandRecord* record = previewRecord(h, c.state.selected);
     ImFont* font = ImGui::GetFont();
     const float fontSize = ImGui::GetFontSize();
@@ -133,7 +128,7 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
         const char* text = "Select a hand to preview";
         const ImVec2 t = ImGui::CalcTextSize(text);
         dl->AddText(ImVec2(origin.x + (width - t.x) / 2.0f, origin.y + (height - t.y) / 2.0f),
-                    rgba(120, 115, 140), text);
+                    theme::zoneCaption, text);
         return;
     }
     const ScenarioDef& def = scenario(c.state.selected.previewScenario);
@@ -155,7 +150,7 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     const float boxW = barW / 2.0f - 3.0f;
     const ImVec2 leftA(barLeft, barB.y + 8.0f);
     const ImVec2 leftB(barLeft + boxW, leftA.y + z.boxHeight);
-    dl->AddRectFilled(leftA, leftB, rgba(45, 40, 65), 4.0f);
+    dl->AddRectFilled(leftA, leftB, theme::answerBox, 4.0f);
     const auto correct = static_cast<Action>(record->correctAction);
     const char* prefix = "Correct Action: ";
     const char* name = actionName(correct);
@@ -164,16 +159,16 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     const float textX = (leftA.x + leftB.x - p.x - n.x) / 2.0f;
     const float textY = (leftA.y + leftB.y - p.y) / 2.0f;
     dl->PushClipRect(leftA, leftB, true);
-    dl->AddText(ImVec2(textX, textY), rgba(220, 215, 235), prefix);
+    dl->AddText(ImVec2(textX, textY), theme::answerBoxText, prefix);
     dl->AddText(ImVec2(textX + p.x, textY), correctActionColour(correct, def.type), name);
     dl->PopClipRect();
 
     ImGui::SetCursorScreenPos(ImVec2(barLeft + boxW + 6.0f, leftA.y));
-    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::ColorConvertU32ToFloat4(rgba(90, 55, 140)));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::ColorConvertU32ToFloat4(theme::practiceButton));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
-                          ImGui::ColorConvertU32ToFloat4(rgba(120, 80, 180)));
+                          ImGui::ColorConvertU32ToFloat4(theme::practiceButtonHovered));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                          ImGui::ColorConvertU32ToFloat4(rgba(120, 80, 180)));
+                          ImGui::ColorConvertU32ToFloat4(theme::practiceButtonHovered));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 0));
     const bool practice = ImGui::Button("Practice Spot", ImVec2(boxW, z.boxHeight));
@@ -182,7 +177,7 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     const float pulse =
         120.0f + 135.0f * (std::sin(3.0f * static_cast<float>(c.time)) + 1.0f) / 2.0f;
     dl->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                ui::withAlpha(rgba(180, 120, 255), pulse), 4.0f, 0, 2.0f);
+                ui::withAlpha(theme::practicePulse, pulse), 4.0f, 0, 2.0f);
     if (c.redraw != nullptr) c.redraw->animate();
     if (practice && h.onReplay) {
         // onReplay queues the replay; the list it is given is copied into the queue.

@@ -2,6 +2,7 @@
 // then lays out its four panels.
 #include <algorithm>
 
+#include "gui/theme.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
 
@@ -26,7 +27,7 @@ void drawReviewDashboard(ReviewContext& c, ImVec2 size) {
     const review::ReviewLayout layout = review::reviewLayout(size, z, ImGui::GetFontSize());
     ImGui::GetWindowDrawList()->AddRectFilled(
         origin, ImVec2(origin.x + layout.content.x, origin.y + layout.content.y),
-        ui::rgba(20, 18, 28));
+        theme::reviewContent);
 
     // 4-5. Two columns, two rows. In a window lower than the review's own size the upper row
     // keeps the height its training options need and the lower row takes the rest; below the

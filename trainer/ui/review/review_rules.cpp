@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/theme.h"
+
 namespace rangedrill {
 namespace {
 
@@ -54,12 +56,12 @@ bool severityButtonActive(const HistoryFilter& filter, const SeverityButtonDef& 
 // ---- Heat map ------------------------------------------------------------------------------
 
 ImU32 heatCellColour(int count, bool hovered) {
-    if (hovered) return ui::rgba(100, 90, 140);
-    if (count <= 0) return ui::rgba(35, 32, 50);
-    if (count <= 2) return ui::rgba(70, 60, 50);
-    if (count <= 5) return ui::rgba(100, 70, 50);
-    if (count <= 10) return ui::rgba(140, 70, 50);
-    return ui::rgba(180, 60, 50);
+    if (hovered) return theme::heatHovered;
+    if (count <= 0) return theme::heatNone;
+    if (count <= 2) return theme::heatFew;
+    if (count <= 5) return theme::heatSome;
+    if (count <= 10) return theme::heatMany;
+    return theme::heatMost;
 }
 
 int heatCellShownCount(int count) {
@@ -67,7 +69,7 @@ int heatCellShownCount(int count) {
 }
 
 ImU32 heatCellTextColour(int count) {
-    return count <= 0 ? ui::rgba(140, 135, 165) : ui::rgba(235, 232, 245);
+    return count <= 0 ? theme::reviewMutedText : theme::reviewText;
 }
 
 ScenarioType heatColumnType(HeatColumn column) {
@@ -209,11 +211,10 @@ int MistakeTally::spotCount(int scenarioId, int32_t group) const {
 // ---- Spot list -------------------------------------------------------------------------------
 
 ImU32 spotMarkColour(int index) {
-    constexpr ImU32 colours[] = {ui::rgba(220, 80, 80),  ui::rgba(220, 140, 60),
-                                 ui::rgba(220, 200, 60), ui::rgba(80, 200, 80),
-                                 ui::rgba(80, 140, 220), ui::rgba(140, 80, 220)};
-    if (index < 0 || index >= 6) return ui::rgba(180, 180, 180);
-    return colours[index];
+    if (index < 0 || index >= static_cast<int>(std::size(theme::positions))) {
+        return theme::positionUnknown;
+    }
+    return theme::positions[index];
 }
 
 SpotList spotCandidates(const MistakeTally& tally, const HandHistoryStore& history) {
@@ -260,13 +261,13 @@ SpotListFit fitSpotList(int candidates, int rowsFitting) {
 ImU32 severityColour(int severity) {
     switch (severity) {
         case 3:
-            return ui::rgba(235, 75, 75);
+            return theme::severityBlunder;
         case 2:
-            return ui::rgba(235, 155, 65);
+            return theme::severityMistake;
         case 1:
-            return ui::rgba(220, 220, 80);
+            return theme::severityInaccuracy;
         default:
-            return ui::rgba(95, 195, 120);
+            return theme::severityMinor;
     }
 }
 
@@ -458,22 +459,22 @@ PreviewZones previewZones(const ScenarioDef& def) {
         z.colour = colour;
         z.shortLabel = shortLabel;
         z.shortMinWidth = shortMin;
-        z.labelColour = ui::rgba(255, 255, 255);
+        z.labelColour = theme::white;
         return z;
     };
     const float p = def.playThreshold;
     const float a = def.aggressiveThreshold;
     const float w = def.wideThreshold;
     auto addFold = [&] {
-        PreviewZone& z = add(p, 100.0f, previewFoldGrey, "FOLD", 0.0f);
-        z.labelColour = ui::rgba(200, 200, 210);
+        PreviewZone& z = add(p, 100.0f, theme::previewFold, "FOLD", 0.0f);
+        z.labelColour = theme::zoneLabelFold;
         format(z.hover, sizeof z.hover, "FOLD: >%.1f%%", static_cast<double>(p));
         return &z;
     };
     switch (def.type) {
         case ScenarioType::RaiseFirstIn:
         case ScenarioType::HeadsUpRaiseFirstIn: {
-            PreviewZone& raise = add(0.0f, p, previewRaiseGreen, nullptr, 0.0f);
+            PreviewZone& raise = add(0.0f, p, theme::previewRaise, nullptr, 0.0f);
             format(raise.label, sizeof raise.label, "RAISE %.1f%%", static_cast<double>(p));
             format(raise.hover, sizeof raise.hover, "RAISE: 0-%.1f%%", static_cast<double>(p));
             addFold()->shortMinWidth = 30.0f;
@@ -482,25 +483,25 @@ PreviewZones previewZones(const ScenarioDef& def) {
         case ScenarioType::CallThreeBet:
         case ScenarioType::CallSqueeze:
         case ScenarioType::HeadsUpCallThreeBet: {
-            PreviewZone& bet = add(0.0f, a, previewThreeBetRed, "3B", 18.0f);
+            PreviewZone& bet = add(0.0f, a, theme::previewThreeBet, "3B", 18.0f);
             format(bet.label, sizeof bet.label, "3B %.1f%%", static_cast<double>(a));
             format(bet.hover, sizeof bet.hover, "3-BET: 0-%.1f%%", static_cast<double>(a));
             if (w > a) {
-                PreviewZone& mix = add(a, w, previewRaiseGreen, "MIX", 25.0f);
+                PreviewZone& mix = add(a, w, theme::previewRaise, "MIX", 25.0f);
                 format(mix.label, sizeof mix.label, "MIX %.1f%%", static_cast<double>(w));
                 format(mix.hover, sizeof mix.hover, "MIX (3B/Call): %.1f-%.1f%%",
                        static_cast<double>(a), static_cast<double>(w));
-                PreviewZone& call = add(w, p, previewCallBlue, "CALL", 25.0f);
+                PreviewZone& call = add(w, p, theme::previewCall, "CALL", 25.0f);
                 format(call.label, sizeof call.label, "CALL %.1f%%", static_cast<double>(p));
                 format(call.hover, sizeof call.hover, "CALL: %.1f-%.1f%%", static_cast<double>(w),
                        static_cast<double>(p));
             } else if (isMixed(def)) {
-                PreviewZone& mix = add(a, p, previewRaiseGreen, "3B/C", 25.0f);
+                PreviewZone& mix = add(a, p, theme::previewRaise, "3B/C", 25.0f);
                 format(mix.label, sizeof mix.label, "3B/Call %.1f%%", static_cast<double>(p));
                 format(mix.hover, sizeof mix.hover, "3B/CALL (Mix): %.1f-%.1f%%",
                        static_cast<double>(a), static_cast<double>(p));
             } else {
-                PreviewZone& call = add(a, p, previewCallBlue, "CALL", 25.0f);
+                PreviewZone& call = add(a, p, theme::previewCall, "CALL", 25.0f);
                 format(call.label, sizeof call.label, "CALL %.1f%%", static_cast<double>(p));
                 format(call.hover, sizeof call.hover, "CALL: %.1f-%.1f%%", static_cast<double>(a),
                        static_cast<double>(p));
@@ -523,17 +524,17 @@ const char* zoneLabelFor(const PreviewZone& zone, float width, float fullWidth) 
 ImU32 correctActionColour(Action action, ScenarioType type) {
     switch (action) {
         case Action::Fold:
-            return previewGreyLavender;
+            return theme::previewFoldText;
         case Action::Call:
-            return previewCallBlue;
+            return theme::previewCall;
         case Action::Check:
-            return ui::rgba(255, 255, 255);
+            return theme::white;
         default:
             break;
     }
     const bool raiseFirstIn =
         type == ScenarioType::RaiseFirstIn || type == ScenarioType::HeadsUpRaiseFirstIn;
-    return raiseFirstIn ? previewRaiseGreen : previewThreeBetRed;
+    return raiseFirstIn ? theme::previewRaise : theme::previewThreeBet;
 }
 
 PreviewLegend previewLegend(const ScenarioDef& def) {
@@ -549,29 +550,29 @@ PreviewLegend previewLegend(const ScenarioDef& def) {
     switch (def.type) {
         case ScenarioType::RaiseFirstIn:
         case ScenarioType::HeadsUpRaiseFirstIn: {
-            LegendLine& raise = add(previewRaiseGreen);
+            LegendLine& raise = add(theme::previewRaise);
             format(raise.text, sizeof raise.text, "RAISE: 0-%.1f%%", p);
-            LegendLine& fold = add(previewGreyLavender);
+            LegendLine& fold = add(theme::previewFoldText);
             format(fold.text, sizeof fold.text, "FOLD: >%.1f%%", p);
             break;
         }
         case ScenarioType::CallThreeBet:
         case ScenarioType::CallSqueeze:
         case ScenarioType::HeadsUpCallThreeBet: {
-            LegendLine& bet = add(previewThreeBetRed);
+            LegendLine& bet = add(theme::previewThreeBet);
             format(bet.text, sizeof bet.text, "3-BET: 0-%.1f%%", a);
             if (def.wideThreshold > def.aggressiveThreshold) {
-                LegendLine& mix = add(previewRaiseGreen);
+                LegendLine& mix = add(theme::previewRaise);
                 format(mix.text, sizeof mix.text, "MIX: %.0f-%.1f%% | CALL: %.0f-%.1f%%", a, w, w,
                        p);
             } else if (isMixed(def)) {
-                LegendLine& mix = add(previewRaiseGreen);
+                LegendLine& mix = add(theme::previewRaise);
                 format(mix.text, sizeof mix.text, "3B/CALL: %.0f-%.1f%%", a, p);
             } else {
-                LegendLine& call = add(previewCallBlue);
+                LegendLine& call = add(theme::previewCall);
                 format(call.text, sizeof call.text, "CALL: %.0f-%.1f%%", a, p);
             }
-            LegendLine& fold = add(previewGreyLavender);
+            LegendLine& fold = add(theme::previewFoldText);
             format(fold.text, sizeof fold.text, "FOLD: >%.1f%%", p);
             break;
         }

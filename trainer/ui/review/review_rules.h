@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "gui/theme.h"
 #include "persistence/hand_history_store.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
@@ -30,10 +31,10 @@ struct ModeButtonDef {
 
 // By training mode value (0 "6Max 100bb", 1 "6Max 50bb", 2 "HU", 3 "6Max 100bb A").
 inline constexpr std::array<ModeButtonDef, trainingModeCount> modeButtons{{
-    {"6Max 100bb", ui::rgba(80, 160, 100)},
-    {"6Max 50bb", ui::rgba(100, 140, 180)},
-    {"HU", ui::rgba(160, 120, 80)},
-    {"6Max 100bb A", ui::rgba(100, 150, 220)},
+    {"6Max 100bb", theme::mode100bb},
+    {"6Max 50bb", theme::mode50bb},
+    {"HU", theme::modeHeadsUp},
+    {"6Max 100bb A", theme::modeAnte},
 }};
 // The mode buttons from top to bottom.
 inline constexpr std::array<int32_t, trainingModeCount> modeButtonOrder{0, 3, 1, 2};
@@ -48,13 +49,14 @@ struct SeverityButtonDef {
 };
 
 inline constexpr std::array<SeverityButtonDef, 4> severityButtons{{
-    {"All##sev", 0, 99, ui::rgba(70, 90, 120), ui::rgba(90, 110, 140), ui::rgba(100, 120, 160)},
-    {"Blunders##sev", 3, 3, ui::rgba(140, 45, 45), ui::rgba(170, 60, 60), ui::rgba(235, 75, 75)},
-    {"Mistakes##sev", 2, 2, ui::rgba(140, 90, 40), ui::rgba(170, 110, 55), ui::rgba(235, 155, 65)},
-    {"Inaccuracies##sev", 1, 1, ui::rgba(130, 130, 45), ui::rgba(160, 160, 60),
-     ui::rgba(220, 220, 80)},
+    {"All##sev", 0, 99, theme::severityAll, theme::severityAllHovered, theme::severityAllBadge},
+    {"Blunders##sev", 3, 3, theme::blunderButton, theme::blunderButtonHovered,
+     theme::severityBlunder},
+    {"Mistakes##sev", 2, 2, theme::mistakeButton, theme::mistakeButtonHovered,
+     theme::severityMistake},
+    {"Inaccuracies##sev", 1, 1, theme::inaccuracyButton, theme::inaccuracyButtonHovered,
+     theme::severityInaccuracy},
 }};
-inline constexpr ImU32 severityButtonInactive = ui::rgba(50, 45, 70);
 
 // True when the severity button counts as active: the filter's range is the button's and no
 // position is chosen.
@@ -219,12 +221,6 @@ const char* zoneLabelFor(const PreviewZone& zone, float width, float fullWidth);
 // Colour of the correct action's name in the preview: grey-lavender for Fold, blue for Call,
 // white for Check, else green in the raise-first-in types and red in the others.
 ImU32 correctActionColour(Action action, ScenarioType type);
-
-inline constexpr ImU32 previewRaiseGreen = ui::rgba(80, 180, 100);
-inline constexpr ImU32 previewThreeBetRed = ui::rgba(200, 80, 80);
-inline constexpr ImU32 previewCallBlue = ui::rgba(100, 160, 220);
-inline constexpr ImU32 previewFoldGrey = ui::rgba(75, 70, 90);
-inline constexpr ImU32 previewGreyLavender = ui::rgba(160, 155, 170);
 
 struct LegendLine {
     char text[48] = {};

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/review/review_views.h"
 
 namespace rangedrill {
@@ -31,7 +32,7 @@ void drawBadge(ImDrawList* dl, ImFont* font, float fontSize, float right, float 
     const ImVec2 b(right - 4.0f, centreY + z.badgeHeight / 2.0f);
     dl->AddRectFilled(a, b, colour, z.badgeRadius);
     dl->AddText(font, textSize, ImVec2((a.x + b.x - t.x) / 2.0f, centreY - t.y / 2.0f),
-                ui::rgba(255, 255, 255), text);
+                theme::white, text);
 }
 
 void textCentredX(ImDrawList* dl, ImFont* font, float size, float x, float y, ImU32 colour,

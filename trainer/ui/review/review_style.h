@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "gui/font_set.h"
+#include "gui/theme.h"
 #include "ui/draw_colour.h"
 
 namespace rangedrill::review {
@@ -48,10 +49,6 @@ inline ReviewSizes reviewSizes(bool large) {
     return {62.0f, 4.0f, 32.0f, 45.0f, 3.0f,  180.0f, 22.0f, 32.0f, 20.0f, 16.0f,
             16.0f, 8.0f, 24.0f, 16.0f, 26.0f, 0.60f,  14,    10,    14};
 }
-
-inline constexpr ImU32 lightLavender = ui::rgba(235, 232, 245);
-inline constexpr ImU32 mutedLavender = ui::rgba(140, 135, 165);
-inline constexpr ImU32 panelBorder = ui::rgba(60, 50, 90);
 
 // A child region of the dashboard at the cursor, without padding, scrolling or a background of
 // its own (the panels paint theirs); it ends with the scope. open() is false while it is not

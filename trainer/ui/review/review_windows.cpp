@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "gui/theme.h"
+
 namespace rangedrill {
 namespace {
 
@@ -27,7 +29,7 @@ WindowSpec MistakeReviewWindow::spec() const {
     s.size = gui_.largeLayout ? ImVec2(2240, 1610) : ImVec2(1280, 920);
     s.placeRule = PlaceRule::CentreOnAppearing;
     s.style.padding = ImVec2(0, 0);
-    s.style.background = ImVec4(0.07f, 0.055f, 0.095f, 0.98f);
+    s.style.background = theme::reviewBackground;
     s.closeOnOutsideClick = true;
     return s;
 }

@@ -6,22 +6,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/theme.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
 
 namespace rangedrill {
 namespace {
-
-using ui::rgba;
-
-constexpr ImU32 kGraphFill = rgba(30, 24, 46);
-constexpr ImU32 kGraphBorder = rgba(60, 50, 90);
-constexpr ImU32 kGrid = rgba(60, 60, 80, 40);
-constexpr ImU32 kBar = rgba(140, 100, 180, 110);
-constexpr ImU32 kRed = rgba(220, 100, 100);
-constexpr ImU32 kPurple = rgba(140, 100, 180);
-constexpr ImU32 kMuted = rgba(140, 135, 165);
-constexpr ImU32 kWhite = rgba(255, 255, 255);
 
 struct GraphGeometry {
     float plotLeft, plotTop, plotW, plotH;
@@ -55,15 +45,15 @@ void drawPeriodSelector(int32_t& period, ImDrawList* dl, const GraphGeometry& g,
         const bool hovered = ImGui::IsItemHovered();
         ImGui::PopID();
         const bool chosen = period == i;
-        const ImU32 fill = chosen    ? rgba(90, 70, 130)
-                           : hovered ? rgba(65, 55, 95)
-                                     : rgba(45, 38, 65);
+        const ImU32 fill = chosen    ? theme::periodChosen
+                           : hovered ? theme::periodHovered
+                                     : theme::period;
         dl->AddRectFilled(a, b, fill, 3.0f);
-        if (chosen) dl->AddRect(a, b, rgba(170, 140, 230), 3.0f, 0, 1.0f);
+        if (chosen) dl->AddRect(a, b, theme::periodOutline, 3.0f, 0, 1.0f);
         const char* label = graphPeriodLabels[static_cast<std::size_t>(i)];
         const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0f, label);
         dl->AddText(font, size, ImVec2((a.x + b.x - t.x) / 2.0f, (a.y + b.y - t.y) / 2.0f),
-                    chosen || hovered ? kWhite : kMuted, label);
+                    chosen || hovered ? theme::white : theme::reviewMutedText, label);
         if (clicked) period = i;
         x += g.boxW + g.boxGap;
     }
@@ -79,7 +69,8 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 size(width, height);
     const GraphGeometry g = geometryFor(p, size, c.largeLayout);
-    review::panelRect(dl, p, ImVec2(p.x + width, p.y + height), kGraphFill, kGraphBorder, 6.0f);
+    review::panelRect(dl, p, ImVec2(p.x + width, p.y + height), theme::graphFill,
+                      theme::panelBorder, 6.0f);
     ImFont* font = ImGui::GetFont();
     const float fontSize = ImGui::GetFontSize();
 
@@ -87,7 +78,7 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     char title[48];
     std::snprintf(title, sizeof title, "Sessions (%s)", graphModeLabel(h.trainingMode));
     const float titleSize = std::min(fontSize, g.plotTop - p.y - 4.0f);
-    dl->AddText(font, titleSize, ImVec2(p.x + 8.0f, p.y + 3.0f), review::lightLavender, title);
+    dl->AddText(font, titleSize, ImVec2(p.x + 8.0f, p.y + 3.0f), theme::reviewText, title);
     drawPeriodSelector(c.state.graphPeriod, dl, g, p, width);
 
     // 3-5. The points of the period (cached; rebuilt only when the log or the history changed).
@@ -99,7 +90,7 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
                       graphModeLabel(h.trainingMode));
         const ImVec2 t = ImGui::CalcTextSize(text);
         dl->AddText(ImVec2(p.x + (width - t.x) / 2.0f, p.y + (height - t.y) / 2.0f),
-                    rgba(150, 150, 150), text);
+                    theme::graphEmpty, text);
         return;
     }
 
@@ -118,7 +109,7 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     // 8. Grid, bars, line, dots.
     for (int k = 0; k <= 4; ++k) {
         const float y = g.plotTop + g.plotH * static_cast<float>(k) / 4.0f;
-        dl->AddLine(ImVec2(g.plotLeft, y), ImVec2(g.plotLeft + g.plotW, y), kGrid, 1.0f);
+        dl->AddLine(ImVec2(g.plotLeft, y), ImVec2(g.plotLeft + g.plotW, y), theme::graphGrid, 1.0f);
     }
     for (int i = 0; i < n; ++i) {
         const float barW = 0.55f * slotW;
@@ -127,7 +118,7 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
         const float cx = slotCentre(i);
         if (barH > 0.0f) {
             dl->AddRectFilled(ImVec2(cx - barW / 2.0f, bottom - barH),
-                              ImVec2(cx + barW / 2.0f, bottom), kBar, 2.0f);
+                              ImVec2(cx + barW / 2.0f, bottom), theme::graphBar, 2.0f);
         }
     }
     const ImVec2 mouse = ImGui::GetIO().MousePos;
@@ -138,7 +129,7 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
         const ImVec2 pt(slotCentre(i), mistakesY(view.shownPoint(i).mistakes));
         if (i > 0) {
             const ImVec2 prev(slotCentre(i - 1), mistakesY(view.shownPoint(i - 1).mistakes));
-            dl->AddLine(prev, pt, kRed, 2.0f);
+            dl->AddLine(prev, pt, theme::graphMistakes, 2.0f);
         }
         const float d = std::hypot(mouse.x - pt.x, mouse.y - pt.y);
         if (panelHovered && d <= best) {
@@ -149,10 +140,10 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
     for (int i = 0; i < n; ++i) {
         const ImVec2 pt(slotCentre(i), mistakesY(view.shownPoint(i).mistakes));
         if (i == hovered) {
-            dl->AddCircleFilled(pt, 6.0f, kRed);
-            dl->AddCircle(pt, 8.0f, kWhite, 0, 1.5f);
+            dl->AddCircleFilled(pt, 6.0f, theme::graphMistakes);
+            dl->AddCircle(pt, 8.0f, theme::white, 0, 1.5f);
         } else {
-            dl->AddCircleFilled(pt, 4.0f, kRed);
+            dl->AddCircleFilled(pt, 4.0f, theme::graphMistakes);
         }
     }
 
@@ -170,12 +161,12 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
         // there would name a count it does not mark (the scale of 1 would read 1, 1, 0).
         if (k != 1 || top % 2 == 0) {
             std::snprintf(text, sizeof text, "%d", values[k]);
-            dl->AddText(font, axisSize, ImVec2(p.x + 2.0f, y), kRed, text);
+            dl->AddText(font, axisSize, ImVec2(p.x + 2.0f, y), theme::graphMistakes, text);
         }
         // At its inset from the right edge, or further left where the text would not fit.
         const float pw = font->CalcTextSizeA(axisSize, FLT_MAX, 0.0f, percents[k]).x;
         const float px = std::min(p.x + width - g.rightLabelInset, p.x + width - 2.0f - pw);
-        dl->AddText(font, axisSize, ImVec2(px, y), kPurple, percents[k]);
+        dl->AddText(font, axisSize, ImVec2(px, y), theme::graphLine, percents[k]);
     }
     const float numberSize = fontSize * 0.75f;
     int hoveredSlot = -1;
@@ -186,25 +177,25 @@ void drawSessionGraph(ReviewContext& c, float width, float height) {
         const bool over = panelHovered && hovered < 0 && mouse.x >= a.x - 4.0f &&
                           mouse.x <= a.x + t.x + 4.0f && mouse.y >= a.y && mouse.y <= a.y + t.y;
         if (over) hoveredSlot = i;
-        dl->AddText(font, numberSize, a, over ? kWhite : kMuted, text);
+        dl->AddText(font, numberSize, a, over ? theme::white : theme::reviewMutedText, text);
     }
 
     // 10. Legend.
     const float legendSize = fontSize * 0.85f;
     const float ly = bottom - g.legendUp;
     float lx = p.x + g.legendLeft;
-    dl->AddLine(ImVec2(lx, ly), ImVec2(lx + g.legendLine, ly), kRed, 2.0f);
-    dl->AddCircleFilled(ImVec2(lx + g.legendLine / 2.0f, ly), 3.0f, kRed);
-    dl->AddText(font, legendSize, ImVec2(lx + g.legendLine + 4.0f, ly - legendSize / 2.0f), kRed,
-                "Mistakes");
+    dl->AddLine(ImVec2(lx, ly), ImVec2(lx + g.legendLine, ly), theme::graphMistakes, 2.0f);
+    dl->AddCircleFilled(ImVec2(lx + g.legendLine / 2.0f, ly), 3.0f, theme::graphMistakes);
+    dl->AddText(font, legendSize, ImVec2(lx + g.legendLine + 4.0f, ly - legendSize / 2.0f),
+                theme::graphMistakes, "Mistakes");
     // The second entry keeps its distance unless the first one's text would run into it.
     const float firstEnd = lx + g.legendLine + 4.0f +
                            font->CalcTextSizeA(legendSize, FLT_MAX, 0.0f, "Mistakes").x + 8.0f;
     lx = std::max(lx + g.legendGap, firstEnd);
     dl->AddRectFilled(ImVec2(lx, ly - g.legendRectH / 2.0f),
-                      ImVec2(lx + g.legendRectW, ly + g.legendRectH / 2.0f), kPurple);
+                      ImVec2(lx + g.legendRectW, ly + g.legendRectH / 2.0f), theme::graphLine);
     dl->AddText(font, legendSize, ImVec2(lx + g.legendRectW + 4.0f, ly - legendSize / 2.0f),
-                kPurple, "Inaccuracy %");
+                theme::graphLine, "Inaccuracy %");
 
     // 11. Tooltips, in local time.
     if (hovered >= 0) {
