@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gui/font_set.h"
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/window_frame.h"
 
@@ -18,9 +19,10 @@ void centredText(const FontSet& fonts, int slot, const char* text, float w, floa
     FontScope font(fonts, slot);
     float width = ImGui::CalcTextSize(text).x;
     ImGui::SetCursorPos(ImVec2(w / 2 - width / 2, y));
-    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    StyleColours textColour;
+    textColour.push(ImGuiCol_Text, colour);
     ImGui::TextUnformatted(text);
-    ImGui::PopStyleColor();
+    textColour.pop();
 }
 
 // The reason of a failure in a block centred on w / 2, at most w - 2 * margin wide and wrapped
@@ -32,9 +34,10 @@ void centredReason(const FontSet& fonts, int slot, const std::string& text, floa
         std::min(ImGui::CalcTextSize(text.c_str()).x, std::max(w - 2 * margin, 1.0f));
     ImGui::SetCursorPos(ImVec2(w / 2 - width / 2, y));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
-    ImGui::PushStyleColor(ImGuiCol_Text, theme::secondaryText);
+    StyleColours textColour;
+    textColour.push(ImGuiCol_Text, theme::secondaryText);
     ImGui::TextUnformatted(text.c_str());
-    ImGui::PopStyleColor();
+    textColour.pop();
     ImGui::PopTextWrapPos();
 }
 

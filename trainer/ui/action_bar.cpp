@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gui/gui_keys.h"
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 
 namespace rangedrill {
@@ -110,9 +111,10 @@ void drawActionBar(TableSlot& slot, float s, const FontSet& fonts) {
     // the table below it (three to six tables in a laptop's window), so the strip fits the cell.
     const float fontScale = std::min(1.0f, s);
     fonts.push(19, fontScale);
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.5f, 0.5f));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, std::max(2.0f, 6.0f * s)));
+    StyleVars vars;
+    vars.push(ImGuiStyleVar_FrameRounding, 6.0f)
+        .push(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.5f, 0.5f))
+        .push(ImGuiStyleVar_FramePadding, ImVec2(4.0f, std::max(2.0f, 6.0f * s)));
     ImGui::Dummy(ImVec2(0.0f, 6.0f * s));
 
     const float w = ImGui::GetContentRegionAvail().x;
@@ -122,16 +124,17 @@ void drawActionBar(TableSlot& slot, float s, const FontSet& fonts) {
         const AnswerButton& b = buttons.buttons[static_cast<std::size_t>(i)];
         if (i > 0) ImGui::SameLine(0.0f, m.gap);
         const ImVec4 base = answerRoleColour(b.role);
-        ImGui::PushStyleColor(ImGuiCol_Button, base);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
-                              ImVec4(base.x + 0.08f, base.y + 0.12f, base.z + 0.08f, 1.0f));
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                              ImVec4(base.x - 0.04f, base.y - 0.06f, base.z - 0.04f, 1.0f));
+        StyleColours colours(ImGuiCol_Button, base);
+        colours
+            .push(ImGuiCol_ButtonHovered,
+                  ImVec4(base.x + 0.08f, base.y + 0.12f, base.z + 0.08f, 1.0f))
+            .push(ImGuiCol_ButtonActive,
+                  ImVec4(base.x - 0.04f, base.y - 0.06f, base.z - 0.04f, 1.0f));
         const bool clicked = ImGui::Button(b.label, ImVec2(m.buttonWidth, 0.0f));
-        ImGui::PopStyleColor(3);
+        colours.pop();
         if (clicked) slot.submitAnswer(b.action);
     }
-    ImGui::PopStyleVar(3);
+    vars.pop();
     FontSet::pop();
 
     fonts.push(8, fontScale);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/action_bar.h"
 #include "ui/draw_colour.h"
@@ -171,8 +172,8 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
     const float spacing =
         stripSpacing(ImGui::GetContentRegionAvail().y, std::span<const float>(heights, items),
                      ImGui::GetStyle().ItemSpacing.y);
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
-                        ImVec2(ImGui::GetStyle().ItemSpacing.x, spacing));
+    StyleVars rowSpacing;
+    rowSpacing.push(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, spacing));
 
     ImGui::Dummy(ImVec2(0.0f, 4.0f * s));
     const float w = ImGui::GetContentRegionAvail().x;
@@ -184,18 +185,20 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
         const float gap = 12.0f * s;
         ImGui::SetCursorPosX(left + std::max(0.0f, (w - (bw + gap + wordSize.x)) / 2.0f));
         fonts.push(10);
-        ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(12.0f, std::max(3.0f, 6.0f * s)));
-        ImGui::PushStyleColor(ImGuiCol_Button, theme::nextButton);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::nextButtonHovered);
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::nextButtonPressed);
+        StyleVars nextVars;
+        nextVars.push(ImGuiStyleVar_FrameRounding, 6.0f);
+        nextVars.push(ImGuiStyleVar_FramePadding, ImVec2(12.0f, std::max(3.0f, 6.0f * s)));
+        StyleColours nextColours;
+        nextColours.push(ImGuiCol_Button, theme::nextButton);
+        nextColours.push(ImGuiCol_ButtonHovered, theme::nextButtonHovered);
+        nextColours.push(ImGuiCol_ButtonActive, theme::nextButtonPressed);
         const float padY = std::max(3.0f, 6.0f * s);
         const bool next = ImGui::Button("Next", ImVec2(bw, 0.0f));
         const float buttonBaseline =
             ImGui::GetItemRectMin().y + padY + ImGui::GetFontBaked()->Ascent;
         const float rowBottom = ImGui::GetItemRectMax().y;
-        ImGui::PopStyleColor(3);
-        ImGui::PopStyleVar(2);
+        nextColours.pop();
+        nextVars.pop();
         FontSet::pop();
         ImGui::SameLine(0.0f, gap);
         fonts.push(2);
@@ -209,9 +212,10 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
     } else {
         ImGui::SetCursorPosX(left + std::max(0.0f, (w - wordSize.x) / 2.0f));
         fonts.push(2);
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(wordColour));
+        StyleColours wordColours;
+        wordColours.push(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(wordColour));
         ImGui::TextUnformatted(word);
-        ImGui::PopStyleColor();
+        wordColours.pop();
         FontSet::pop();
     }
 
@@ -263,7 +267,7 @@ void drawFeedback(TableSlot& slot, float s, const FontSet& fonts, const StatsRec
         dl->AddText(font, size, ImVec2(x, cursor.y), theme::feedbackZone, ")");
         ImGui::Dummy(ImVec2(total, std::max({a.y, b.y, c.y})));
     }
-    ImGui::PopStyleVar();
+    rowSpacing.pop();
     FontSet::pop();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/style_scope.h"
 #include "ui/view_requests.h"
 
 namespace rangedrill {
@@ -73,9 +74,10 @@ void HandLookupWindow::drawContent(ViewRequests& requests) {
     const HandLookupPalette& p = kHandLookupPalette;
     if (ImGui::IsWindowAppearing()) view_.focusPending = true;
 
-    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.muted));
+    StyleColours textColour;
+    textColour.push(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.muted));
     ImGui::TextUnformatted("Six cards in any order, then Enter (Esc closes)");
-    ImGui::PopStyleColor();
+    textColour.pop();
 
     const float buttonW =
         ImGui::CalcTextSize("Look up").x + 2.0f * ImGui::GetStyle().FramePadding.x;
@@ -128,17 +130,19 @@ void HandLookupWindow::drawResult() {
     const HandLookupPalette& p = kHandLookupPalette;
     const LookupResult& r = view_.result;
     if (!r.ok) {
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.error));
+        StyleColours textColour;
+        textColour.push(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.error));
         ImGui::TextWrapped("%s", r.error.c_str());
-        ImGui::PopStyleColor();
+        textColour.pop();
         return;
     }
     const HandLookupSizes z = handLookupSizes(gui_.largeLayout);
     {
         const FontScope title(gui_.fonts, z.titleSlot);
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.text));
+        StyleColours textColour;
+        textColour.push(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.text));
         ImGui::TextUnformatted(r.notation.c_str());
-        ImGui::PopStyleColor();
+        textColour.pop();
     }
     ImGui::TextColored(p.label, "Percentile");
     ImGui::SameLine();
@@ -154,10 +158,11 @@ void HandLookupWindow::drawResult() {
         ImGui::SameLine();
         ImGui::TextColored(p.label, "all-in against one random hand");
     } else {
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.muted));
+        StyleColours textColour;
+        textColour.push(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(p.muted));
         ImGui::TextUnformatted(lookup_.equityNote().empty() ? "not available"
                                                             : lookup_.equityNote().c_str());
-        ImGui::PopStyleColor();
+        textColour.pop();
     }
     ImGui::Spacing();
     ImGui::TextColored(p.heading, "Spots of %s",
@@ -182,10 +187,11 @@ void HandLookupWindow::drawResult() {
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(s.name);
             ImGui::TableNextColumn();
-            ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(
-                                                     correctActionColour(v.action, s.type)));
+            StyleColours textColour;
+            textColour.push(ImGuiCol_Text,
+                            ImGui::ColorConvertU32ToFloat4(correctActionColour(v.action, s.type)));
             ImGui::TextUnformatted(verdictAnswer(v));
-            ImGui::PopStyleColor();
+            textColour.pop();
             ImGui::TableNextColumn();
             char sides[64];
             formatThresholdSides(v, sides, sizeof sides);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/draw_colour.h"
 #include "ui/header_text.h"
@@ -236,14 +237,20 @@ void drawDueBadge(ImVec2 buttonMin, float size, int due, const GuiResources& gui
     dl->AddText(font, fontSize, ImVec2(c.x - t.x / 2.0f, c.y - t.y / 2.0f), theme::white, text);
 }
 
-// The right group's frame rounding and square-button colours (popped by the caller: 3 colours,
-// 1 variable).
-void pushSquareButtonStyle() {
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::toolButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::toolButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::toolButtonPressed);
-}
+// The right group's frame rounding and square-button colours, for a scope.
+struct SquareButtonStyle {
+    StyleVars vars{ImGuiStyleVar_FrameRounding, 6.0f};
+    StyleColours colours;
+    SquareButtonStyle() {
+        colours.push(ImGuiCol_Button, theme::toolButton)
+            .push(ImGuiCol_ButtonHovered, theme::toolButtonHovered)
+            .push(ImGuiCol_ButtonActive, theme::toolButtonPressed);
+    }
+    void pop() {
+        colours.pop();
+        vars.pop();
+    }
+};
 
 // The session button and the clock at their places in the plan.
 void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
@@ -251,15 +258,13 @@ void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
     const bool active = c.session.activity.sessionActive;
     const bool paused = c.session.paused;
     const bool running = !paused && active;
-    int extra = 0;
+    StyleColours stateColours;
     if (paused) {
-        ImGui::PushStyleColor(ImGuiCol_Button, theme::pauseButton);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::pauseButtonHovered);
-        extra = 2;
+        stateColours.push(ImGuiCol_Button, theme::pauseButton)
+            .push(ImGuiCol_ButtonHovered, theme::pauseButtonHovered);
     } else if (running) {
-        ImGui::PushStyleColor(ImGuiCol_Button, theme::resumeButton);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::resumeButtonHovered);
-        extra = 2;
+        stateColours.push(ImGuiCol_Button, theme::resumeButton)
+            .push(ImGuiCol_ButtonHovered, theme::resumeButtonHovered);
     }
     const ImU32 stateColour =
         paused ? theme::clockPaused : (running ? theme::clockRunning : theme::clockIdle);
@@ -269,7 +274,7 @@ void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
         c.session.paused = !c.session.paused;
     }
     const bool sessionHovered = ImGui::IsItemHovered();
-    ImGui::PopStyleColor(extra);
+    stateColours.pop();
     const ImVec2 ip(sp.x + z.sessionInset, sp.y + z.sessionInset);
     if (paused) {
         IconPainter::DrawPauseIcon(ImGui::GetWindowDrawList(), ip, z.sessionIcon, stateColour);
@@ -306,6 +311,7 @@ void drawSession(HeaderContext& c, const HeaderPlan& plan, float y) {
 // the overflow pop-up). True when a window button was clicked.
 bool drawWindowButtons(HeaderContext& c, const HeaderPlan& plan, float y) {
     const HeaderSizes& z = plan.sizes;
+    SquareButtonStyle style;
     bool clicked = false;
     for (std::size_t i = 0; i < std::size(kWindowButtons); ++i) {
         const WindowButton& b = kWindowButtons[i];
@@ -324,22 +330,23 @@ bool drawWindowButtons(HeaderContext& c, const HeaderPlan& plan, float y) {
         }
         if (review) drawDueBadge(at, z.button, c.reviewDue, c.gui);
     }
-    ImGui::PopStyleColor(3);
-    ImGui::PopStyleVar();
+    style.pop();  // the control draws in the theme's own style
     ImGui::SetCursorPos(ImVec2(plan.tableCount.x, y));
     drawTableCountControl(z.button, z.controlW, c.tableCount, c.gui.largeLayout, c.gui.fonts,
                           c.requests);
     ImGui::Dummy(ImVec2(z.controlW, z.button));
-    pushSquareButtonStyle();
     return clicked;
 }
 
 void drawRightGroup(HeaderContext& c, const HeaderPlan& plan, float y, bool& moreOpen) {
-    pushSquareButtonStyle();
-    drawSession(c, plan, y);
+    {
+        SquareButtonStyle style;
+        drawSession(c, plan, y);
+    }
     if (plan.step != HeaderStep::Overflow) {
         drawWindowButtons(c, plan, y);
     } else {
+        SquareButtonStyle style;
         // The "more" button lights while its pop-up or any of the windows it holds is open.
         bool anyOpen = moreOpen;
         for (const WindowButton& b : kWindowButtons)
@@ -351,8 +358,6 @@ void drawRightGroup(HeaderContext& c, const HeaderPlan& plan, float y, bool& mor
             moreOpen = !moreOpen;
         }
     }
-    ImGui::PopStyleColor(3);
-    ImGui::PopStyleVar();
 }
 
 // Everything inside the header window, left to right, at the places of the plan.
@@ -422,12 +427,7 @@ void drawMorePopup(HeaderContext& c, const HeaderPlan& plan, bool& moreOpen) {
     spec.style.borderSize = 1.0f;
     spec.closeOnOutsideClick = true;
     bool picked = false;
-    const bool stays = drawWindow(spec, [&] {
-        pushSquareButtonStyle();
-        picked = drawWindowButtons(c, row, pad);
-        ImGui::PopStyleColor(3);
-        ImGui::PopStyleVar();
-    });
+    const bool stays = drawWindow(spec, [&] { picked = drawWindowButtons(c, row, pad); });
     if (!stays || picked) moreOpen = false;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gui/style_scope.h"
 #include "progress/achievements.h"
 #include "ui/check_box.h"
 #include "ui/draw_colour.h"
@@ -275,10 +276,9 @@ void MultiTableNotice::drawContent(ViewRequests& requests) {
 
     const float okWidth = gui_.largeLayout ? 150.0f : 120.0f;
     centreNext(okWidth);
-    ImGui::PushStyleColor(ImGuiCol_Button, pal.okButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, pal.okHovered);
+    StyleColours colours(ImGuiCol_Button, pal.okButton);
+    colours.push(ImGuiCol_ButtonHovered, pal.okHovered);
     if (ImGui::Button("OK", ImVec2(okWidth, 0.0f))) visible_ = false;
-    ImGui::PopStyleColor(2);
 }
 
 }  // namespace rangedrill

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/style_scope.h"
 #include "ui/popup_rules.h"
 #include "ui/window_frame.h"
 
@@ -67,16 +68,17 @@ CloseChoice drawCloseDialog(const GuiResources& gui, const CloseDialogText& text
         const float buttonHeight = ImGui::GetFrameHeight() * 1.3f;
         const float gap = 16.0f;
         const float buttonWidth = (wrap - gap) / 2.0f;
-        ImGui::PushStyleColor(ImGuiCol_Button, kSaveViewPalette.retryButton);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kSaveViewPalette.retryHovered);
-        if (ImGui::Button("Retry", ImVec2(buttonWidth, buttonHeight))) choice = CloseChoice::Retry;
-        ImGui::PopStyleColor(2);
+        {
+            StyleColours colours(ImGuiCol_Button, kSaveViewPalette.retryButton);
+            colours.push(ImGuiCol_ButtonHovered, kSaveViewPalette.retryHovered);
+            if (ImGui::Button("Retry", ImVec2(buttonWidth, buttonHeight)))
+                choice = CloseChoice::Retry;
+        }
         ImGui::SameLine(0.0f, gap);
-        ImGui::PushStyleColor(ImGuiCol_Button, kSaveViewPalette.quitButton);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kSaveViewPalette.quitHovered);
+        StyleColours colours(ImGuiCol_Button, kSaveViewPalette.quitButton);
+        colours.push(ImGuiCol_ButtonHovered, kSaveViewPalette.quitHovered);
         if (ImGui::Button("Quit without saving", ImVec2(buttonWidth, buttonHeight)))
             choice = CloseChoice::QuitWithoutSaving;
-        ImGui::PopStyleColor(2);
     });
     return choice;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gui/gui_keys.h"
+#include "gui/style_scope.h"
 #include "training/settings_rules.h"
 #include "ui/check_box.h"
 #include "ui/header_bar.h"
@@ -45,12 +46,13 @@ void hotkeyRows(SettingsRecord& settings, int& captureRow, const SettingsWindowS
         char text[32];
         std::snprintf(text, sizeof text, "%s##hk%d",
                       capturing ? "..." : hotkeyLabel(settings.hotkeys[i]), row);
+        StyleColours colours;
         if (capturing) {
-            ImGui::PushStyleColor(ImGuiCol_Button, pal.capturing);
-            ImGui::PushStyleColor(ImGuiCol_ButtonHovered, pal.capturingHovered);
+            colours.push(ImGuiCol_Button, pal.capturing)
+                .push(ImGuiCol_ButtonHovered, pal.capturingHovered);
         }
         const bool clicked = ImGui::Button(text, ImVec2(z.buttonWidth, 0.0f));
-        if (capturing) ImGui::PopStyleColor(2);
+        colours.pop();
         hotkeyRowFrame(settings.hotkeys, captureRow, row, clicked, pressedNow);
     }
 }
@@ -113,11 +115,11 @@ void SettingsWindow::drawContent(ViewRequests& requests) {
     hotkeyRows(settings, captureRow_, z);
 
     ImGui::Separator();
-    ImGui::PushStyleColor(ImGuiCol_Button, pal.save);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, pal.saveHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, pal.savePressed);
+    StyleColours saveColours(ImGuiCol_Button, pal.save);
+    saveColours.push(ImGuiCol_ButtonHovered, pal.saveHovered)
+        .push(ImGuiCol_ButtonActive, pal.savePressed);
     const bool save = ImGui::Button("Save Settings", ImVec2(-FLT_MIN, 0.0f));
-    ImGui::PopStyleColor(3);
+    saveColours.pop();
 
     // Rebound keys answer at once: the tables' copies follow the record while the window is open.
     requests.pushSettings(playChanged);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/action_bar.h"
 #include "ui/feedback.h"
@@ -62,9 +63,9 @@ void drawSlot(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs) {
     const float s = slotViewScale(avail.x, avail.y);
     view.scale = s;
 
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, theme::slotBackground);
-    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 6.0f * s);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4.0f * s, 4.0f * s));
+    const StyleColours background(ImGuiCol_ChildBg, theme::slotBackground);
+    StyleVars vars(ImGuiStyleVar_ChildRounding, 6.0f * s);
+    vars.push(ImGuiStyleVar_WindowPadding, ImVec2(4.0f * s, 4.0f * s));
     ImGui::BeginChild(slot.name().c_str(), ImVec2(0.0f, avail.y), ImGuiChildFlags_Borders,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
 
@@ -151,8 +152,6 @@ void drawSlot(TableSlot& slot, TableViewState& view, const SlotDrawRefs& refs) {
     }
 
     ImGui::EndChild();
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor();
     ImGui::PopID();
 }
 

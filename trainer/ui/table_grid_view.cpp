@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/slot_view.h"
 #include "ui/view_fonts.h"
@@ -21,10 +22,12 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, c
     dl->AddRectFilled(p0, p1, theme::boxFill, 6.0f);
     dl->AddRect(p0, p1, theme::boxBorder, 6.0f, 0, 1.0f);
 
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::invisible);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::tableCountButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::tableCountButtonPressed);
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f);
+    StyleColours colours;
+    colours.push(ImGuiCol_Button, theme::invisible);
+    colours.push(ImGuiCol_ButtonHovered, theme::tableCountButtonHovered);
+    colours.push(ImGuiCol_ButtonActive, theme::tableCountButtonPressed);
+    StyleVars rounding;
+    rounding.push(ImGuiStyleVar_FrameRounding, 4.0f);
     const float by = p0.y + (h - 22.0f) / 2.0f;
 
     ImGui::SetCursorScreenPos(ImVec2(p0.x + 6.0f, by));
@@ -48,8 +51,8 @@ void drawTableCountControl(float h, float b, int tableCount, bool largeLayout, c
     dl->AddLine(ImVec2(pc.x - 6.0f, pc.y), ImVec2(pc.x + 6.0f, pc.y), plus, 2.5f);
     dl->AddLine(ImVec2(pc.x, pc.y - 6.0f), ImVec2(pc.x, pc.y + 6.0f), plus, 2.5f);
 
-    ImGui::PopStyleVar();
-    ImGui::PopStyleColor(3);
+    rounding.pop();
+    colours.pop();
     ImGui::SetCursorScreenPos(p0);
 }
 
@@ -62,15 +65,17 @@ void drawAddCell(int cellIndex, ImVec2 size, ViewRequests& requests) {
 
     const ImVec2 b0(p0.x + (size.x - 64.0f) / 2.0f, p0.y + (size.y - 64.0f) / 2.0f);
     ImGui::SetCursorScreenPos(b0);
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 12.0f);
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::addCellButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::addCellButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::addCellButtonPressed);
+    StyleVars rounding;
+    rounding.push(ImGuiStyleVar_FrameRounding, 12.0f);
+    StyleColours colours;
+    colours.push(ImGuiCol_Button, theme::addCellButton);
+    colours.push(ImGuiCol_ButtonHovered, theme::addCellButtonHovered);
+    colours.push(ImGuiCol_ButtonActive, theme::addCellButtonPressed);
     char id[16];
     std::snprintf(id, sizeof id, "##add_%d", cellIndex);
     if (ImGui::Button(id, ImVec2(64, 64))) requests.addTableFromCell();
-    ImGui::PopStyleColor(3);
-    ImGui::PopStyleVar();
+    colours.pop();
+    rounding.pop();
     const ImVec2 c(b0.x + 32.0f, b0.y + 32.0f);
     const ImU32 col = theme::addCellPlus;
     dl->AddLine(ImVec2(c.x - 20.0f, c.y), ImVec2(c.x + 20.0f, c.y), col, 3.0f);
@@ -91,10 +96,11 @@ void drawCells(GridViewContext& ctx, const GridGeometry& grid) {
         ImGui::SetCursorPos(ImVec2(cell.x, cell.y));
         char id[16];
         std::snprintf(id, sizeof id, "slot_%d", i);
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        StyleVars noPadding;
+        noPadding.push(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
         ImGui::BeginChild(id, ImVec2(cell.width, cell.height), ImGuiChildFlags_None,
                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
-        ImGui::PopStyleVar();
+        noPadding.pop();
         const auto index = static_cast<std::size_t>(i);
         if (i < n && index < ctx.tables.size() && ctx.tables[index]) {
             TableSlot& slot = *ctx.tables[index];
@@ -133,9 +139,10 @@ void drawTableGrid(GridViewContext& ctx) {
     spec.style.background = theme::gridBackground;
     drawWindow(spec, [&] {
         // The cells and the tables' own child windows have no padding either.
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        StyleVars noPadding;
+        noPadding.push(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
         drawCells(ctx, grid);
-        ImGui::PopStyleVar();
+        noPadding.pop();
     });
 }
 

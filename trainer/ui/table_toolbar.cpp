@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "training/scenario_filter.h"
 #include "ui/check_box.h"
@@ -53,7 +54,8 @@ void drawHistoryRows(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& r
                      const ToolbarPopupSizes& z, bool dropHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
     const TrainingTable& table = slot.table();
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
+    StyleVars spacing;
+    spacing.push(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
     ImGui::PushFont(refs.fonts.font(kPopupFontSlot), z.historyRows.textSize);
 
     ImGui::TextColored(pal.heading, "Hand History");
@@ -91,7 +93,7 @@ void drawHistoryRows(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& r
     if (clickedOutside(dropHovered)) state.historyPopupOpen = false;
 
     ImGui::PopFont();
-    ImGui::PopStyleVar();
+    spacing.pop();
 }
 
 void drawHistoryPopup(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& refs, ImVec2 anchor,
@@ -143,9 +145,10 @@ void drawFilterContent(TableSlot& slot, ToolbarState& state, const SlotDrawRefs&
                        bool filterHovered) {
     const ToolbarPalette& pal = kToolbarPalette;
     const TrainingTable& table = slot.table();
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 2.0f));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing, ImVec2(5.0f, 4.0f));
+    StyleVars vars;
+    vars.push(ImGuiStyleVar_FramePadding, ImVec2(4.0f, 2.0f));
+    vars.push(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, 3.0f));
+    vars.push(ImGuiStyleVar_ItemInnerSpacing, ImVec2(5.0f, 4.0f));
     ImGui::PushFont(refs.fonts.font(kPopupFontSlot), z.filterFontSize);
 
     if (ImGui::Button("All")) filterSelectAll(slot);
@@ -160,10 +163,11 @@ void drawFilterContent(TableSlot& slot, ToolbarState& state, const SlotDrawRefs&
     const float closeWidth = ImGui::CalcTextSize("X").x + 2.0f * ImGui::GetStyle().FramePadding.x;
     ImGui::SameLine(
         std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - closeWidth));
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::invisible);
-    ImGui::PushStyleColor(ImGuiCol_Text, pal.close);
+    StyleColours closeColours;
+    closeColours.push(ImGuiCol_Button, theme::invisible);
+    closeColours.push(ImGuiCol_Text, pal.close);
     if (ImGui::Button("X")) state.filterPopupOpen = false;
-    ImGui::PopStyleColor(2);
+    closeColours.pop();
 
     ImGui::TextColored(pal.depthHeading, lists.heading);
     if (lists.headsUp) {
@@ -177,7 +181,7 @@ void drawFilterContent(TableSlot& slot, ToolbarState& state, const SlotDrawRefs&
     filterPopupFrame(state, clickedOutside(filterHovered));
 
     ImGui::PopFont();
-    ImGui::PopStyleVar(3);
+    vars.pop();
 }
 
 void drawFilterPopup(TableSlot& slot, ToolbarState& state, const SlotDrawRefs& refs, ImVec2 anchor,
@@ -233,16 +237,19 @@ void drawTableToolbar(TableSlot& slot, TableViewState& view, const SlotDrawRefs&
     const float icon = 0.8f * std::min(g.replayWidth, g.buttonHeight);
     ImDrawList* dl = ImGui::GetWindowDrawList();
 
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f * s);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::toolButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::toolButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::toolButtonPressed);
+    StyleVars vars;
+    vars.push(ImGuiStyleVar_FrameRounding, 4.0f * s);
+    vars.push(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
+    StyleColours colours;
+    colours.push(ImGuiCol_Button, theme::toolButton);
+    colours.push(ImGuiCol_ButtonHovered, theme::toolButtonHovered);
+    colours.push(ImGuiCol_ButtonActive, theme::toolButtonPressed);
 
     // Replay: inert and faded while the table has no recent hand.
     const std::size_t recent = table.recentCount();
     const bool canReplay = recent > 0;
-    ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, pal.disabledAlpha);
+    StyleVars disabled;
+    disabled.push(ImGuiStyleVar_DisabledAlpha, pal.disabledAlpha);
     ImGui::BeginDisabled(!canReplay);
     const ImVec2 replaySize(g.replayWidth, g.buttonHeight);
     const ButtonHit replay = toolbarButton("##replay", ImVec2(x0, y0), replaySize);
@@ -251,7 +258,7 @@ void drawTableToolbar(TableSlot& slot, TableViewState& view, const SlotDrawRefs&
         dl, iconCorner(replay.min, replaySize, icon), icon,
         canReplay ? pal.iconIdle : ui::withAlphaUnit(pal.iconIdle, pal.disabledAlpha));
     ImGui::EndDisabled();
-    ImGui::PopStyleVar();
+    disabled.pop();
     if (replay.hovered && canReplay) ImGui::SetTooltip("Replay previous hand");
 
     // The drop-down with this table's recent hands.
@@ -277,8 +284,8 @@ void drawTableToolbar(TableSlot& slot, TableViewState& view, const SlotDrawRefs&
                                 filterActive ? pal.iconActive : pal.iconIdle);
     if (filter.hovered) ImGui::SetTooltip("Select scenario");
 
-    ImGui::PopStyleColor(3);
-    ImGui::PopStyleVar(2);
+    colours.pop();
+    vars.pop();
     ImGui::SetCursorScreenPos(line);
     ImGui::Dummy(ImVec2(lineWidth, lineHeight));
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "gui/style_scope.h"
+
 namespace rangedrill {
 
 ImVec2 placeInside(ImVec2 pos, ImVec2 size, ImVec2 roomMin, ImVec2 roomMax) {
@@ -62,32 +64,14 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
 
     // The window takes these values at Begin; its content draws with the theme's again.
     const WindowStyle& style = spec.style;
-    int vars = 0;
-    int colours = 0;
-    if (style.padding) {
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, *style.padding);
-        ++vars;
-    }
-    if (style.rounding) {
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, *style.rounding);
-        ++vars;
-    }
-    if (style.borderSize) {
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, *style.borderSize);
-        ++vars;
-    }
-    if (style.minSize) {
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, *style.minSize);
-        ++vars;
-    }
-    if (style.background) {
-        ImGui::PushStyleColor(ImGuiCol_WindowBg, *style.background);
-        ++colours;
-    }
-    if (style.border) {
-        ImGui::PushStyleColor(ImGuiCol_Border, *style.border);
-        ++colours;
-    }
+    StyleVars vars;
+    StyleColours colours;
+    if (style.padding) vars.push(ImGuiStyleVar_WindowPadding, *style.padding);
+    if (style.rounding) vars.push(ImGuiStyleVar_WindowRounding, *style.rounding);
+    if (style.borderSize) vars.push(ImGuiStyleVar_WindowBorderSize, *style.borderSize);
+    if (style.minSize) vars.push(ImGuiStyleVar_WindowMinSize, *style.minSize);
+    if (style.background) colours.push(ImGuiCol_WindowBg, *style.background);
+    if (style.border) colours.push(ImGuiCol_Border, *style.border);
     if (style.font != nullptr) ImGui::PushFont(style.font, style.fontSize);
     const bool visible = ImGui::Begin(spec.name, spec.closeButton ? &open : nullptr, flags);
     if (spec.keepInside) {
@@ -99,8 +83,6 @@ bool beginWindow(const WindowSpec& spec, bool& open) {
             ImVec2(viewport->Pos.x + room.x, viewport->Pos.y + roomTop + room.y));
         if (inside.x != pos.x || inside.y != pos.y) ImGui::SetWindowPos(inside);
     }
-    ImGui::PopStyleColor(colours);
-    ImGui::PopStyleVar(vars);
     return visible;
 }
 

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "progress/achievements.h"
 #include "ui/review/review_views.h"
@@ -148,20 +149,22 @@ void drawThreeBetTable(const AnalyticsContext& c, const std::array<int, 6>& ids)
 // The reset control; true in the frame the reset was confirmed.
 bool drawResetControl(AnalyticsView& view) {
     if (!view.confirmingReset) {
-        ImGui::PushStyleColor(ImGuiCol_Button, theme::resetButton);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::resetButtonHovered);
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::resetButtonPressed);
+        StyleColours colours;
+        colours.push(ImGuiCol_Button, theme::resetButton);
+        colours.push(ImGuiCol_ButtonHovered, theme::resetButtonHovered);
+        colours.push(ImGuiCol_ButtonActive, theme::resetButtonPressed);
         if (ImGui::Button("Reset All Stats")) view.confirmingReset = true;
-        ImGui::PopStyleColor(3);
+        colours.pop();
         return false;
     }
     ImGui::TextColored(theme::resetWarning, "Are you sure? This cannot be undone!");
     labelText("ELO will reset to Iron (500)");
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::confirmResetButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::confirmResetButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme::confirmResetButtonPressed);
+    StyleColours colours;
+    colours.push(ImGuiCol_Button, theme::confirmResetButton);
+    colours.push(ImGuiCol_ButtonHovered, theme::confirmResetButtonHovered);
+    colours.push(ImGuiCol_ButtonActive, theme::confirmResetButtonPressed);
     const bool confirmed = ImGui::Button("Yes, Reset Everything");
-    ImGui::PopStyleColor(3);
+    colours.pop();
     ImGui::SameLine();
     if (ImGui::Button("Cancel")) view.confirmingReset = false;
     if (confirmed) view.confirmingReset = false;
@@ -250,7 +253,8 @@ void drawHelpButton(ImVec2 position, float size, const char* popupId) {
 
 void drawHelpPopup(const char* popupId, const HelpSection* sections, int count, float width) {
     ImGui::SetNextWindowSize(ImVec2(width, 0.0f));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12, 8));
+    StyleVars padding;
+    padding.push(ImGuiStyleVar_WindowPadding, ImVec2(12, 8));
     if (ImGui::BeginPopup(popupId)) {
         sectionText("Help");
         ImGui::Separator();
@@ -267,7 +271,7 @@ void drawHelpPopup(const char* popupId, const HelpSection* sections, int count, 
         }
         ImGui::EndPopup();
     }
-    ImGui::PopStyleVar();
+    padding.pop();
 }
 
 AnalyticsAction drawAnalyticsContent(AnalyticsContext& c) {
@@ -285,7 +289,8 @@ AnalyticsAction drawAnalyticsContent(AnalyticsContext& c) {
                   static_cast<int>(analyticsHelpSections.size()), c.largeLayout ? 525.0f : 300.0f);
     ImGui::SetCursorScreenPos(back);
 
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(12, 6));
+    StyleVars tabPadding;
+    tabPadding.push(ImGuiStyleVar_FramePadding, ImVec2(12, 6));
     if (ImGui::BeginTabBar("analytics_tabs")) {
         if (ImGui::BeginTabItem("Scenarios")) {
             action = drawScenariosTab(c);
@@ -297,7 +302,7 @@ AnalyticsAction drawAnalyticsContent(AnalyticsContext& c) {
         }
         ImGui::EndTabBar();
     }
-    ImGui::PopStyleVar();
+    tabPadding.pop();
     return action;
 }
 

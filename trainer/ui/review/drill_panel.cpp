@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
@@ -17,11 +18,12 @@ ImVec4 toFloat(ImU32 c) {
 
 // A colour-set button; true when clicked.
 bool colouredButton(const char* label, ImVec2 size, ImU32 normal, ImU32 hovered, ImU32 active) {
-    ImGui::PushStyleColor(ImGuiCol_Button, toFloat(normal));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, toFloat(hovered));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, toFloat(active));
+    StyleColours colours;
+    colours.push(ImGuiCol_Button, toFloat(normal));
+    colours.push(ImGuiCol_ButtonHovered, toFloat(hovered));
+    colours.push(ImGuiCol_ButtonActive, toFloat(active));
     const bool clicked = ImGui::Button(label, size);
-    ImGui::PopStyleColor(3);
+    colours.pop();
     return clicked;
 }
 
@@ -71,21 +73,23 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
     const review::ReviewSizes z = review::reviewSizes(c.largeLayout);
     HandHistoryStore& h = c.history;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(6, 6));
+    StyleVars padding;
+    padding.push(ImGuiStyleVar_WindowPadding, ImVec2(6, 6));
     const bool open =
         ImGui::BeginChild("##training_options_panel", ImVec2(width, height),
                           ImGuiChildFlags_AlwaysUseWindowPadding | ImGuiChildFlags_NavFlattened,
                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                               ImGuiWindowFlags_NoBackground);
-    ImGui::PopStyleVar();
+    padding.pop();
     if (open) {
         ImDrawList* dl = ImGui::GetWindowDrawList();
         review::panelRect(dl, origin, ImVec2(origin.x + width, origin.y + height),
                           theme::optionsFill, theme::panelBorder, 6.0f);
-        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4, 2));
-        ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.0f, 0.5f));
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 0));
-        ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f);
+        StyleVars vars;
+        vars.push(ImGuiStyleVar_ItemSpacing, ImVec2(4, 2));
+        vars.push(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.0f, 0.5f));
+        vars.push(ImGuiStyleVar_FramePadding, ImVec2(8, 0));
+        vars.push(ImGuiStyleVar_FrameRounding, 4.0f);
         const float full = ImGui::GetContentRegionAvail().x;
         ImFont* font = ImGui::GetFont();
         const float fontSize = ImGui::GetFontSize();
@@ -186,8 +190,9 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
         char label[32];
         std::snprintf(label, sizeof label, "TRAIN (%d)##train", count);
         const float trainHeight = std::max(z.trainMinHeight, ImGui::GetContentRegionAvail().y);
-        ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.5f, 0.5f));
-        ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 5.0f);
+        StyleVars trainVars;
+        trainVars.push(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.5f, 0.5f));
+        trainVars.push(ImGuiStyleVar_FrameRounding, 5.0f);
         bool clicked = false;
         if (count > 0) {
             clicked = colouredButton(label, ImVec2(full, trainHeight),
@@ -203,7 +208,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
             const ImU32 muted = ImGui::ColorConvertFloat4ToU32(theme::trainButtonIdle);
             colouredButton(label, ImVec2(full, trainHeight), muted, muted, muted);
         }
-        ImGui::PopStyleVar(2);
+        trainVars.pop();
         if (clicked) {
             if (h.reviewDueChosen) {
                 h.startDueReview(c.wallNow);
@@ -211,7 +216,7 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
                 h.startReplay();
             }
         }
-        ImGui::PopStyleVar(4);
+        vars.pop();
     }
     ImGui::EndChild();
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/card_colours.h"
 #include "ui/review/review_style.h"
@@ -125,11 +126,13 @@ void drawMistakeList(ReviewContext& c, float width, float height) {
 
         const float listTop = 6.0f + title.size + 8.0f;
         ImGui::SetCursorPos(ImVec2(2.0f, listTop));
-        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        StyleVars spacing;
+        spacing.push(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
+        StyleVars noPadding;
+        noPadding.push(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
         const bool scroll = ImGui::BeginChild("##scroll", ImVec2(width - 4.0f, height - 60.0f),
                                               ImGuiChildFlags_None, ImGuiWindowFlags_NoBackground);
-        ImGui::PopStyleVar();
+        noPadding.pop();
         if (scroll) {
             const std::vector<int32_t>& rows = c.state.rows.rows();
             ImGui::Indent(6.0f);
@@ -153,7 +156,7 @@ void drawMistakeList(ReviewContext& c, float width, float height) {
             ImGui::Unindent(6.0f);
         }
         ImGui::EndChild();
-        ImGui::PopStyleVar();
+        spacing.pop();
     }
 }
 

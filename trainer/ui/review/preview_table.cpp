@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/review/review_style.h"
 #include "ui/review/review_views.h"
@@ -164,16 +165,18 @@ void drawPreviewTable(ReviewContext& c, float width, float height) {
     dl->PopClipRect();
 
     ImGui::SetCursorScreenPos(ImVec2(barLeft + boxW + 6.0f, leftA.y));
-    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::ColorConvertU32ToFloat4(theme::practiceButton));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
-                          ImGui::ColorConvertU32ToFloat4(theme::practiceButtonHovered));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                          ImGui::ColorConvertU32ToFloat4(theme::practiceButtonHovered));
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 0));
+    StyleColours colours;
+    colours.push(ImGuiCol_Button, ImGui::ColorConvertU32ToFloat4(theme::practiceButton));
+    colours.push(ImGuiCol_ButtonHovered,
+                 ImGui::ColorConvertU32ToFloat4(theme::practiceButtonHovered));
+    colours.push(ImGuiCol_ButtonActive,
+                 ImGui::ColorConvertU32ToFloat4(theme::practiceButtonHovered));
+    StyleVars vars;
+    vars.push(ImGuiStyleVar_FrameRounding, 4.0f);
+    vars.push(ImGuiStyleVar_FramePadding, ImVec2(4, 0));
     const bool practice = ImGui::Button("Practice Spot", ImVec2(boxW, z.boxHeight));
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor(3);
+    vars.pop();
+    colours.pop();
     const float pulse =
         120.0f + 135.0f * (std::sin(3.0f * static_cast<float>(c.time)) + 1.0f) / 2.0f;
     dl->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),

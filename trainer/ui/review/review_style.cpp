@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "gui/style_scope.h"
 #include "gui/theme.h"
 #include "ui/review/review_views.h"
 
@@ -11,13 +12,14 @@ namespace rangedrill {
 namespace review {
 
 PanelChild::PanelChild(const char* id, ImVec2 size) : origin_(ImGui::GetCursorScreenPos()) {
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    StyleVars noPadding;
+    noPadding.push(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     // Flattened for the keyboard: the arrow keys move between the buttons of every panel, and
     // Enter presses the one under the navigation cursor.
     open_ = ImGui::BeginChild(id, size, ImGuiChildFlags_NavFlattened,
                               ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                                   ImGuiWindowFlags_NoBackground);
-    ImGui::PopStyleVar();
+    noPadding.pop();
 }
 
 void drawBadge(ImDrawList* dl, ImFont* font, float fontSize, float right, float centreY, int count,
