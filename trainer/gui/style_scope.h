@@ -6,29 +6,43 @@
 #include <imgui.h>
 
 namespace rangedrill {
+namespace detail {
 
-class StyleColours {
+struct ColourStack {
+    static void push(ImGuiCol slot, const ImVec4& colour) { ImGui::PushStyleColor(slot, colour); }
+    static void push(ImGuiCol slot, ImU32 colour) { ImGui::PushStyleColor(slot, colour); }
+    static void pop(int count) { ImGui::PopStyleColor(count); }
+};
+
+struct VarStack {
+    static void push(ImGuiStyleVar var, float value) { ImGui::PushStyleVar(var, value); }
+    static void push(ImGuiStyleVar var, ImVec2 value) { ImGui::PushStyleVar(var, value); }
+    static void pop(int count) { ImGui::PopStyleVar(count); }
+};
+
+}  // namespace detail
+
+template <typename Stack>
+class StyleScope {
   public:
-    StyleColours() = default;
-    StyleColours(ImGuiCol slot, const ImVec4& colour) { push(slot, colour); }
-    StyleColours(ImGuiCol slot, ImU32 colour) { push(slot, colour); }
-    ~StyleColours() { pop(); }
-    StyleColours(const StyleColours&) = delete;
-    StyleColours& operator=(const StyleColours&) = delete;
+    StyleScope() = default;
+    template <typename Value>
+    StyleScope(int slot, const Value& value) {
+        push(slot, value);
+    }
+    ~StyleScope() { pop(); }
+    StyleScope(const StyleScope&) = delete;
+    StyleScope& operator=(const StyleScope&) = delete;
 
-    StyleColours& push(ImGuiCol slot, const ImVec4& colour) {
-        ImGui::PushStyleColor(slot, colour);
+    template <typename Value>
+    StyleScope& push(int slot, const Value& value) {
+        Stack::push(slot, value);
         ++count_;
         return *this;
     }
-    StyleColours& push(ImGuiCol slot, ImU32 colour) {
-        ImGui::PushStyleColor(slot, colour);
-        ++count_;
-        return *this;
-    }
-    // Restores the colours pushed so far, before the scope ends.
+    // Restores what was pushed so far, before the scope ends.
     void pop() {
-        if (count_ > 0) ImGui::PopStyleColor(count_);
+        if (count_ > 0) Stack::pop(count_);
         count_ = 0;
     }
     int count() const { return count_; }
@@ -37,34 +51,9 @@ class StyleColours {
     int count_ = 0;
 };
 
-class StyleVars {
-  public:
-    StyleVars() = default;
-    StyleVars(ImGuiStyleVar var, float value) { push(var, value); }
-    StyleVars(ImGuiStyleVar var, ImVec2 value) { push(var, value); }
-    ~StyleVars() { pop(); }
-    StyleVars(const StyleVars&) = delete;
-    StyleVars& operator=(const StyleVars&) = delete;
-
-    StyleVars& push(ImGuiStyleVar var, float value) {
-        ImGui::PushStyleVar(var, value);
-        ++count_;
-        return *this;
-    }
-    StyleVars& push(ImGuiStyleVar var, ImVec2 value) {
-        ImGui::PushStyleVar(var, value);
-        ++count_;
-        return *this;
-    }
-    // Restores the variables pushed so far, before the scope ends.
-    void pop() {
-        if (count_ > 0) ImGui::PopStyleVar(count_);
-        count_ = 0;
-    }
-    int count() const { return count_; }
-
-  private:
-    int count_ = 0;
-};
+// Style colours (ImGuiCol_...) by ImVec4 or ImU32.
+using StyleColours = StyleScope<detail::ColourStack>;
+// Style variables (ImGuiStyleVar_...) by float or ImVec2.
+using StyleVars = StyleScope<detail::VarStack>;
 
 }  // namespace rangedrill
