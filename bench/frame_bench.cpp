@@ -53,8 +53,8 @@ std::unique_ptr<HandRankTable> benchRankTable(int count) {
         HandClassEntry e;
         const std::string n = notations[i % 8];
         e.index = static_cast<std::uint32_t>(i + 1);
-        e.ranks = parseRanks(n);
-        e.suitGroups = parseSuitGroups(n);
+        e.ranks = *parseRanks(n);
+        e.suitGroups = *parseSuitGroups(n);
         e.combos = 1.0f;
         e.percentile = 100.0f * static_cast<float>(i + 1) / static_cast<float>(count);
         e.notation = n;

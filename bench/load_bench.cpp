@@ -181,8 +181,8 @@ int main(int argc, char** argv) {
         (void)unused;
         resetPeak();
         rangedrill::HandRankTable table;
-        if (!table.load(path, {})) {
-            std::fprintf(stderr, "load_bench: %s\n", table.errorText().c_str());
+        if (const rangedrill::Status loaded = table.load(path, {}); !loaded) {
+            std::fprintf(stderr, "load_bench: %s\n", loaded.error().c_str());
             return 1;
         }
         const auto [after, peak] = residentBytes();

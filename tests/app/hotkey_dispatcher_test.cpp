@@ -25,8 +25,8 @@ std::unique_ptr<HandRankTable> smallRankTable() {
         HandClassEntry entry;
         entry.index = static_cast<std::uint32_t>(i + 1);
         entry.notation = notations[i % notations.size()];
-        entry.ranks = parseRanks(entry.notation);
-        entry.suitGroups = parseSuitGroups(entry.notation);
+        entry.ranks = *parseRanks(entry.notation);
+        entry.suitGroups = *parseSuitGroups(entry.notation);
         entry.combos = 1.0f;
         entry.percentile = 2.0f * static_cast<float>(i + 1);
         entries.push_back(std::move(entry));

@@ -329,7 +329,7 @@ TableViewContext liveContext(int id, const Cell& cell) {
     placeTable(c, g);
     c.headsUp = headsUp;
     c.stackDepth = sc.stackDepth;
-    c.cards = handFromText("AsKhQdJc9s8h");
+    c.cards = *handFromText("AsKhQdJc9s8h");
     return c;
 }
 

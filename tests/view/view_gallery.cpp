@@ -253,8 +253,8 @@ std::unique_ptr<HandRankTable> galleryRankTable() {
     for (int i = 0; i < 100; ++i) {
         HandClassEntry e;
         e.index = static_cast<std::uint32_t>(i + 1);
-        e.ranks = parseRanks("[KQ][JT][98]");
-        e.suitGroups = parseSuitGroups("[KQ][JT][98]");
+        e.ranks = *parseRanks("[KQ][JT][98]");
+        e.suitGroups = *parseSuitGroups("[KQ][JT][98]");
         e.combos = 1.0f;
         e.percentile = static_cast<float>(i + 1);
         e.notation = "[KQ][JT][98]";

@@ -330,18 +330,15 @@ void TrainerApp::loaderMain() {
             wakeFrameLoop();
         }
     };
-    // load() turns every failure, exceptions included, into false with its error text; an
+    // load() turns every failure, exceptions included, into a failure with its error text; an
     // exception escaping this thread would end the program.
-    bool ok = false;
-    try {
-        ok = rankTable.load(dataFilePath, progressCallback);
-    } catch (...) {
-        ok = false;
-    }
+    const Status load = rankTable.load(dataFilePath, progressCallback);
+    const bool ok = load.ok();
     if (!ok) {
+        loadError = load.error();
         // Said once on stderr too: the loading screen shows it only while the window is open.
         std::cerr << "rangedrill: the hand-rank data \"" + dataFilePath +
-                         "\" cannot be used: " + rankTable.errorText() + "\n"
+                         "\" cannot be used: " + loadError + "\n"
                   << std::flush;
         loadFailed.exchange(true);
     }
@@ -463,13 +460,13 @@ void TrainerApp::frame() {
     if (!loadedNow) {
         int w = 0, h = 0;
         glfwGetWindowSize(window, &w, &h);
-        // Once the failure is published the loader no longer touches the table's error text.
+        // Once the failure is published the loader no longer touches its error text.
         const bool failed = loadFailed.load();
         shownFailed_ = failed;
         shownPercent_ = loadPercent();
         drawLoadingScreen(gui.largeLayout, gui.fonts, static_cast<float>(w), static_cast<float>(h),
                           loadProgress.load(), failed,
-                          failed ? std::string_view(rankTable.errorText()) : std::string_view());
+                          failed ? std::string_view(loadError) : std::string_view());
     } else {
         drawLoadedFrame(ImGui::GetIO().DeltaTime);
     }

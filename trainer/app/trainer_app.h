@@ -84,6 +84,7 @@ class TrainerApp {
     // Published by the loader thread; read by the frame loop (no lock: see loaderMain).
     std::atomic<bool> loaded{false};
     std::atomic<bool> loadFailed{false};
+    std::string loadError;  // why the load failed; written before loadFailed turns true
     std::atomic<float> loadProgress{0.0f};
     std::thread loader;
     std::atomic<bool> loaderFinished_{false};

@@ -1,7 +1,6 @@
 #include "poker/cards.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace rangedrill {
@@ -16,11 +15,9 @@ std::span<const Rank> SuitGroups::group(std::size_t i) const {
     return std::span<const Rank>(ranks_.data() + from, groupEnd_[i] - from);
 }
 
-Rank rankFromChar(char c) {
+Result<Rank> rankFromChar(char c) {
     const std::size_t pos = rankChars.find(c);
-    if (pos == std::string_view::npos) {
-        throw std::invalid_argument(std::string("Invalid rank character: ") + c);
-    }
+    if (pos == std::string_view::npos) return failure(std::string("Invalid rank character: ") + c);
     return static_cast<Rank>(minRank + pos);
 }
 
@@ -63,25 +60,26 @@ std::string cardImageName(Card card) {
     return "cards/" + cardToText(card) + ".png";
 }
 
-HandRanks parseRanks(std::string_view notation) {
+Result<HandRanks> parseRanks(std::string_view notation) {
     HandRanks ranks{};
     std::size_t count = 0;
     for (const char c : notation) {
         if (c == '[' || c == ']') continue;
         // Checked before converting, so a seventh character reports the count, not its kind.
-        if (count == handSize) {
-            throw std::runtime_error("Too many rank chars in notation: " + std::string(notation));
-        }
-        ranks[count++] = rankFromChar(c);
+        if (count == handSize)
+            return failure("Too many rank chars in notation: " + std::string(notation));
+        const Result<Rank> rank = rankFromChar(c);
+        if (!rank) return failure(rank.error());
+        ranks[count++] = *rank;
     }
     if (count != handSize) {
-        throw std::runtime_error("Expected 6 rank chars, got " + std::to_string(count) +
-                                 " in notation: " + std::string(notation));
+        return failure("Expected 6 rank chars, got " + std::to_string(count) +
+                       " in notation: " + std::string(notation));
     }
     return ranks;
 }
 
-SuitGroups parseSuitGroups(std::string_view notation) {
+Result<SuitGroups> parseSuitGroups(std::string_view notation) {
     SuitGroups groups;
     // Only the first `capacity` ranks can be stored. Past that the notation is too long for a
     // hand class: the remaining characters are still validated and counted, and only groups lying
@@ -105,9 +103,10 @@ SuitGroups parseSuitGroups(std::string_view notation) {
             pendingCount = 0;
             pendingTruncated = false;
         } else {
-            const Rank rank = rankFromChar(c);
+            const Result<Rank> rank = rankFromChar(c);
+            if (!rank) return failure(rank.error());
             if (++seen <= SuitGroups::capacity) {
-                pending[pendingCount++] = rank;
+                pending[pendingCount++] = *rank;
             } else {
                 pendingTruncated = true;
             }
@@ -172,10 +171,12 @@ std::string handToText(const Hand& hand) {
     return text;
 }
 
-Hand handFromText(std::string_view text) {
+Result<Hand> handFromText(std::string_view text) {
     Hand hand{};
     for (std::size_t i = 0; i < handSize && 2 * i + 1 < text.size(); ++i) {
-        hand[i] = Card{rankFromChar(text[2 * i]), suitFromChar(text[2 * i + 1])};
+        const Result<Rank> rank = rankFromChar(text[2 * i]);
+        if (!rank) return failure(rank.error());
+        hand[i] = Card{*rank, suitFromChar(text[2 * i + 1])};
     }
     return hand;
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/result.h"
+
 namespace rangedrill {
 
 // Rank value 2..14 (10 = T, 11 = J, 12 = Q, 13 = K, 14 = A). Other values are invalid and print
@@ -52,7 +54,7 @@ using Hand = std::array<Card, handSize>;
 using HandRanks = std::array<Rank, handSize>;
 
 class SuitGroups;
-SuitGroups parseSuitGroups(std::string_view notation);
+Result<SuitGroups> parseSuitGroups(std::string_view notation);
 
 // The suit groups of a hand-class notation, in notation order: a bracketed part is one group (its
 // ranks share a suit), every rank outside brackets is a group of its own.
@@ -127,7 +129,7 @@ class SuitGroups {
 
   private:
     // The parser counts the ranks of an over-long notation without storing them.
-    friend SuitGroups parseSuitGroups(std::string_view notation);
+    friend Result<SuitGroups> parseSuitGroups(std::string_view notation);
 
     std::size_t storedRanks() const { return groupCount_ == 0 ? 0 : groupEnd_[groupCount_ - 1]; }
 
@@ -153,8 +155,8 @@ inline void SuitGroups::addGroup(std::span<const Rank> ranks) {
 }
 
 // Rank of a rank character "2".."9", "T", "J", "Q", "K", "A".
-// Throws std::invalid_argument "Invalid rank character: <c>" for any other character.
-Rank rankFromChar(char c);
+// Fails with "Invalid rank character: <c>" for any other character.
+Result<Rank> rankFromChar(char c);
 
 // Rank character of a rank; '?' for a value outside 2..14.
 char rankToChar(Rank rank);
@@ -178,14 +180,15 @@ std::string cardToText(Card card);
 std::string cardImageName(Card card);
 
 // The six ranks of a hand-class notation, in order, brackets skipped.
-// Throws std::runtime_error "Too many rank chars in notation: <notation>" on a seventh rank
-// (before converting it), std::invalid_argument from rankFromChar for a non-rank character, and
-// std::runtime_error "Expected 6 rank chars, got <n> in notation: <notation>" for fewer than six.
-HandRanks parseRanks(std::string_view notation);
+// Fails with "Too many rank chars in notation: <notation>" on a seventh rank (before converting
+// it), with rankFromChar's text for a non-rank character, and with "Expected 6 rank chars, got
+// <n> in notation: <notation>" for fewer than six.
+Result<HandRanks> parseRanks(std::string_view notation);
 
 // The suit groups of a notation. Brackets do not nest: a "[" flushes pending ranks as single
-// groups; "]" with nothing pending emits nothing. Throws std::invalid_argument from rankFromChar.
-SuitGroups parseSuitGroups(std::string_view notation);
+// groups; "]" with nothing pending emits nothing. Fails with rankFromChar's text for a non-rank
+// character.
+Result<SuitGroups> parseSuitGroups(std::string_view notation);
 
 // As Kh Qd Jc Ts 9h: what a hand class that cannot be made concrete turns into.
 constexpr Hand defaultHand() {
@@ -203,8 +206,8 @@ Hand makeConcreteHand(const SuitGroups& groups, std::mt19937& rng);
 std::string handToText(const Hand& hand);
 
 // Reads two characters per card while a full pair is present, at most six cards; cards not in
-// the text stay zero. Throws std::invalid_argument from rankFromChar for a bad rank character.
-Hand handFromText(std::string_view text);
+// the text stay zero. Fails with rankFromChar's text for a bad rank character.
+Result<Hand> handFromText(std::string_view text);
 
 // True for exactly twelve characters that name six different cards (rank and suit characters
 // as in handToText): the only hand text that may be shown or dealt.

@@ -123,7 +123,7 @@ CardsEntry parseCardsEntry(std::string_view text) {
             out.error = buf;
             return out;
         }
-        cards.push_back(Card{rankFromChar(r), static_cast<Suit>(suit)});
+        cards.push_back(Card{*rankFromChar(r), static_cast<Suit>(suit)});
     }
     if (cards.size() != handSize) {
         out.error = std::to_string(cards.size()) + (cards.size() == 1 ? " card" : " cards") +
@@ -170,7 +170,7 @@ std::optional<std::string> classNotationOfText(std::string_view handText) {
         if (rankChars.find(r) == std::string_view::npos || suit == std::string_view::npos) {
             return std::nullopt;
         }
-        cards[i] = Card{rankFromChar(r), static_cast<Suit>(suit)};
+        cards[i] = Card{*rankFromChar(r), static_cast<Suit>(suit)};
         for (std::size_t j = 0; j < i; ++j) {
             if (cards[j] == cards[i]) return std::nullopt;
         }

@@ -143,12 +143,11 @@ bool parseNotation(std::string_view notation, HandClassEntry& entry) {
         entry.suitGroups = groups;
         return true;
     }
-    try {
-        entry.ranks = parseRanks(notation);
-        entry.suitGroups = parseSuitGroups(notation);
-    } catch (const std::exception&) {
-        return false;
-    }
+    Result<HandRanks> ranks = parseRanks(notation);
+    Result<SuitGroups> suitGroups = parseSuitGroups(notation);
+    if (!ranks || !suitGroups) return false;
+    entry.ranks = *ranks;
+    entry.suitGroups = *suitGroups;
     return true;
 }
 
@@ -286,17 +285,12 @@ const char* readCommonRow(const char* p, std::vector<HandClassEntry>& entries) {
 
 }  // namespace
 
-bool HandRankTable::fail(std::string text) {
-    errorText_ = std::move(text);
-    return false;
-}
-
-bool HandRankTable::load(const std::string& path, const std::function<void(float)>& progress) {
+Status HandRankTable::load(const std::string& path, const std::function<void(float)>& progress) {
     return guardedLoad([&] { return loadFile(path, progress); });
 }
 
-bool HandRankTable::loadFromText(std::string_view text,
-                                 const std::function<void(float)>& progress) {
+Status HandRankTable::loadFromText(std::string_view text,
+                                   const std::function<void(float)>& progress) {
     return guardedLoad([&] {
         if (progress) progress(0.5f);
         return parseText(text, progress);
@@ -304,21 +298,22 @@ bool HandRankTable::loadFromText(std::string_view text,
 }
 
 template <typename Load>
-bool HandRankTable::guardedLoad(Load&& load) {
+Status HandRankTable::guardedLoad(Load&& load) {
     try {
         return load();
     } catch (const std::bad_alloc&) {
         // The rows are released first, so that the error text itself finds memory.
         std::vector<HandClassEntry>().swap(entries_);
-        return fail("load: out of memory");
+        return failure("load: out of memory");
     } catch (const std::exception& e) {
-        return fail(std::string("load: ") + e.what());
+        return failure(std::string("load: ") + e.what());
     } catch (...) {
-        return fail("load: unknown error");
+        return failure("load: unknown error");
     }
 }
 
-bool HandRankTable::loadFile(const std::string& path, const std::function<void(float)>& progress) {
+Status HandRankTable::loadFile(const std::string& path,
+                               const std::function<void(float)>& progress) {
     if (progress) progress(0.5f);
     // The size is checked before reading, so an oversized file is never read into memory; the
     // text is read in place, without a copy, where the file can be mapped.
@@ -327,18 +322,18 @@ bool HandRankTable::loadFile(const std::string& path, const std::function<void(f
         case FileView::Status::Ok:
             return parseText(file.text(), progress);
         case FileView::Status::CannotOpen:
-            return fail("Failed to open file: " + path);
+            return failure("Failed to open file: " + path);
         case FileView::Status::BadSize:
         case FileView::Status::ReadFailed:
             break;
     }
-    return fail("load: bad plaintext structure");
+    return failure("load: bad plaintext structure");
 }
 
-bool HandRankTable::parseText(std::string_view text, const std::function<void(float)>& progress) {
+Status HandRankTable::parseText(std::string_view text, const std::function<void(float)>& progress) {
     if (text.size() < minFileBytes || text.size() > maxFileBytes || text[0] != '1' ||
         text[1] != '\t')
-        return fail("load: bad plaintext structure");
+        return failure("load: bad plaintext structure");
 
     entries_.clear();
     percentileIndex_.clear();
@@ -394,8 +389,8 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
         HandClassEntry& entry = entries_.emplace_back();
         if (!parseLine(line, entry)) {
             entries_.pop_back();
-            return fail("Parse error at line " + std::to_string(lineNumber) + ": " +
-                        std::string(line.substr(0, quotedChars)));
+            return failure("Parse error at line " + std::to_string(lineNumber) + ": " +
+                           std::string(line.substr(0, quotedChars)));
         }
         if (before > 0 && entry.percentile < lastPercentile) sorted = false;
         lastPercentile = entry.percentile;
@@ -405,15 +400,13 @@ bool HandRankTable::parseText(std::string_view text, const std::function<void(fl
         tooManyRows = true;
     }
     if (progress) progress(1.0f);
-    if (tooManyRows || entries_.size() < minRows) return fail("load: bad entry count");
+    if (tooManyRows || entries_.size() < minRows) return failure("load: bad entry count");
     sortIndex(sorted);
-    errorText_.clear();
-    return true;
+    return {};
 }
 
 void HandRankTable::assign(std::vector<HandClassEntry> entries) {
     entries_ = std::move(entries);
-    errorText_.clear();
     sortIndex(std::is_sorted(entries_.begin(), entries_.end(),
                              [](const HandClassEntry& a, const HandClassEntry& b) {
                                  return a.percentile < b.percentile;

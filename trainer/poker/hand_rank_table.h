@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "poker/cards.h"
+#include "system/result.h"
 
 namespace rangedrill {
 
@@ -36,14 +37,14 @@ class HandRankTable {
     static constexpr std::size_t expectedRows = 963000;
 
     // Reads the data file at `path`, replacing the table. `progress` (may be empty) is told 0.5
-    // when the read starts and 1.0 when every row is parsed. False on failure, with errorText()
-    // saying why; the rows appended before the failure stay (at most the largest valid count).
-    // Never throws: an exception from within (memory running out, the progress callback) fails
-    // the load with its text ("load: out of memory"), so the loader thread always ends normally.
-    bool load(const std::string& path, const std::function<void(float)>& progress);
+    // when the read starts and 1.0 when every row is parsed. A failure says why; the rows
+    // appended before it stay (at most the largest valid count). The load is the whole work of
+    // the loader thread, so it is where that thread's exceptions end: one from within (memory
+    // running out, the progress callback) fails the load with its text ("load: out of memory").
+    Status load(const std::string& path, const std::function<void(float)>& progress);
 
     // Same rules as load() on text already in memory (the file's whole content).
-    bool loadFromText(std::string_view text, const std::function<void(float)>& progress);
+    Status loadFromText(std::string_view text, const std::function<void(float)>& progress);
 
     // Replaces the table by the given rows and sorts the percentile index, without the file's
     // size and row-count rules; for fixtures and tools that build small tables.
@@ -61,29 +62,24 @@ class HandRankTable {
     // distance the higher position. 0 for a table of 0 or 1 rows.
     std::size_t nearestRank(float targetPercentile) const;
 
-    // Why the last load failed; empty after a successful load.
-    const std::string& errorText() const { return errorText_; }
-
     // Rows in file order.
     const std::vector<HandClassEntry>& entries() const { return entries_; }
     // Positions into entries(), sorted by percentile ascending.
     const std::vector<std::uint32_t>& percentileIndex() const { return percentileIndex_; }
 
   private:
-    bool fail(std::string text);
     // Runs a load, turning every exception into a failure with its text.
     template <typename Load>
-    bool guardedLoad(Load&& load);
-    bool loadFile(const std::string& path, const std::function<void(float)>& progress);
+    Status guardedLoad(Load&& load);
+    Status loadFile(const std::string& path, const std::function<void(float)>& progress);
     // Structure rule, rows, row rule and index of a whole file's text; reports progress 1.0.
-    bool parseText(std::string_view text, const std::function<void(float)>& progress);
+    Status parseText(std::string_view text, const std::function<void(float)>& progress);
     // Fills the percentile index; `rowsInOrder` says the rows are already in percentile order
     // (no row below the one before it), so the index is the row order.
     void sortIndex(bool rowsInOrder);
 
     std::vector<HandClassEntry> entries_;
     std::vector<std::uint32_t> percentileIndex_;
-    std::string errorText_;
 };
 
 }  // namespace rangedrill

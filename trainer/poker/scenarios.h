@@ -149,7 +149,8 @@ inline constexpr std::array<ScenarioDef, scenarioCount> scenarioCatalogue = [] {
     // clang-format on
 }();
 
-// The row of `id`. Throws std::out_of_range "Invalid scenario id" for an id outside 0..67.
+// The row of `id`. Every caller checks an id from outside first (isValidScenarioId), so an id
+// outside 0..67 is the caller's fault: it throws std::out_of_range "Invalid scenario id".
 const ScenarioDef& scenario(int id);
 
 // True for an id within 0..67.

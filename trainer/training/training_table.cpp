@@ -229,7 +229,7 @@ void TrainingTable::dealReplay() {
     hand.scenarioId = entry.scenarioId;
     hand.scenario = &scenario(entry.scenarioId);
     hand.recommended = entry.correctAction;
-    hand.cards = handFromText(entry.hand);
+    hand.cards = *handFromText(entry.hand);
     if (sortCards_) hand.cards = sortHand(hand.cards);
     hand.sorted = sortCards_;
     hand.percentile = entry.percentile;

@@ -71,9 +71,9 @@ TEST(HandClasses, NotationIsUniqueAndTheParsersRebuildAHandOfTheClass) {
     for (const HandClass& hc : classes) {
         const std::string text = classNotation(hc);
         ASSERT_TRUE(notations.insert(text).second) << "duplicate notation " << text;
-        const SuitGroups groups = parseSuitGroups(text);
+        const SuitGroups groups = *parseSuitGroups(text);
         ASSERT_LE(groups.groupCount(), 4u) << text;
-        const HandRanks ranks = parseRanks(text);
+        const HandRanks ranks = *parseRanks(text);
         // Twice, with different suit permutations: the class must not depend on them.
         for (int round = 0; round < 2; ++round) {
             const Hand hand = makeConcreteHand(groups, rng);
@@ -104,7 +104,7 @@ TEST(HandClasses, NotationFollowsTheDocumentedOrder) {
         {"2s3s7s2h2d2c", "[732]222"},   {"AsAhAdAcKsKh", "[AK][AK]AA"},
     };
     for (const Case& c : cases) {
-        const Hand hand = handFromText(c.hand);
+        const Hand hand = *handFromText(c.hand);
         std::array<CardIndex, 6> cards{};
         for (std::size_t i = 0; i < 6; ++i)
             cards[i] =

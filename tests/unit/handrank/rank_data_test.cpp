@@ -196,7 +196,8 @@ TEST(QuickRun, IsDeterministicValidAndLoadable) {
     expectMeanIsHalf(rows, eq);
 
     HandRankTable table;
-    EXPECT_TRUE(table.load((dir / "q2.enc").string(), {})) << table.errorText();
+    const Status load = table.load((dir / "q2.enc").string(), {});
+    EXPECT_TRUE(load) << load.error();
     EXPECT_EQ(table.count(), static_cast<std::size_t>(classCount));
     fs::remove_all(dir);
 }

@@ -6,7 +6,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,27 +25,18 @@ std::vector<std::string> groupsText(const SuitGroups& groups) {
     return out;
 }
 
-// Runs `f` and returns the message of the exception of type E it throws; fails if it throws
-// nothing or something else.
-template <typename E, typename F>
-std::string messageOf(F&& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "unexpected exception type: " << e.what();
-        return {};
-    }
-    ADD_FAILURE() << "no exception";
-    return {};
+// The error text of a result that failed; fails the test for one that holds its value.
+template <typename T>
+std::string errorOf(const Result<T>& result) {
+    if (result) ADD_FAILURE() << "no error";
+    return result.error();
 }
 
 TEST(RankTest, EveryRankCharacterRoundTrips) {
     const std::string chars = "23456789TJQKA";
     for (std::size_t i = 0; i < chars.size(); ++i) {
         SCOPED_TRACE(chars[i]);
-        const Rank rank = rankFromChar(chars[i]);
+        const Rank rank = *rankFromChar(chars[i]);
         EXPECT_EQ(rank, Rank(2 + i));
         EXPECT_EQ(rankToChar(rank), chars[i]);
         EXPECT_EQ(rankName(rank), std::string(1, chars[i]));
@@ -56,8 +46,7 @@ TEST(RankTest, EveryRankCharacterRoundTrips) {
 TEST(RankTest, NonRankCharactersAreRejectedWithTheCharacter) {
     for (const char c : std::string("a tkq10[]x*")) {
         SCOPED_TRACE(std::string("char '") + c + "'");
-        EXPECT_EQ(messageOf<std::invalid_argument>([&] { rankFromChar(c); }),
-                  std::string("Invalid rank character: ") + c);
+        EXPECT_EQ(errorOf(rankFromChar(c)), std::string("Invalid rank character: ") + c);
     }
 }
 
@@ -116,7 +105,7 @@ TEST(ParseRanksTest, SixRanksInNotationOrderWithAnyBrackets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notation);
-        EXPECT_EQ(parseRanks(c.notation), c.ranks);
+        EXPECT_EQ(*parseRanks(c.notation), c.ranks);
     }
 }
 
@@ -139,7 +128,7 @@ TEST(ParseRanksTest, ErrorsCarryTheirTexts) {
     };
     for (const auto& c : countErrors) {
         SCOPED_TRACE(std::string("notation '") + c.notation + "'");
-        EXPECT_EQ(messageOf<std::runtime_error>([&] { parseRanks(c.notation); }), c.message);
+        EXPECT_EQ(errorOf(parseRanks(c.notation)), c.message);
     }
 
     const struct {
@@ -152,7 +141,7 @@ TEST(ParseRanksTest, ErrorsCarryTheirTexts) {
     };
     for (const auto& c : charErrors) {
         SCOPED_TRACE(std::string("notation '") + c.notation + "'");
-        EXPECT_EQ(messageOf<std::invalid_argument>([&] { parseRanks(c.notation); }), c.message);
+        EXPECT_EQ(errorOf(parseRanks(c.notation)), c.message);
     }
 }
 
@@ -178,7 +167,7 @@ TEST(ParseSuitGroupsTest, BracketedAndUnbracketedNotations) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("notation '") + c.notation + "'");
-        const SuitGroups groups = parseSuitGroups(c.notation);
+        const SuitGroups groups = *parseSuitGroups(c.notation);
         EXPECT_EQ(groupsText(groups), c.groups);
         std::size_t ranks = 0;
         for (const auto& g : c.groups) ranks += g.size();
@@ -200,7 +189,7 @@ TEST(ParseSuitGroupsTest, OverLongNotationsAreCountedNotStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notation);
-        const SuitGroups groups = parseSuitGroups(c.notation);
+        const SuitGroups groups = *parseSuitGroups(c.notation);
         EXPECT_EQ(groups.rankCount(), c.rankCount);
         EXPECT_TRUE(groups.overflowed());
         EXPECT_EQ(groupsText(groups), c.storedPrefix);
@@ -208,18 +197,16 @@ TEST(ParseSuitGroupsTest, OverLongNotationsAreCountedNotStored) {
 }
 
 TEST(ParseSuitGroupsTest, NonRankCharacterIsRejected) {
-    EXPECT_EQ(messageOf<std::invalid_argument>([] { parseSuitGroups("[Ax]KQJT"); }),
-              "Invalid rank character: x");
+    EXPECT_EQ(errorOf(parseSuitGroups("[Ax]KQJT")), "Invalid rank character: x");
     // Also past the stored capacity: every character is still validated.
-    EXPECT_EQ(messageOf<std::invalid_argument>([] { parseSuitGroups("AKQJT98q"); }),
-              "Invalid rank character: q");
+    EXPECT_EQ(errorOf(parseSuitGroups("AKQJT98q")), "Invalid rank character: q");
 }
 
 // Checks the hand built from `notation` against its suit groups: ranks in notation order, one
 // suit per group, different groups different suits, no card twice.
 void expectValidConcreteHand(const std::string& notation, const Hand& hand) {
     SCOPED_TRACE(notation + " -> " + handToText(hand));
-    const SuitGroups groups = parseSuitGroups(notation);
+    const SuitGroups groups = *parseSuitGroups(notation);
     std::set<std::pair<int, int>> seen;
     std::set<int> groupSuits;
     std::size_t pos = 0;
@@ -248,7 +235,7 @@ TEST(MakeConcreteHandTest, EverySuitPatternOfSixCards) {
     };
     std::mt19937 rng(20261220);
     for (const char* notation : notations) {
-        const SuitGroups groups = parseSuitGroups(notation);
+        const SuitGroups groups = *parseSuitGroups(notation);
         // Each group gets one suit of a random permutation: every injective assignment of suits
         // to groups occurs, roughly uniformly.
         std::map<std::vector<int>, int> outcomes;
@@ -279,7 +266,7 @@ TEST(MakeConcreteHandTest, EverySuitPatternOfSixCards) {
 }
 
 TEST(MakeConcreteHandTest, RepeatedCallsVaryAndSeedsReproduce) {
-    const SuitGroups groups = parseSuitGroups("[AKQ][JT9]");
+    const SuitGroups groups = *parseSuitGroups("[AKQ][JT9]");
     std::mt19937 rng(7);
     std::set<std::string> texts;
     for (int i = 0; i < 20; ++i) texts.insert(handToText(makeConcreteHand(groups, rng)));
@@ -299,9 +286,9 @@ TEST(MakeConcreteHandTest, WrongClassesFallBackToTheDefaultHand) {
         {"no groups", SuitGroups{}},
         {"five ranks", SuitGroups{{14, 13}, {12, 11, 10}}},
         {"seven ranks", SuitGroups{{14, 13, 12}, {11, 10, 9}, {8}}},
-        {"seven parsed ranks", parseSuitGroups("[AKQ][JT9]8")},
+        {"seven parsed ranks", *parseSuitGroups("[AKQ][JT9]8")},
         {"five aces", SuitGroups{{14}, {14}, {14}, {14}, {14}, {13}}},
-        {"five aces in groups", parseSuitGroups("[AK][AQ][AJ]AA")},
+        {"five aces in groups", *parseSuitGroups("[AK][AQ][AJ]AA")},
     };
     std::mt19937 rng(1);
     for (const auto& c : cases) {
@@ -350,7 +337,7 @@ TEST(HandTextTest, BothWays) {
     const Hand hand{Card{13, Suit::Diamonds}, Card{14, Suit::Spades}, Card{13, Suit::Hearts},
                     Card{2, Suit::Clubs},     Card{14, Suit::Clubs},  Card{10, Suit::Spades}};
     EXPECT_EQ(handToText(hand), "KdAsKh2cAcTs");
-    EXPECT_EQ(handFromText("KdAsKh2cAcTs"), hand);
+    EXPECT_EQ(*handFromText("KdAsKh2cAcTs"), hand);
 
     const Card none{};
     const struct {
@@ -366,10 +353,9 @@ TEST(HandTextTest, BothWays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("text '") + c.text + "'");
-        EXPECT_EQ(handFromText(c.text), c.hand);
+        EXPECT_EQ(*handFromText(c.text), c.hand);
     }
-    EXPECT_EQ(messageOf<std::invalid_argument>([] { handFromText("AsKhXdJcTs9h"); }),
-              "Invalid rank character: X");
+    EXPECT_EQ(errorOf(handFromText("AsKhXdJcTs9h")), "Invalid rank character: X");
 }
 
 TEST(SortHandTest, RankDescendingThenSuitAscending) {
@@ -383,7 +369,7 @@ TEST(SortHandTest, RankDescendingThenSuitAscending) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(handToText(sortHand(handFromText(c.in))), c.out);
+        EXPECT_EQ(handToText(sortHand(*handFromText(c.in))), c.out);
     }
 }
 

@@ -77,16 +77,16 @@ TEST(ClassNotation, IsTheDataFilesCanonicalForm) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(classNotationOf(cardsOf(c.cards)), c.notation) << c.cards;
-        const SuitGroups groups = parseSuitGroups(c.notation);
+        const SuitGroups groups = *parseSuitGroups(c.notation);
         EXPECT_EQ(classKeyOf(groups), classKeyOf(cardsOf(c.cards))) << c.notation;
     }
     EXPECT_EQ(classNotationOfText("AhKhAdKd2s2c"), "[AK][AK]22");
     EXPECT_EQ(classNotationOfText("AhAhAdKd2s2c"), std::nullopt);  // a card twice
     EXPECT_EQ(classNotationOfText("AhKhAdKd2s"), std::nullopt);
     EXPECT_EQ(classNotationOfText("AhKhAdKd2x2c"), std::nullopt);
-    EXPECT_EQ(classKeyOf(parseSuitGroups("[AA]KQJT")), 0u);   // a suit holds a rank once
-    EXPECT_EQ(classKeyOf(parseSuitGroups("[AK]QJT98")), 0u);  // seven ranks
-    EXPECT_EQ(classKeyOf(parseSuitGroups("AKQJT9")), 0u);     // six suits
+    EXPECT_EQ(classKeyOf(*parseSuitGroups("[AA]KQJT")), 0u);   // a suit holds a rank once
+    EXPECT_EQ(classKeyOf(*parseSuitGroups("[AK]QJT98")), 0u);  // seven ranks
+    EXPECT_EQ(classKeyOf(*parseSuitGroups("AKQJT9")), 0u);     // six suits
 }
 
 // Every hand of a class has the class's notation: any order of the cards and any renaming of
@@ -108,7 +108,7 @@ TEST(ClassNotation, IgnoresCardOrderAndSuitNames) {
         std::shuffle(other.begin(), other.end(), rng);
         ASSERT_EQ(classNotationOf(other), notation) << handToText(hand);
         ASSERT_EQ(classKeyOf(other), classKeyOf(hand));
-        const Hand made = makeConcreteHand(parseSuitGroups(notation), rng);
+        const Hand made = makeConcreteHand(*parseSuitGroups(notation), rng);
         ASSERT_EQ(classNotationOf(made), notation) << handToText(hand);
     }
 }
@@ -116,8 +116,8 @@ TEST(ClassNotation, IgnoresCardOrderAndSuitNames) {
 HandClassEntry row(const char* notation, float percentile) {
     HandClassEntry e;
     e.notation = notation;
-    e.ranks = parseRanks(notation);
-    e.suitGroups = parseSuitGroups(notation);
+    e.ranks = *parseRanks(notation);
+    e.suitGroups = *parseSuitGroups(notation);
     e.combos = 24;
     e.percentile = percentile;
     return e;

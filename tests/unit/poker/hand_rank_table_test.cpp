@@ -75,9 +75,9 @@ TEST(HandRankTableLoad, ReadsEveryRowAndSortsTheIndex) {
 
     HandRankTable table;
     std::vector<float> progress;
-    ASSERT_TRUE(table.load(file.path(), [&](float p) { progress.push_back(p); }))
-        << table.errorText();
-    EXPECT_EQ(table.errorText(), "");
+    const Status load = table.load(file.path(), [&](float p) { progress.push_back(p); });
+    ASSERT_TRUE(load) << load.error();
+    EXPECT_EQ(load.error(), "");
     EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
     ASSERT_EQ(table.count(), minRows + 3);
 
@@ -109,8 +109,9 @@ TEST(HandRankTableLoad, ReadsEveryRowAndSortsTheIndex) {
 TEST(HandRankTableLoad, ReportsFileAndStructureFailures) {
     HandRankTable table;
     const std::string missing = "/nonexistent/folder/handranks.enc";
-    EXPECT_FALSE(table.load(missing, {}));
-    EXPECT_EQ(table.errorText(), "Failed to open file: " + missing);
+    const Status load = table.load(missing, {});
+    EXPECT_FALSE(load);
+    EXPECT_EQ(load.error(), "Failed to open file: " + missing);
 
     struct Case {
         const char* what;
@@ -130,16 +131,18 @@ TEST(HandRankTableLoad, ReportsFileAndStructureFailures) {
         SCOPED_TRACE(c.what);
         TempFile file("structure");
         file.write(c.text);
-        EXPECT_FALSE(table.load(file.path(), {}));
-        EXPECT_EQ(table.errorText(), "load: bad plaintext structure");
+        const Status load = table.load(file.path(), {});
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error(), "load: bad plaintext structure");
     }
 
     // An oversized file is refused by its size, without being read: a sparse file suffices.
     TempFile huge("huge");
     huge.write("1\t");
     std::filesystem::resize_file(huge.path(), 314572801);
-    EXPECT_FALSE(table.load(huge.path(), {}));
-    EXPECT_EQ(table.errorText(), "load: bad plaintext structure");
+    const Status hugeLoad = table.load(huge.path(), {});
+    EXPECT_FALSE(hugeLoad);
+    EXPECT_EQ(hugeLoad.error(), "load: bad plaintext structure");
 }
 
 TEST(HandRankTableLoad, ReportsTheLineThatFailsToParse) {
@@ -175,8 +178,9 @@ TEST(HandRankTableLoad, ReportsTheLineThatFailsToParse) {
         SCOPED_TRACE(c.what);
         HandRankTable table;
         const std::string text = "1\tAAKKQQ\t6\t0.1\n\n" + c.line + "\n" + tail;
-        EXPECT_FALSE(table.loadFromText(text, {}));
-        EXPECT_EQ(table.errorText(), "Parse error at line 3: " + c.line.substr(0, 80));
+        const Status load = table.loadFromText(text, {});
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error(), "Parse error at line 3: " + c.line.substr(0, 80));
         EXPECT_EQ(table.count(), 1u);  // the rows before the failure stay
     }
 }
@@ -198,8 +202,9 @@ TEST(HandRankTableLoad, CountsLinesAcrossTheWholeFile) {
         const std::size_t at = lineStarts[badRow] + extra;
         text.insert(at, "bad row\n");
         HandRankTable table;
-        EXPECT_FALSE(table.loadFromText(text, {}));
-        EXPECT_EQ(table.errorText(),
+        const Status load = table.loadFromText(text, {});
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error(),
                   "Parse error at line " + std::to_string(badRow + extra + 1) + ": bad row");
         EXPECT_EQ(table.count(), badRow);
     }
@@ -214,12 +219,13 @@ TEST(HandRankTableLoad, GroupsRanksExactlyAsTheNotationParsers) {
         text += std::to_string(i + 1) + "\t" + odd[i] + "\t24\t" + std::to_string(i) + "\n";
     text += validText(minRows, std::size(odd) + 1);
     HandRankTable table;
-    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    const Status load = table.loadFromText(text, {});
+    ASSERT_TRUE(load) << load.error();
     for (std::size_t i = 0; i < std::size(odd); ++i) {
         const HandClassEntry& e = table.entries()[i];
         EXPECT_EQ(e.notation, odd[i]);
-        EXPECT_EQ(e.ranks, parseRanks(odd[i])) << odd[i];
-        EXPECT_EQ(e.suitGroups, parseSuitGroups(odd[i])) << odd[i];
+        EXPECT_EQ(e.ranks, *parseRanks(odd[i])) << odd[i];
+        EXPECT_EQ(e.suitGroups, *parseSuitGroups(odd[i])) << odd[i];
     }
 }
 
@@ -260,7 +266,8 @@ TEST(HandRankTableLoad, ReadsNumbersAsTheStandardConversions) {
     text[0] = '1';  // the first row's index field must start the text with "1" TAB
     text.replace(0, indices[0].size(), "1");
     HandRankTable table;
-    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    const Status load = table.loadFromText(text, {});
+    ASSERT_TRUE(load) << load.error();
     for (std::size_t i = 0; i < floats.size(); ++i) {
         const HandClassEntry& e = table.entries()[i];
         const float expected = std::stof(floats[i]);
@@ -310,7 +317,8 @@ TEST(HandRankTableLoad, ReadsPlainDecimalsOfEveryLengthAsTheStandardConversion) 
                 "\n";
     text += validText(minRows, floats.size() + 1);
     HandRankTable table;
-    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    const Status load = table.loadFromText(text, {});
+    ASSERT_TRUE(load) << load.error();
     for (std::size_t i = 0; i < floats.size(); ++i) {
         const HandClassEntry& e = table.entries()[i];
         const float expected = std::stof(floats[i]);
@@ -338,12 +346,13 @@ TEST(HandRankTableLoad, GroupsRandomBracketingsAsTheNotationParsers) {
         text += std::to_string(i + 1) + "\t" + notations[i] + "\t24\t1.5\n";
     text += validText(minRows, notations.size() + 1);
     HandRankTable table;
-    ASSERT_TRUE(table.loadFromText(text, {})) << table.errorText();
+    const Status load = table.loadFromText(text, {});
+    ASSERT_TRUE(load) << load.error();
     for (std::size_t i = 0; i < notations.size(); ++i) {
         const HandClassEntry& e = table.entries()[i];
         ASSERT_EQ(e.notation, notations[i]);
-        ASSERT_EQ(e.ranks, parseRanks(notations[i])) << notations[i];
-        ASSERT_EQ(e.suitGroups, parseSuitGroups(notations[i])) << notations[i];
+        ASSERT_EQ(e.ranks, *parseRanks(notations[i])) << notations[i];
+        ASSERT_EQ(e.suitGroups, *parseSuitGroups(notations[i])) << notations[i];
     }
 }
 
@@ -357,9 +366,10 @@ TEST(HandRankTableLoad, RefusesTooFewOrTooManyRows) {
         SCOPED_TRACE(c.rows);
         HandRankTable table;
         std::vector<float> progress;
-        EXPECT_EQ(table.loadFromText(validText(c.rows), [&](float p) { progress.push_back(p); }),
-                  c.loads);
-        EXPECT_EQ(table.errorText(), c.loads ? "" : "load: bad entry count");
+        const Status load =
+            table.loadFromText(validText(c.rows), [&](float p) { progress.push_back(p); });
+        EXPECT_EQ(load.ok(), c.loads);
+        EXPECT_EQ(load.error(), c.loads ? "" : "load: bad entry count");
         // Every row was parsed in both cases, so the loading screen saw the full bar.
         EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
     }
@@ -384,8 +394,9 @@ TEST(HandRankTableLoad, KeepsNoRowPastTheLargestValidCount) {
         std::string t = text;
         if (c.badLine > 0) t.replace((c.badLine - 1) * row.size(), row.size() - 1, "x");
         HandRankTable table;
-        EXPECT_FALSE(table.loadFromText(t, {}));
-        EXPECT_EQ(table.errorText(), c.error);
+        const Status load = table.loadFromText(t, {});
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error(), c.error);
         EXPECT_LE(table.count(), 1100000u);
         EXPECT_LE(table.entries().capacity(), 1100001u);
     }
@@ -412,23 +423,24 @@ TEST(HandRankTableLoad, AnExceptionDuringTheLoadFailsItWithItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HandRankTable table;
-        bool ok = true;
-        EXPECT_NO_THROW(ok = table.loadFromText(text, c.progress));
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(table.errorText(), c.error);
+        Status load;
+        EXPECT_NO_THROW(load = table.loadFromText(text, c.progress));
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error(), c.error);
         TempFile file("throwing");
         file.write(text);
-        EXPECT_NO_THROW(ok = table.load(file.path(), c.progress));
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(table.errorText(), c.error);
+        EXPECT_NO_THROW(load = table.load(file.path(), c.progress));
+        EXPECT_FALSE(load);
+        EXPECT_EQ(load.error(), c.error);
     }
 }
 
 TEST(HandRankTableLoad, AFolderAsTheDataFileCannotBeOpened) {
     const std::string folder = std::filesystem::temp_directory_path().string();
     HandRankTable table;
-    EXPECT_FALSE(table.load(folder, {}));
-    EXPECT_EQ(table.errorText(), "Failed to open file: " + folder);
+    const Status load = table.load(folder, {});
+    EXPECT_FALSE(load);
+    EXPECT_EQ(load.error(), "Failed to open file: " + folder);
 }
 
 HandClassEntry entryAt(float percentile, std::uint32_t index) {

@@ -180,7 +180,7 @@ TEST_F(SlotTest, ReplayedHandsMoveNothingButStillReachTheCallback) {
     EXPECT_EQ(stats.sessionHands(), 0u);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].scenarioId, 7);
-    EXPECT_EQ(answers[0].handText, handToText(sortHand(handFromText("AsKhQdJcTs9h"))));
+    EXPECT_EQ(answers[0].handText, handToText(sortHand(*handFromText("AsKhQdJcTs9h"))));
 
     // "Replay previous hand" is a replay too.
     slot.table().clearReplayQueue();

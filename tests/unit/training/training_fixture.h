@@ -27,8 +27,8 @@ inline std::unique_ptr<HandRankTable> makeRankTable(const std::vector<RankRow>& 
     for (const RankRow& row : rows) {
         HandClassEntry entry;
         entry.index = index++;
-        entry.ranks = parseRanks(row.notation);
-        entry.suitGroups = parseSuitGroups(row.notation);
+        entry.ranks = *parseRanks(row.notation);
+        entry.suitGroups = *parseSuitGroups(row.notation);
         entry.combos = 1.0f;
         entry.percentile = row.percentile;
         entry.notation = row.notation;

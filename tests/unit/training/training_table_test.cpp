@@ -347,7 +347,7 @@ TEST(TrainingTableDeal, CardsAreTheDealtClassSortedWhenAskedAndStampedNow) {
             EXPECT_EQ(hand.scenario, &scenario(hand.scenarioId));
             std::multiset<Rank> dealtRanks, classRanks;
             for (const Card& card : hand.cards) dealtRanks.insert(card.rank);
-            for (Rank r : parseRanks(hand.entry->notation)) classRanks.insert(r);
+            for (Rank r : *parseRanks(hand.entry->notation)) classRanks.insert(r);
             EXPECT_EQ(dealtRanks, classRanks) << hand.entry->notation;
             if (sort) {
                 EXPECT_EQ(hand.cards, sortHand(hand.cards));
@@ -554,7 +554,7 @@ TEST(TrainingTableReplay, QueueCyclesAndLeavesStatisticsAndRecentHandsAlone) {
     // Sorting applies to replayed cards too.
     f.table.setSortCards(true);
     f.table.setReplayQueue(entries);
-    EXPECT_EQ(f.dealPlain().cards, sortHand(handFromText(entries[0].hand)));
+    EXPECT_EQ(f.dealPlain().cards, sortHand(*handFromText(entries[0].hand)));
 
     // Clearing keeps the hand on the table; the next deal is fresh.
     const Hand onTable = f.table.current().cards;

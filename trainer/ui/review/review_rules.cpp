@@ -300,7 +300,7 @@ std::optional<Hand> recordHand(const HandRecord& record) {
     if (!hasUsableHand(record)) return std::nullopt;
     Hand hand{};
     for (std::size_t i = 0; i < handSize; ++i) {
-        hand[i].rank = rankFromChar(record.handText[2 * i]);
+        hand[i].rank = *rankFromChar(record.handText[2 * i]);
         hand[i].suit = suitFromChar(record.handText[2 * i + 1]);
     }
     return hand;
