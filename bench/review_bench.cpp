@@ -220,8 +220,9 @@ int run(int frames) {
     // The graph re-reading and re-parsing sessions.csv every frame, as a frame would if it did not
     // keep the rows, against the kept rows.
     auto rereadFrame = [&] {
-        std::string text;
-        readWholeFile(store.pathFor(sessionLogFileName), text);
+        const std::string text = readUserFileText(store.pathFor(sessionLogFileName))
+                                     .valueOr(std::nullopt)
+                                     .value_or(std::string());
         state.graph.setSessionStarts(sessionStartsOf(text), history);
     };
     for (int rows : {5000, 3650 * 10}) {

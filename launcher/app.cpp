@@ -119,13 +119,13 @@ LauncherApp::~LauncherApp() {
 int LauncherApp::run() {
     folder_ = executableFolder();
     std::string settingsPath = folder_ + std::string(settingsFileName);
-    SettingsResult loaded = loadSettings(settingsPath);
-    settings_ = loaded.settings;
+    const rangedrill::Result<LauncherSettings> loaded = loadSettings(settingsPath);
+    settings_ = loaded.valueOr(LauncherSettings{});
     if (!initVideo()) return 1;
-    if (!loaded.error.empty()) {
+    if (!loaded) {
         std::string text = "The settings file\n" + settingsPath + "\ncannot be used (" +
-                           loaded.error + ").\n\nThe launcher uses its built-in settings.";
-        report("settings: " + loaded.error);
+                           loaded.error() + ").\n\nThe launcher uses its built-in settings.";
+        report("settings: " + loaded.error());
         showMessage(MessageKind::Warning, "Settings", text, nullptr);
         if (quit_) return 0;  // ended by a signal meanwhile
     }
@@ -571,8 +571,7 @@ void LauncherApp::launchTile(std::size_t index) {
         report(std::string("not launched, already running: ") + name);
         return;
     }
-    int error = startProgram(path);
-    if (error == 0) {
+    if (startProgram(path)) {
         report("launched " + path);
         return;
     }

@@ -248,14 +248,14 @@ int LauncherApp::run() {
 
     folder_ = executableFolder();
     std::string settingsPath = folder_ + std::string(settingsFileName);
-    SettingsResult loaded = loadSettings(settingsPath);
-    if (!loaded.error.empty()) {
+    const rangedrill::Result<LauncherSettings> loaded = loadSettings(settingsPath);
+    if (!loaded) {
         std::string text = "The settings file\n" + settingsPath + "\ncannot be used (" +
-                           loaded.error + ").\n\nThe launcher uses its built-in settings.";
-        report("settings: " + loaded.error);
+                           loaded.error() + ").\n\nThe launcher uses its built-in settings.";
+        report("settings: " + loaded.error());
         showMessage(nullptr, MB_OK | MB_ICONWARNING, "Settings", text);
     }
-    settings_ = loaded.settings;
+    settings_ = loaded.valueOr(LauncherSettings{});
     if (!settings_.caBundle.empty()) {
         report("ca_bundle is not used on Windows: the system's root certificates are");
     }
@@ -725,12 +725,12 @@ void LauncherApp::launchTile(std::size_t index) {
         report(std::string("not launched, already running: ") + name);
         return;
     }
-    int error = startProgram(path);
-    if (error == 0) {
+    const rangedrill::Status started = startProgram(path);
+    if (started) {
         report("launched " + path);
         return;
     }
-    report("cannot launch " + path + " (error " + std::to_string(error) + ")");
+    report("cannot launch " + path + " (" + started.error() + ")");
     std::string text = "Could not launch:\n" + path +
                        "\n\nPlace the executable in the same folder as this launcher.";
     showMessage(main_, MB_OK | MB_ICONWARNING, "Launch Error", text);

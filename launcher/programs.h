@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/result.h"
+
 namespace launcher {
 
 // The folder of the running executable with a trailing "/"; empty when it cannot be found.
@@ -25,9 +27,9 @@ std::string validUtf8(std::string_view bytes);
 std::optional<int> runningCopies(std::string_view name);
 
 // Starts the program at path with no arguments and no shell, in the launcher's working folder,
-// with the signals a fresh process expects. 0 on success, else the errno value. The child is
-// collected as soon as it ends (a thread waits for it), so it never lingers in the process list.
-int startProgram(const std::string& path);
+// with the signals a fresh process expects; a failure says why. The child is collected as soon
+// as it ends (a thread waits for it), so it never lingers in the process list.
+rangedrill::Status startProgram(const std::string& path);
 
 // Hands url to the opener program as its one argument (no shell). False when the opener cannot be
 // started or ends with a failure within the first second. An opener still running then is

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -72,15 +73,16 @@ std::optional<int> runningCopies(std::string_view name) {
     return rangedrill::countProcessesNamed(name);
 }
 
-int startProgram(const std::string& path) {
+rangedrill::Status startProgram(const std::string& path) {
     SpawnSetup setup;
     std::vector<char> arg0(path.begin(), path.end());
     arg0.push_back('\0');
     char* argv[] = {arg0.data(), nullptr};
     pid_t pid = 0;
     int error = posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attr, argv, environ);
-    if (error == 0) collectWhenEnded(pid);
-    return error;
+    if (error != 0) return rangedrill::failure(std::strerror(error));
+    collectWhenEnded(pid);
+    return {};
 }
 
 bool openWithOpener(const std::string& opener, const std::string& url) {

@@ -25,7 +25,7 @@ std::optional<int> runningCopies(std::string_view name) {
     return rangedrill::countProcessesNamed(rangedrill::executableFileName(name));
 }
 
-int startProgram(const std::string& path) {
+rangedrill::Status startProgram(const std::string& path) {
     std::wstring program = wideFromUtf8(path);
     // The command line is the program's own path, quoted; no arguments. The program runs in the
     // launcher's folder, wherever the launcher was started from.
@@ -37,12 +37,13 @@ int startProgram(const std::string& path) {
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                         CREATE_UNICODE_ENVIRONMENT, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
-        DWORD error = GetLastError();
-        return error == 0 ? -1 : static_cast<int>(error);
+        const DWORD error = GetLastError();
+        return rangedrill::failure("error " +
+                                   std::to_string(error == 0 ? -1 : static_cast<int>(error)));
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return 0;
+    return {};
 }
 
 bool openWithOpener(const std::string&, const std::string& url) {

@@ -89,15 +89,14 @@ bool isUuidText(std::string_view text) {
     return true;
 }
 
-SettingsResult parseSettings(std::string_view text) {
+rangedrill::Result<LauncherSettings> parseSettings(std::string_view text) {
     // Editors on Windows start a UTF-8 file with a byte-order mark.
     text = withoutByteOrderMark(text);
     LauncherSettings settings;
     std::set<std::string, std::less<>> seen;
     int lineNumber = 0;
     auto fail = [&](const std::string& what) {
-        return SettingsResult{LauncherSettings{},
-                              "line " + std::to_string(lineNumber) + ": " + what};
+        return rangedrill::failure("line " + std::to_string(lineNumber) + ": " + what);
     };
     while (!text.empty()) {
         ++lineNumber;
@@ -122,15 +121,14 @@ SettingsResult parseSettings(std::string_view text) {
         }
         settings.*(field->member) = std::string(value);
     }
-    return {settings, {}};
+    return settings;
 }
 
-SettingsResult loadSettings(const std::string& path) {
+rangedrill::Result<LauncherSettings> loadSettings(const std::string& path) {
     SmallFile file = readSmallFile(path, maxSettingsFileBytes);
-    if (file.status == SmallFile::Status::Missing) return {};
-    if (file.status != SmallFile::Status::Read) {
-        return {LauncherSettings{}, smallFileProblem(file.status)};
-    }
+    if (file.status == SmallFile::Status::Missing) return LauncherSettings{};
+    if (file.status != SmallFile::Status::Read)
+        return rangedrill::failure(smallFileProblem(file.status));
     return parseSettings(file.bytes);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/result.h"
+
 namespace launcher {
 
 struct LauncherSettings {
@@ -32,21 +34,15 @@ struct LauncherSettings {
 // The name of the settings file in the launcher's folder.
 constexpr std::string_view settingsFileName = "BWTrainer.conf";
 
-struct SettingsResult {
-    LauncherSettings settings;  // the defaults when the text could not be used
-    std::string error;          // empty when the text was used; else "line N: what is wrong"
-};
-
 // Reads settings text. A line that is not "key = value", an unknown or repeated key, or a value
 // of the wrong form (an address that is not https://, an identifier that is not 36-character
-// UUID text, an empty opener ...) makes the whole text unusable: the defaults are returned with
-// the error. A leading byte-order mark is passed over.
-SettingsResult parseSettings(std::string_view text);
+// UUID text, an empty opener ...) makes the whole text unusable: the failure says "line N: what
+// is wrong", and the launcher keeps all its defaults. A leading byte-order mark is passed over.
+rangedrill::Result<LauncherSettings> parseSettings(std::string_view text);
 
-// Reads the settings file at path; a missing file gives the defaults without an error, one that
-// is not a regular file (refused without waiting) or larger than maxSettingsFileBytes the
-// defaults with the error.
-SettingsResult loadSettings(const std::string& path);
+// Reads the settings file at path; a missing file gives the defaults, one that is not a regular
+// file (refused without waiting) or larger than maxSettingsFileBytes fails with what is wrong.
+rangedrill::Result<LauncherSettings> loadSettings(const std::string& path);
 
 // True for 36-character UUID text (8-4-4-4-12 hexadecimal digits).
 bool isUuidText(std::string_view text);

@@ -90,8 +90,8 @@ struct Generation {
 void saveGeneration(const UserDataStore& store, int64_t g) {
     Generation gen(store, g);
     saveAllUserData(store, gen.progress, gen.settings, gen.stats, gen.history);
-    writeCheckpoint(store, gen.summary);
-    appendSessionRow(store, gen.summary);
+    (void)writeCheckpoint(store, gen.summary);
+    (void)appendSessionRow(store, gen.summary);
 }
 
 // ---- Checking the files after a kill ---------------------------------------------------------

@@ -63,9 +63,9 @@ std::string disagreement(const std::string& folder) {
     history.loadHistory();
     std::string text;
     uint64_t counted = 0;
-    FrequencyTable table{};
-    if (readFrequencyFile(store, table)) {
-        for (const FrequencyRow& row : table)
+    const UserFileRead<FrequencyTable> table = readUserFile(store, frequencyFile);
+    if (table && *table) {
+        for (const FrequencyRow& row : **table)
             counted += row[static_cast<size_t>(FrequencyColumn::Hands)];
     }
     if (counted > history.records.size())

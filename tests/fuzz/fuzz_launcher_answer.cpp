@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(shown.find("\xE2\x80\xAE") == std::string::npos, "no override drawn");
     std::string logged = logEscaped(input);
     for (unsigned char c : logged) fuzz::require(c >= 0x20 && c != 0x7f, "no control byte logged");
-    SettingsResult settings = parseSettings(input);
-    fuzz::require(settings.error.empty() || settings.settings.opener == "xdg-open",
+    const auto settings = parseSettings(input);
+    fuzz::require(settings.ok() || settings.valueOr(LauncherSettings{}).opener == "xdg-open",
                   "a refused settings text leaves the defaults");
     return 0;
 }

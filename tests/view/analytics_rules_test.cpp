@@ -13,6 +13,7 @@
 #include "persistence/progress_file.h"
 #include "persistence/user_data_store.h"
 #include "progress/achievements.h"
+#include "support/read_user_file.h"
 #include "ui/review/analytics_rules.h"
 #include "ui/review/review_selection.h"
 #include "unit/persistence/recording_file_ops.h"
@@ -224,7 +225,7 @@ TEST(AnalyticsResetTest, StepsRunInOrderAndSettingsAndCheckpointStay) {
         EXPECT_FALSE(std::filesystem::exists(store.pathFor(gone))) << gone;
     }
     ProgressFileData written;
-    ASSERT_TRUE(readProgressFile(store, written));
+    ASSERT_TRUE(testing::readInto(store, progressFile, written));
     EXPECT_EQ(written.ratings, (std::array<float, 4>{500, 500, 500, 500}));
     EXPECT_EQ(written.dayStreak, 0);
     // Earned achievements stay earned on disk as well: a run that ends before its next save

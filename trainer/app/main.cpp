@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,8 @@ namespace {
 // The program whose running copies the single-instance check counts, whatever the running file
 // is called.
 constexpr std::string_view programName = "rangedrill";
-}  // namespace
 
-int main(int argc, char** argv) {
+int runTrainer(int argc, char** argv) {
     using namespace rangedrill;
     // First, before any thread exists, so every thread inherits the blocked close signals.
     holdCloseSignals();
@@ -55,4 +55,17 @@ int main(int argc, char** argv) {
         std::_Exit(code);
     }
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Every failure the trainer expects is a result; what is thrown (memory running out) ends
+    // the program here with one line, the user files as their last save left them.
+    try {
+        return runTrainer(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rangedrill: ending on an error: %s\n", e.what());
+        return 1;
+    }
 }

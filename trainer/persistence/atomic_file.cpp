@@ -89,53 +89,39 @@ std::string writeTarget(const std::string& path) {
 
 }  // namespace
 
-bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
-                      RenameFallback fallback) {
-    std::string temporary;
-    try {
-        const std::string target = writeTarget(path);
-        temporary = target + ".tmp";
-        return writeDurably(ops, target, content, fallback, temporary);
-    } catch (...) {
-        // Only an allocation can fail here; leave no temporary file behind.
-        if (!temporary.empty()) ops.unlink(temporary.c_str());
-        errno = ENOMEM;
-        return false;
-    }
+Status writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
+                        RenameFallback fallback) {
+    // The paths are made before the temporary file, so running out of memory leaves none.
+    const std::string target = writeTarget(path);
+    if (writeDurably(ops, target, content, fallback, target + ".tmp")) return {};
+    const int error = errno;
+    Status failed = failure(plainWriteError(error));
+    errno = error;
+    return failed;
 }
 
-FileRead readUserFile(const std::string& path, std::string& out, size_t maxBytes) {
+UserFileRead<std::string> readUserFileText(const std::string& path, size_t maxBytes) {
     struct Closer {
         int fd = -1;
         ~Closer() {
             if (fd >= 0) systemFileOps().close(fd);
         }
     } file;
-    try {
-        FileRead result;
-        file.fd = openUserFile(path, result);
-        if (file.fd < 0) return result;
-        out.clear();
-        char buffer[65536];
-        while (out.size() < maxBytes) {
-            const size_t want = std::min(sizeof(buffer), maxBytes - out.size());
-            const ssize_t n = systemFileOps().read(file.fd, buffer, want);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return FileRead{FileRead::Failed, std::strerror(errno)};
-            if (n == 0) break;
-            out.append(buffer, static_cast<size_t>(n));
-        }
-        result.outcome = FileRead::Read;
-        return result;
-    } catch (...) {
-        // Only memory can run out here (the text fits the short-string buffer); the file on
-        // disk is untouched.
-        return FileRead{FileRead::Failed, "out of memory"};
+    const UserFileRead<int> opened = openUserFile(path);
+    if (!opened) return failure(opened.error());
+    if (!*opened) return std::optional<std::string>();
+    file.fd = **opened;
+    std::string out;
+    char buffer[65536];
+    while (out.size() < maxBytes) {
+        const size_t want = std::min(sizeof(buffer), maxBytes - out.size());
+        const ssize_t n = systemFileOps().read(file.fd, buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failure(std::strerror(errno));
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
     }
-}
-
-bool readWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
-    return readUserFile(path, out, maxBytes).outcome == FileRead::Read;
+    return std::optional<std::string>(std::move(out));
 }
 
 std::string plainWriteError(int error) {

@@ -4,10 +4,12 @@
 // complete new file, even after a power loss.
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "persistence/file_ops.h"
+#include "system/result.h"
 
 namespace rangedrill {
 
@@ -16,33 +18,27 @@ enum class RenameFallback {
     None,      // the rename must succeed (history.dat)
 };
 
-// Writes `content` under `path` by way of `path` + ".tmp". True when the complete content is in
-// place; on false errno holds the error of the call that failed, the temporary file is removed
-// and the old target is untouched (except in the copy fallback, which writes the target in
-// place). A `path` that is a symbolic link is written through: the file it names is replaced
-// (its temporary file beside it) and the link stays. Never throws.
-bool writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
-                      RenameFallback fallback);
+// Writes `content` under `path` by way of `path` + ".tmp": the one way every user file is
+// replaced. A failure says why in plain words (plainWriteError of the call that failed, also in
+// errno); the temporary file is then removed and the old target is untouched (except in the
+// copy fallback, which writes the target in place). A `path` that is a symbolic link is written
+// through: the file it names is replaced (its temporary file beside it) and the link stays.
+Status writeFileDurably(FileOps& ops, const std::string& path, std::string_view content,
+                        RenameFallback fallback);
 
-// What reading a user file found. Missing: nothing under that name (nor its folder). Failed:
-// something is there that cannot be read (no permission, not a regular file, a read error);
-// `error` then says why. A missing file holds no data; a failed one may, and the user owns it.
-struct FileRead {
-    enum Outcome { Read, Missing, Failed } outcome = Missing;
-    std::string error;
-};
+// What reading a user file found: its content; nothing (std::nullopt) when there is nothing
+// under that name (nor its folder); or a failure saying why what is there cannot be used (no
+// permission, not a regular file, a read error, a layout this version does not read). A missing
+// file holds no data; a failed one may, and the user owns it.
+template <typename T>
+using UserFileRead = Result<std::optional<T>>;
 
-// Opens a regular file for reading (never blocking on a pipe or a device), or says why not.
-// Returns the descriptor, or -1 with `result` set to Missing or Failed.
-int openUserFile(const std::string& path, FileRead& result);
+// Opens a regular file for reading (never blocking on a pipe or a device): its descriptor.
+UserFileRead<int> openUserFile(const std::string& path);
 
-// Reads the regular file at `path` into `out`, at most `maxBytes` of it. Never throws.
-FileRead readUserFile(const std::string& path, std::string& out,
-                      size_t maxBytes = std::numeric_limits<size_t>::max());
-
-// readUserFile for callers that only need to know whether the content is in `out`.
-bool readWholeFile(const std::string& path, std::string& out,
-                   size_t maxBytes = std::numeric_limits<size_t>::max());
+// The content of the regular file at `path`, at most `maxBytes` of it.
+UserFileRead<std::string> readUserFileText(const std::string& path,
+                                           size_t maxBytes = std::numeric_limits<size_t>::max());
 
 // Why a write failed with `error` (an errno value), in plain words for the user: "the disk is
 // full", "the folder is read-only", ...

@@ -52,22 +52,19 @@ void FileOps::syncFolder(const char* folder) {
     ::close(fd);
 }
 
-int openUserFile(const std::string& path, FileRead& result) {
+UserFileRead<int> openUserFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
-        result.outcome = error == ENOENT || error == ENOTDIR ? FileRead::Missing : FileRead::Failed;
-        result.error = std::strerror(error);
-        return -1;
+        if (error == ENOENT || error == ENOTDIR) return std::optional<int>();
+        return failure(std::strerror(error));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.outcome = FileRead::Failed;
-        result.error = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
         ::close(fd);
-        return -1;
+        return failure(S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
     }
-    return fd;
+    return std::optional<int>(fd);
 }
 
 }  // namespace rangedrill

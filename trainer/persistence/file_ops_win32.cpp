@@ -9,29 +9,24 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "persistence/atomic_file.h"
 #include "persistence/file_ops.h"
+#include "system/wide_path_win32.h"
 
 namespace rangedrill {
 namespace {
 
 // `utf8` as UTF-16 for the wide-character calls; false (errno set) for text that is not UTF-8.
 bool toWide(const char* utf8, std::wstring& out) {
-    try {
-        int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
-        if (length <= 0) {
-            errno = EINVAL;
-            return false;
-        }
-        out.assign(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, out.data(), length);
-        out.pop_back();  // the terminating zero is part of the count
-        return true;
-    } catch (...) {
-        errno = ENOMEM;
+    Result<std::wstring> wide = widePathOf(utf8);
+    if (!wide) {
+        errno = EINVAL;
         return false;
     }
+    out = std::move(*wide);
+    return true;
 }
 
 int errnoFromLastError() {
@@ -121,32 +116,25 @@ void FileOps::syncFolder(const char*) {
     // holds the new name.
 }
 
-int openUserFile(const std::string& path, FileRead& result) {
+UserFileRead<int> openUserFile(const std::string& path) {
     std::wstring wide;
-    if (!toWide(path.c_str(), wide)) {
-        result = FileRead{FileRead::Failed, "the path is not UTF-8 text"};
-        return -1;
-    }
+    if (!toWide(path.c_str(), wide)) return failure("the path is not UTF-8 text");
     // Windows refuses to open a folder as a file at all; say what it is, as on Linux.
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        result = FileRead{FileRead::Failed, "a folder, not a file"};
-        return -1;
-    }
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return failure("a folder, not a file");
     int fd = ::_wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (fd < 0) {
         const int error = errno;
-        result.outcome = error == ENOENT ? FileRead::Missing : FileRead::Failed;
-        result.error = std::strerror(error);
-        return -1;
+        if (error == ENOENT) return std::optional<int>();
+        return failure(std::strerror(error));
     }
     struct _stat64 info {};
     if (::_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
-        result = FileRead{FileRead::Failed, "not a regular file"};
         ::_close(fd);
-        return -1;
+        return failure("not a regular file");
     }
-    return fd;
+    return std::optional<int>(fd);
 }
 
 }  // namespace rangedrill

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "persistence/atomic_file.h"
 #include "persistence/text_format.h"
 #include "persistence/text_scan.h"
-#include "persistence/user_data_store.h"
 
 namespace rangedrill {
 
@@ -64,28 +62,6 @@ std::string encodeFrequencies(const FrequencyTable& table) {
         out << '\n';
     }
     return out.str();
-}
-
-bool readFrequencyFile(const UserDataStore& store, FrequencyTable& out) {
-    try {
-        std::string text;
-        if (!readWholeFile(store.pathFor(frequencyFileName), text)) return false;
-        std::optional<FrequencyTable> table = decodeFrequencies(text);
-        if (!table) return false;
-        out = *table;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool writeFrequencyFile(const UserDataStore& store, const FrequencyTable& table) {
-    try {
-        return store.writeFileAtomically(store.pathFor(frequencyFileName),
-                                         encodeFrequencies(table));
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace rangedrill

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace rangedrill {
+#include "persistence/user_file.h"
 
-class UserDataStore;
+namespace rangedrill {
 
 inline constexpr size_t frequencyRows = 68;  // one per scenario id
 inline constexpr uint32_t maxFrequencyRowCount = 1000;
@@ -30,8 +30,7 @@ using FrequencyTable = std::array<FrequencyRow, frequencyRows>;
 std::optional<FrequencyTable> decodeFrequencies(std::string_view text);
 std::string encodeFrequencies(const FrequencyTable& table);
 
-// `out` changes only when true is returned.
-bool readFrequencyFile(const UserDataStore& store, FrequencyTable& out);
-bool writeFrequencyFile(const UserDataStore& store, const FrequencyTable& table);
+inline constexpr UserFileKind<FrequencyTable> frequencyFile{frequencyFileName, decodeFrequencies,
+                                                            encodeFrequencies};
 
 }  // namespace rangedrill

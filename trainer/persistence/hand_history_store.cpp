@@ -126,8 +126,8 @@ bool HandHistoryStore::loadHistory(const UnusableHistoryHandler& unusable) {
     return ok;
 }
 
-bool HandHistoryStore::saveHistory() const {
-    if (store.isHeld(historyFileName)) return false;
+Status HandHistoryStore::saveHistory() const {
+    if (store.isHeld(historyFileName)) return failure(heldFileReason);
     return saveHistoryFile(store.dataFolder(), records, store.fileOps());
 }
 

@@ -96,9 +96,9 @@ class HandHistoryStore {
     // copy when the file is missing, or unusable and moved away by `unusable`) and marks the
     // views stale. False leaves the history empty.
     bool loadHistory(const UnusableHistoryHandler& unusable = {});
-    // Writes history.dat durably; never over a file the store holds back. False leaves the old
-    // file intact. Never throws.
-    bool saveHistory() const;
+    // Writes history.dat durably; never over a file the store holds back. A failure (saying why)
+    // leaves the old file intact.
+    Status saveHistory() const;
 
     // Indices of the mistake records passing `criteria`, newest first.
     std::vector<size_t> filterRecords(const HistoryFilter& criteria) const;

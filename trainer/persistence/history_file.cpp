@@ -122,7 +122,7 @@ std::optional<fs::path> newestConflictedCopy(const std::string& folder) {
 
 }  // namespace
 
-FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& records) {
+UserFileRead<std::deque<HandRecord>> readHistoryFile(const std::string& path) {
     struct Closer {
         int fd = -1;
         ~Closer() {
@@ -141,82 +141,67 @@ FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& record
         }
         return true;
     };
-    try {
-        records.clear();
-        FileRead result;
-        file.fd = openUserFile(path, result);
-        if (file.fd < 0) return result;
-        const long long fileSize = systemFileOps().fileSize(file.fd);
-        if (fileSize < 0) return FileRead{FileRead::Failed, std::strerror(errno)};
-        const auto size = static_cast<size_t>(fileSize);
-        char header[historyHeaderSize];
-        if (size < historyHeaderSize || !readAt(header, historyHeaderSize, 0))
-            return FileRead{FileRead::Failed, size == 0 ? "empty" : "shorter than its header"};
-        const HistoryHeader h = headerOf(header);
-        if (h.magic != historyMagic) return FileRead{FileRead::Failed, "not a hand history"};
-        if (h.version != historyVersion)
-            return FileRead{FileRead::Failed, "hand history version " + std::to_string(h.version) +
-                                                  ", this version reads " +
-                                                  std::to_string(historyVersion)};
-        const size_t available = (size - historyHeaderSize) / sizeof(HandRecord);
-        // A count below the records behind it would load only some of them, and the next save
-        // would write the rest away: the file is set aside instead. Fewer records than the count
-        // (a torn tail) keep the complete ones.
-        if (available > h.count)
-            return FileRead{FileRead::Failed, "its header counts " + std::to_string(h.count) +
-                                                  " records but " + std::to_string(available) +
-                                                  " follow it"};
-        const RecordWindow w = keptRecords(h.count, available);
-        std::string bytes(w.count * sizeof(HandRecord), '\0');
-        const auto offset =
-            static_cast<long long>(historyHeaderSize + w.first * sizeof(HandRecord));
-        if (!readAt(bytes.data(), bytes.size(), offset))
-            return FileRead{FileRead::Failed, "could not be read to its end"};
-        records = recordsFrom(bytes.data(), w.count);
-        result.outcome = FileRead::Read;
-        return result;
-    } catch (...) {
-        records.clear();
-        return FileRead{FileRead::Failed, "out of memory"};
+    const UserFileRead<int> opened = openUserFile(path);
+    if (!opened) return failure(opened.error());
+    if (!*opened) return std::optional<std::deque<HandRecord>>();
+    file.fd = **opened;
+    const long long fileSize = systemFileOps().fileSize(file.fd);
+    if (fileSize < 0) return failure(std::strerror(errno));
+    const auto size = static_cast<size_t>(fileSize);
+    char header[historyHeaderSize];
+    if (size < historyHeaderSize || !readAt(header, historyHeaderSize, 0))
+        return failure(size == 0 ? "empty" : "shorter than its header");
+    const HistoryHeader h = headerOf(header);
+    if (h.magic != historyMagic) return failure("not a hand history");
+    if (h.version != historyVersion) {
+        return failure("hand history version " + std::to_string(h.version) +
+                       ", this version reads " + std::to_string(historyVersion));
     }
+    const size_t available = (size - historyHeaderSize) / sizeof(HandRecord);
+    // A count below the records behind it would load only some of them, and the next save
+    // would write the rest away: the file is set aside instead. Fewer records than the count
+    // (a torn tail) keep the complete ones.
+    if (available > h.count) {
+        return failure("its header counts " + std::to_string(h.count) + " records but " +
+                       std::to_string(available) + " follow it");
+    }
+    const RecordWindow w = keptRecords(h.count, available);
+    std::string bytes(w.count * sizeof(HandRecord), '\0');
+    const auto offset = static_cast<long long>(historyHeaderSize + w.first * sizeof(HandRecord));
+    if (!readAt(bytes.data(), bytes.size(), offset)) return failure("could not be read to its end");
+    return std::optional<std::deque<HandRecord>>(recordsFrom(bytes.data(), w.count));
 }
 
 bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records, FileOps& ops,
                      const UnusableHistoryHandler& unusable) {
-    try {
-        const std::string path = historyPath(folder);
-        const FileRead read = readHistoryFile(path, records);
-        if (read.outcome == FileRead::Read) return true;
-        // An unusable history.dat is never replaced unless it has been moved out of the way.
-        if (read.outcome == FileRead::Failed && !(unusable && unusable(read.error))) return false;
-        if (folder.empty()) return false;
-        std::optional<fs::path> copy = newestConflictedCopy(folder);
-        if (!copy || readHistoryFile(utf8FromPath(*copy), records).outcome != FileRead::Read) {
-            records.clear();
-            return false;
-        }
-        // Adopted durably under the real name; the conflicted copy itself stays. Should the
-        // write fail, the records are loaded all the same and the next save writes them.
-        writeFileDurably(ops, path, encodeHistory(records), RenameFallback::CopyOver);
+    records.clear();
+    const std::string path = historyPath(folder);
+    UserFileRead<std::deque<HandRecord>> read = readHistoryFile(path);
+    if (read && *read) {
+        records = std::move(**read);
         return true;
-    } catch (...) {
-        records.clear();
-        return false;
     }
+    // An unusable history.dat is never replaced unless it has been moved out of the way.
+    if (!read && !(unusable && unusable(read.error()))) return false;
+    if (folder.empty()) return false;
+    std::optional<fs::path> copy = newestConflictedCopy(folder);
+    if (!copy) return false;
+    UserFileRead<std::deque<HandRecord>> adopted = readHistoryFile(utf8FromPath(*copy));
+    if (!adopted || !*adopted) return false;
+    records = std::move(**adopted);
+    // Adopted durably under the real name; the conflicted copy itself stays. Should the write
+    // fail, the records are loaded all the same and the next save writes them.
+    (void)writeFileDurably(ops, path, encodeHistory(records), RenameFallback::CopyOver);
+    return true;
 }
 
-bool saveHistoryFile(const std::string& folder, const std::deque<HandRecord>& records,
-                     FileOps& ops) {
-    try {
-        if (!folder.empty()) {
-            std::error_code ec;
-            fs::create_directories(pathFromUtf8(folder), ec);  // a failure shows in the write below
-        }
-        return writeFileDurably(ops, historyPath(folder), encodeHistory(records),
-                                RenameFallback::None);
-    } catch (...) {
-        return false;
+Status saveHistoryFile(const std::string& folder, const std::deque<HandRecord>& records,
+                       FileOps& ops) {
+    if (!folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(pathFromUtf8(folder), ec);  // a failure shows in the write below
     }
+    return writeFileDurably(ops, historyPath(folder), encodeHistory(records), RenameFallback::None);
 }
 
 }  // namespace rangedrill

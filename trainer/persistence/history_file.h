@@ -54,10 +54,10 @@ std::string encodeHistory(const std::deque<HandRecord>& records);
 // `folder` + "/history.dat", or the bare name when the folder is empty.
 std::string historyPath(const std::string& folder);
 
-// Reads the history file at `path` into `records` (emptied first) by the rules of
-// decodeHistory, reading only the records it keeps. Failed (with the reason) when the file is
-// there but is not a history this version reads. Never throws.
-FileRead readHistoryFile(const std::string& path, std::deque<HandRecord>& records);
+// Reads the history file at `path` by the rules of decodeHistory, reading only the records it
+// keeps. A failure (with the reason) when the file is there but is not a history this version
+// reads.
+UserFileRead<std::deque<HandRecord>> readHistoryFile(const std::string& path);
 
 // Called with the reason when history.dat exists but cannot be used; returns true when the
 // file has been moved out of the way, so that a conflicted copy may take its place.
@@ -66,13 +66,13 @@ using UnusableHistoryHandler = std::function<bool(const std::string& reason)>;
 // Loads history.dat of `folder` into `records` (emptied first). When it is missing, or unusable
 // and moved away by `unusable`, the newest conflicted copy in the folder is adopted if it reads
 // as a history: its records are loaded and written as history.dat; the copy stays in place.
-// False when nothing valid was found. Never throws.
+// False when nothing valid was found.
 bool loadHistoryFile(const std::string& folder, std::deque<HandRecord>& records, FileOps& ops,
                      const UnusableHistoryHandler& unusable = {});
 // Creates the folder if needed and writes the file durably (temporary file, fsync, rename, folder
-// sync; no copy fallback). False leaves the old file intact. Never throws.
-bool saveHistoryFile(const std::string& folder, const std::deque<HandRecord>& records,
-                     FileOps& ops);
+// sync; no copy fallback). A failure (saying why) leaves the old file intact.
+Status saveHistoryFile(const std::string& folder, const std::deque<HandRecord>& records,
+                       FileOps& ops);
 
 // True for a name of the form "history [conflicted...].dat" (fixed parts case-sensitive).
 bool isConflictedHistoryName(std::string_view name);

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "persistence/atomic_file.h"
 #include "persistence/text_format.h"
 #include "persistence/text_scan.h"
-#include "persistence/user_data_store.h"
 
 namespace rangedrill {
 namespace {
@@ -83,27 +81,6 @@ std::string encodeProgress(const ProgressFileData& data) {
     }
     out << '\n';
     return out.str();
-}
-
-bool readProgressFile(const UserDataStore& store, ProgressFileData& out) {
-    try {
-        std::string text;
-        if (!readWholeFile(store.pathFor(progressFileName), text)) return false;
-        std::optional<ProgressFileData> data = decodeProgress(text);
-        if (!data) return false;
-        out = std::move(*data);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool writeProgressFile(const UserDataStore& store, const ProgressFileData& data) {
-    try {
-        return store.writeFileAtomically(store.pathFor(progressFileName), encodeProgress(data));
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace rangedrill

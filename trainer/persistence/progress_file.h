@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace rangedrill {
+#include "persistence/user_file.h"
 
-class UserDataStore;
+namespace rangedrill {
 
 inline constexpr size_t progressFlagCount = 32;
 inline constexpr float progressDefaultRating = 500.0f;
@@ -38,10 +38,7 @@ std::optional<ProgressFileData> decodeProgress(std::string_view text);
 // The v5 text: version line, twelve values, the 32 flags (missing flags written as 0).
 std::string encodeProgress(const ProgressFileData& data);
 
-// Reads progress.dat of the store's folder into `out` (which the caller presets to defaults);
-// `out` changes only when true is returned.
-bool readProgressFile(const UserDataStore& store, ProgressFileData& out);
-// Writes progress.dat atomically; false when the file could not be replaced.
-bool writeProgressFile(const UserDataStore& store, const ProgressFileData& data);
+inline constexpr UserFileKind<ProgressFileData> progressFile{progressFileName, decodeProgress,
+                                                             encodeProgress};
 
 }  // namespace rangedrill

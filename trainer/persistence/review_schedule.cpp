@@ -193,13 +193,4 @@ std::string encodeReviewSchedule(const std::vector<ReviewEntry>& entries) {
     return out.str();
 }
 
-bool writeReviewScheduleFile(const UserDataStore& store, const ReviewSchedule& schedule) {
-    try {
-        return store.writeFileAtomically(store.pathFor(reviewScheduleFileName),
-                                         encodeReviewSchedule(schedule.entries()));
-    } catch (...) {
-        return false;
-    }
-}
-
 }  // namespace rangedrill

@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/user_file.h"
 #include "poker/grading.h"
 
 namespace rangedrill {
-
-class UserDataStore;
 
 // The waits of the stages, in days: stage 0 follows a miss.
 inline constexpr std::array<int, 5> reviewIntervalDays{1, 3, 7, 16, 35};
@@ -88,7 +87,7 @@ bool isValidReviewEntry(const ReviewEntry& entry);
 std::optional<std::vector<ReviewEntry>> decodeReviewSchedule(std::string_view text);
 std::string encodeReviewSchedule(const std::vector<ReviewEntry>& entries);
 
-// Durable write through the store (never over a file it holds back). Never throws.
-bool writeReviewScheduleFile(const UserDataStore& store, const ReviewSchedule& schedule);
+inline constexpr UserFileKind<std::vector<ReviewEntry>> reviewScheduleFile{
+    reviewScheduleFileName, decodeReviewSchedule, encodeReviewSchedule};
 
 }  // namespace rangedrill

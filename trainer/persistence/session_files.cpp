@@ -89,113 +89,92 @@ std::optional<SessionSummary> decodeCheckpoint(std::string_view text) {
     return summary;
 }
 
-bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary) {
-    try {
-        FileOps& ops = store.fileOps();
-        std::string path = store.pathFor(sessionLogFileName);
-        // Never blocking on a pipe, and never appending to anything but a regular file (a row
-        // written into a pipe would be gone).
-        int fd = ops.open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
-        if (fd < 0) return false;
-        if (!ops.isRegularFile(fd)) {
-            ops.close(fd);
-            errno = EINVAL;
-            return false;
-        }
-        // The header goes into a file that is new or empty: checking the open file rather than
-        // the name cannot race with the creation, and an empty file would otherwise lose its
-        // first row to the header skip of the reader.
-        std::string buffer;
-        long long size = ops.fileSize(fd);
-        bool fresh = size <= 0;
-        if (!fresh) {
-            char last = '\n';
-            if (ops.pread(fd, &last, 1, size - 1) == 1 && last != '\n') buffer += '\n';
-        } else {
-            buffer.append(sessionLogHeader);
-            buffer += '\n';
-        }
-        buffer += encodeSessionRow(summary);
-        size_t done = 0;
-        bool ok = true;
-        while (ok && done < buffer.size()) {
-            ssize_t n = ops.write(fd, buffer.data() + done, buffer.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                ok = false;
-            else
-                done += static_cast<size_t>(n);
-        }
-        if (ok && ops.fsync(fd) != 0) ok = false;
-        if (ops.close(fd) != 0) ok = false;
-        if (ok && fresh) syncFolderOf(ops, path);  // the new file's name must survive too
-        return ok;
-    } catch (...) {
-        return false;
+namespace {
+
+// Appends the row in one write; 0 when it is in, otherwise the system's error number, which
+// tells a log that is in the way from a disk that is full.
+int appendRow(const UserDataStore& store, const SessionSummary& summary) {
+    FileOps& ops = store.fileOps();
+    std::string path = store.pathFor(sessionLogFileName);
+    // Never blocking on a pipe, and never appending to anything but a regular file (a row
+    // written into a pipe would be gone).
+    int fd = ops.open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
+    if (fd < 0) return errno != 0 ? errno : EIO;
+    if (!ops.isRegularFile(fd)) {
+        ops.close(fd);
+        return EINVAL;
     }
+    // The header goes into a file that is new or empty: checking the open file rather than
+    // the name cannot race with the creation, and an empty file would otherwise lose its
+    // first row to the header skip of the reader.
+    std::string buffer;
+    long long size = ops.fileSize(fd);
+    bool fresh = size <= 0;
+    if (!fresh) {
+        char last = '\n';
+        if (ops.pread(fd, &last, 1, size - 1) == 1 && last != '\n') buffer += '\n';
+    } else {
+        buffer.append(sessionLogHeader);
+        buffer += '\n';
+    }
+    buffer += encodeSessionRow(summary);
+    size_t done = 0;
+    int error = 0;
+    auto fail = [&error] { error = error != 0 ? error : errno != 0 ? errno : EIO; };
+    errno = 0;
+    while (error == 0 && done < buffer.size()) {
+        ssize_t n = ops.write(fd, buffer.data() + done, buffer.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            fail();
+        else
+            done += static_cast<size_t>(n);
+    }
+    if (error == 0 && ops.fsync(fd) != 0) fail();
+    if (ops.close(fd) != 0) fail();
+    if (error == 0 && fresh) syncFolderOf(ops, path);  // the new file's name must survive too
+    return error;
 }
 
-bool appendSessionRowOrSetAside(UserDataStore& store, const SessionSummary& summary,
-                                std::vector<std::string>& notices) {
-    try {
-        if (appendSessionRow(store, summary)) return true;
-        const int error = errno;
-        // Only a log that is itself in the way is set aside; a full disk or a read-only folder
-        // stays a failure that the next try may overcome.
-        const bool inTheWay = error == EISDIR || error == EINVAL || error == EACCES ||
-                              error == EPERM || error == ENXIO;
-        if (!inTheWay) {
-            errno = error;
-            return false;
-        }
-        const std::string path = store.pathFor(sessionLogFileName);
-        const KeptFile kept = keepUnusableFile(store.fileOps(), path, wallClockSeconds());
-        if (!kept.kept) {
-            errno = error;
-            return false;
-        }
-        notices.push_back("rangedrill: sessions.csv could not be appended to (" +
-                          std::string(error == EINVAL || error == ENXIO ? "not a regular file"
-                                                                        : std::strerror(error)) +
-                          "); kept as \"" + kept.keptPath + "\", a new session log is started");
-        return appendSessionRow(store, summary);
-    } catch (...) {
-        errno = ENOMEM;
-        return false;
-    }
+Status appendStatus(int error) {
+    if (error == 0) return {};
+    errno = error;
+    return failure(plainWriteError(error));
+}
+
+}  // namespace
+
+Status appendSessionRow(const UserDataStore& store, const SessionSummary& summary) {
+    return appendStatus(appendRow(store, summary));
+}
+
+Status appendSessionRowOrSetAside(UserDataStore& store, const SessionSummary& summary,
+                                  std::vector<std::string>& notices) {
+    const int error = appendRow(store, summary);
+    // Only a log that is itself in the way is set aside; a full disk or a read-only folder
+    // stays a failure that the next try may overcome.
+    const bool inTheWay =
+        error == EISDIR || error == EINVAL || error == EACCES || error == EPERM || error == ENXIO;
+    if (!inTheWay) return appendStatus(error);
+    const std::string path = store.pathFor(sessionLogFileName);
+    const Result<std::string> kept = keepUnusableFile(store.fileOps(), path, wallClockSeconds());
+    if (!kept) return appendStatus(error);
+    notices.push_back("rangedrill: sessions.csv could not be appended to (" +
+                      std::string(error == EINVAL || error == ENXIO ? "not a regular file"
+                                                                    : std::strerror(error)) +
+                      "); kept as \"" + *kept + "\", a new session log is started");
+    return appendSessionRow(store, summary);
 }
 
 std::vector<SessionSummary> readSessionLog(const UserDataStore& store) {
-    try {
-        std::string text;
-        if (!readWholeFile(store.pathFor(sessionLogFileName), text)) return {};
-        return decodeSessionLog(text);
-    } catch (...) {
-        return {};
-    }
+    const UserFileRead<std::string> text = readUserFileText(store.pathFor(sessionLogFileName));
+    if (!text || !*text) return {};
+    return decodeSessionLog(**text);
 }
 
-bool writeCheckpoint(const UserDataStore& store, const SessionSummary& summary) {
-    if (summary.hands == 0) return true;
-    try {
-        return store.writeFileAtomically(store.pathFor(checkpointFileName),
-                                         encodeCheckpoint(summary));
-    } catch (...) {
-        return false;
-    }
-}
-
-bool readCheckpoint(const UserDataStore& store, SessionSummary& out) {
-    try {
-        std::string text;
-        if (!readWholeFile(store.pathFor(checkpointFileName), text)) return false;
-        std::optional<SessionSummary> summary = decodeCheckpoint(text);
-        if (!summary) return false;
-        out = *summary;
-        return true;
-    } catch (...) {
-        return false;
-    }
+Status writeCheckpoint(const UserDataStore& store, const SessionSummary& summary) {
+    if (summary.hands == 0) return {};
+    return writeUserFile(store, checkpointFile, summary);
 }
 
 void recoverSession(UserDataStore& store, const SessionSummary& summary,
@@ -204,17 +183,15 @@ void recoverSession(UserDataStore& store, const SessionSummary& summary,
     for (const SessionSummary& row : readSessionLog(store)) {
         if (row.timestamp == summary.timestamp) logged = true;
     }
-    if (!logged) appendSessionRowOrSetAside(store, summary, notices);
+    // The checkpoint is removed also when the append failed.
+    if (!logged) (void)appendSessionRowOrSetAside(store, summary, notices);
     removeCheckpoint(store);
 }
 
 void removeCheckpoint(const UserDataStore& store) {
     if (store.isHeld(checkpointFileName)) return;
-    try {
-        store.fileOps().unlink(store.pathFor(checkpointFileName).c_str());
-    } catch (...) {
-        // Nothing to do: the next checkpoint write replaces it.
-    }
+    // A failure needs nothing done: the next checkpoint write replaces the file.
+    store.fileOps().unlink(store.pathFor(checkpointFileName).c_str());
 }
 
 }  // namespace rangedrill

@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/user_file.h"
 #include "progress/stats_record.h"
 
 namespace rangedrill {
-
-class UserDataStore;
 
 inline constexpr std::string_view sessionLogHeader =
     "timestamp,duration,hands,correct,accuracy,elo_start,elo_end,avg_ms";
@@ -28,23 +27,23 @@ std::string encodeCheckpoint(const SessionSummary& summary);
 // line). Empty when a field is missing, hands is 0 or a rating lies outside 0..10000.
 std::optional<SessionSummary> decodeCheckpoint(std::string_view text);
 
+inline constexpr UserFileKind<SessionSummary> checkpointFile{checkpointFileName, decodeCheckpoint,
+                                                             encodeCheckpoint};
+
 // Appends one row to sessions.csv in a single write, writing the header first when the file is
-// new or empty and starting a fresh line when the last row was cut short. False when the file
-// cannot be opened or written. Never throws.
-bool appendSessionRow(const UserDataStore& store, const SessionSummary& summary);
+// new or empty and starting a fresh line when the last row was cut short. A failure (the file
+// cannot be opened or written) says why in plain words.
+Status appendSessionRow(const UserDataStore& store, const SessionSummary& summary);
 // appendSessionRow, but a log that cannot take the row for what it is (a folder, a pipe or
 // another file that is not a regular one, no permission to write it) is set aside like an
 // unusable user file and the row starts a new log; the line telling the user joins `notices`.
-// False (errno set) when the row is not in. Never throws.
-bool appendSessionRowOrSetAside(UserDataStore& store, const SessionSummary& summary,
-                                std::vector<std::string>& notices);
+Status appendSessionRowOrSetAside(UserDataStore& store, const SessionSummary& summary,
+                                  std::vector<std::string>& notices);
 // All rows of sessions.csv in file order; empty when it cannot be read.
 std::vector<SessionSummary> readSessionLog(const UserDataStore& store);
 
 // Writes the checkpoint atomically; a summary without hands writes nothing and succeeds.
-bool writeCheckpoint(const UserDataStore& store, const SessionSummary& summary);
-// `out` changes only when true is returned.
-bool readCheckpoint(const UserDataStore& store, SessionSummary& out);
+Status writeCheckpoint(const UserDataStore& store, const SessionSummary& summary);
 // The start-up step for an accepted checkpoint: its summary is appended to the log, unless the
 // log already has a row of that session start (a run killed between its shutdown's append and
 // the checkpoint's removal), and the checkpoint is then removed, also when the append failed.

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "persistence/atomic_file.h"
 #include "persistence/text_format.h"
 #include "persistence/text_scan.h"
-#include "persistence/user_data_store.h"
 
 namespace rangedrill {
 
@@ -73,27 +71,6 @@ void applySettingsFileData(const SettingsFileData& data, SettingsRecord& record)
     record.showMultiTableNotice = data.showMultiTableNotice;
     for (size_t i = 0; i < hotkeyCount && i < data.hotkeys.size(); ++i) {
         record.hotkeys[i] = data.hotkeys[i];
-    }
-}
-
-bool readSettingsFile(const UserDataStore& store, SettingsFileData& out) {
-    try {
-        std::string text;
-        if (!readWholeFile(store.pathFor(settingsFileName), text)) return false;
-        std::optional<SettingsFileData> data = decodeSettings(text);
-        if (!data) return false;
-        out = std::move(*data);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool writeSettingsFile(const UserDataStore& store, const SettingsFileData& data) {
-    try {
-        return store.writeFileAtomically(store.pathFor(settingsFileName), encodeSettings(data));
-    } catch (...) {
-        return false;
     }
 }
 

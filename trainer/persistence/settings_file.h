@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/settings_record.h"
+#include "persistence/user_file.h"
 
 namespace rangedrill {
 
@@ -36,8 +37,7 @@ std::string encodeSettings(const SettingsFileData& data);
 SettingsFileData settingsFileDataOf(const SettingsRecord& record);
 void applySettingsFileData(const SettingsFileData& data, SettingsRecord& record);
 
-// `out` changes only when true is returned.
-bool readSettingsFile(const UserDataStore& store, SettingsFileData& out);
-bool writeSettingsFile(const UserDataStore& store, const SettingsFileData& data);
+inline constexpr UserFileKind<SettingsFileData> settingsFile{settingsFileName, decodeSettings,
+                                                             encodeSettings};
 
 }  // namespace rangedrill

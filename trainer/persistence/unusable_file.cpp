@@ -51,25 +51,15 @@ std::string keptCopyPath(const std::string& path, std::int64_t nowSeconds) {
     return path + keptCopyMarker + stamp;
 }
 
-KeptFile keepUnusableFile(FileOps& ops, const std::string& path, std::int64_t nowSeconds) {
-    KeptFile result;
-    try {
-        const std::string base = keptCopyPath(path, nowSeconds);
-        std::string target = base;
-        for (int n = 2; pathExists(target); ++n) target = base + "-" + std::to_string(n);
-        if (ops.rename(path.c_str(), target.c_str()) != 0) {
-            result.error = std::strerror(errno);
-            return result;
-        }
-        result.kept = true;
-        result.keptPath = target;
-        pruneKeptCopies(ops, path, target);
-        syncFolderOf(ops, path);
-    } catch (...) {
-        // Only memory can run out here; the file is where it was or already renamed.
-        if (!result.kept) result.error = "out of memory";
-    }
-    return result;
+Result<std::string> keepUnusableFile(FileOps& ops, const std::string& path,
+                                     std::int64_t nowSeconds) {
+    const std::string base = keptCopyPath(path, nowSeconds);
+    std::string target = base;
+    for (int n = 2; pathExists(target); ++n) target = base + "-" + std::to_string(n);
+    if (ops.rename(path.c_str(), target.c_str()) != 0) return failure(std::strerror(errno));
+    pruneKeptCopies(ops, path, target);
+    syncFolderOf(ops, path);
+    return target;
 }
 
 }  // namespace rangedrill

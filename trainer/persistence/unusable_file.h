@@ -7,6 +7,7 @@
 #include <string>
 
 #include "persistence/file_ops.h"
+#include "system/result.h"
 
 namespace rangedrill {
 
@@ -16,15 +17,10 @@ inline constexpr const char* keptCopyMarker = ".unreadable-";
 // "<path>.unreadable-YYYYMMDDTHHMMSSZ" for the UTC time `nowSeconds` (seconds since 1970).
 std::string keptCopyPath(const std::string& path, std::int64_t nowSeconds);
 
-struct KeptFile {
-    bool kept = false;
-    std::string keptPath;  // where the file now is, when kept
-    std::string error;     // why the rename failed, when not kept
-};
-
 // Renames the file at `path` to its kept-copy name at `nowSeconds` (with "-2", "-3", ... when
 // that name is taken), then removes the oldest kept copies of the same file beyond
-// keptCopiesPerFile and syncs the folder. Never throws.
-KeptFile keepUnusableFile(FileOps& ops, const std::string& path, std::int64_t nowSeconds);
+// keptCopiesPerFile and syncs the folder. The path the file now has, or why the rename failed.
+Result<std::string> keepUnusableFile(FileOps& ops, const std::string& path,
+                                     std::int64_t nowSeconds);
 
 }  // namespace rangedrill

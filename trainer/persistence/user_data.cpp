@@ -69,38 +69,18 @@ FrequencyTable frequenciesOf(const StatsRecord& stats) {
     return table;
 }
 
-// Runs one step of a load or save; an exception (only an allocation failure can raise one)
-// counts as the step's failure and never ends the program.
-template <typename Step>
-bool guarded(Step&& step) {
-    try {
-        return step();
-    } catch (...) {
-        return false;
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Reads one text user file and applies what `decode` makes of it. A missing file changes
-// nothing; one that is there but cannot be read or decoded is set aside by the store before
-// any save can replace it, and its notice joins `notices`.
-template <typename Decode, typename Apply>
-void loadTextFile(UserDataStore& store, std::string_view name, Decode decode, Apply apply,
+// Reads one text user file and applies its data. A missing file changes nothing; one that is
+// there but cannot be read or decoded is set aside by the store before any save can replace
+// it, and its notice joins `notices`.
+template <typename Data, typename Apply>
+void loadTextFile(UserDataStore& store, const UserFileKind<Data>& kind, Apply apply,
                   std::vector<std::string>& notices) {
-    std::string text;
-    FileRead read = readUserFile(store.pathFor(name), text);
-    if (read.outcome == FileRead::Missing) return;
-    if (read.outcome == FileRead::Read) {
-        if (auto data = decode(text)) {
-            apply(*data);
-            return;
-        }
-        read.error = "not in a layout this version reads";
+    const UserFileRead<Data> read = readUserFile(store, kind);
+    if (!read) {
+        notices.push_back(store.setAside(kind.name, read.error()).notice);
+    } else if (*read) {
+        apply(**read);
     }
-    notices.push_back(store.setAside(name, read.error).notice);
 }
 
 }  // namespace
@@ -112,46 +92,28 @@ std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& p
     // The checkpoint of a run that ended without its shutdown save goes into the session log;
     // one that cannot be used is set aside before the next checkpoint or the shutdown's removal
     // could replace it.
-    guarded([&] {
-        loadTextFile(
-            store, checkpointFileName, decodeCheckpoint,
-            [&](const SessionSummary& summary) { recoverSession(store, summary, notices); },
-            notices);
-        return true;
-    });
-    guarded([&] {
-        loadTextFile(
-            store, progressFileName, decodeProgress,
-            [&](const ProgressFileData& data) { applyProgress(data, progress); }, notices);
-        return true;
-    });
-    guarded([&] {
-        loadTextFile(
-            store, settingsFileName, decodeSettings,
-            [&](const SettingsFileData& data) { applySettingsFileData(data, settings); }, notices);
-        return true;
-    });
-    guarded([&] {
-        loadTextFile(
-            store, frequencyFileName, decodeFrequencies,
-            [&](const FrequencyTable& table) { applyFrequencies(table, stats); }, notices);
-        return true;
-    });
-    guarded([&] {
-        return history.loadHistory([&](const std::string& reason) {
-            UserDataStore::SetAside aside = store.setAside(historyFileName, reason);
-            notices.push_back(std::move(aside.notice));
-            return aside.moved;
-        });
+    loadTextFile(
+        store, checkpointFile,
+        [&](const SessionSummary& summary) { recoverSession(store, summary, notices); }, notices);
+    loadTextFile(
+        store, progressFile, [&](const ProgressFileData& data) { applyProgress(data, progress); },
+        notices);
+    loadTextFile(
+        store, settingsFile,
+        [&](const SettingsFileData& data) { applySettingsFileData(data, settings); }, notices);
+    loadTextFile(
+        store, frequencyFile, [&](const FrequencyTable& table) { applyFrequencies(table, stats); },
+        notices);
+    history.loadHistory([&](const std::string& reason) {
+        UserDataStore::SetAside aside = store.setAside(historyFileName, reason);
+        notices.push_back(std::move(aside.notice));
+        return aside.moved;
     });
     history.viewsStale = true;
-    guarded([&] {
-        loadTextFile(
-            store, reviewScheduleFileName, decodeReviewSchedule,
-            [&](const std::vector<ReviewEntry>& entries) { history.schedule.assign(entries); },
-            notices);
-        return true;
-    });
+    loadTextFile(
+        store, reviewScheduleFile,
+        [&](const std::vector<ReviewEntry>& entries) { history.schedule.assign(entries); },
+        notices);
     return notices;
 }
 
@@ -171,17 +133,13 @@ namespace {
 
 // Runs one file's write and notes its result in `report`. A file the store holds back (it could
 // not be set aside at start-up, which the user was told) is not written and not reported.
-template <typename Write>
 bool saveStep(const UserDataStore& store, std::string_view name, SaveReport& report,
-              Write&& write) {
-    errno = 0;
-    if (guarded(std::forward<Write>(write))) {
+              const Status& written) {
+    if (written) {
         report.saved.emplace_back(name);
         return true;
     }
-    const int error = errno;
-    if (!store.isHeld(name))
-        report.failed.push_back({std::string(name), plainWriteError(error != 0 ? error : EIO)});
+    if (!store.isHeld(name)) report.failed.push_back({std::string(name), written.error()});
     return false;
 }
 
@@ -195,28 +153,23 @@ SaveReport saveAllUserData(const UserDataStore& store, const ProgressRecord& pro
                            const SettingsRecord& settings, const StatsRecord& stats,
                            const HandHistoryStore& history) {
     SaveReport report;
-    try {
-        const bool historyIn =
-            saveStep(store, historyFileName, report, [&] { return history.saveHistory(); }) ||
-            store.isHeld(historyFileName);
-        if (historyIn) {
-            saveStep(store, frequencyFileName, report,
-                     [&] { return writeFrequencyFile(store, frequenciesOf(stats)); });
-            saveStep(store, progressFileName, report,
-                     [&] { return writeProgressFile(store, progressDataOf(progress)); });
-            // The schedule holds missed hands of the history: it waits for the history too.
-            saveStep(store, reviewScheduleFileName, report,
-                     [&] { return writeReviewScheduleFile(store, history.schedule); });
-        } else {
-            holdBack(frequencyFileName, report);
-            holdBack(progressFileName, report);
-            holdBack(reviewScheduleFileName, report);
-        }
-        saveStep(store, settingsFileName, report,
-                 [&] { return writeSettingsFile(store, settingsFileDataOf(settings)); });
-    } catch (...) {
-        // Only the report's own memory can run out; the files are as far as they got.
+    const bool historyIn = saveStep(store, historyFileName, report, history.saveHistory()) ||
+                           store.isHeld(historyFileName);
+    if (historyIn) {
+        saveStep(store, frequencyFileName, report,
+                 writeUserFile(store, frequencyFile, frequenciesOf(stats)));
+        saveStep(store, progressFileName, report,
+                 writeUserFile(store, progressFile, progressDataOf(progress)));
+        // The schedule holds missed hands of the history: it waits for the history too.
+        saveStep(store, reviewScheduleFileName, report,
+                 writeUserFile(store, reviewScheduleFile, history.schedule.entries()));
+    } else {
+        holdBack(frequencyFileName, report);
+        holdBack(progressFileName, report);
+        holdBack(reviewScheduleFileName, report);
     }
+    saveStep(store, settingsFileName, report,
+             writeUserFile(store, settingsFile, settingsFileDataOf(settings)));
     return report;
 }
 
@@ -235,8 +188,7 @@ SaveReport saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& 
     SaveReport report = saveAllUserData(store, progress, settings, stats, history);
     // The checkpoint counts the session's hands: it may not run ahead of history.dat either.
     if (historyWritten(store, report)) {
-        saveStep(store, checkpointFileName, report,
-                 [&] { return writeCheckpoint(store, summary); });
+        saveStep(store, checkpointFileName, report, writeCheckpoint(store, summary));
     }
     return report;
 }
@@ -250,9 +202,8 @@ SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
         if (!historyWritten(store, report)) {
             holdBack(sessionLogFileName, report);
         } else {
-            rowAppended = saveStep(store, sessionLogFileName, report, [&] {
-                return appendSessionRowOrSetAside(store, summary, report.notices);
-            });
+            rowAppended = saveStep(store, sessionLogFileName, report,
+                                   appendSessionRowOrSetAside(store, summary, report.notices));
         }
     }
     // Until the row is in, the checkpoint stays: the next start turns it into the row.
@@ -265,7 +216,7 @@ SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
 
 bool resetStatisticsFiles(const UserDataStore& store, const ProgressRecord& progress) {
     store.removeStatisticsFiles();
-    return guarded([&] { return writeProgressFile(store, progressDataOf(progress)); });
+    return writeUserFile(store, progressFile, progressDataOf(progress)).ok();
 }
 
 }  // namespace rangedrill

@@ -1,6 +1,7 @@
 #pragma once
 // Loading and saving the whole set of user files, moving values between the files and the
-// application's records.
+// application's records. Every failure of a file is in what these return; only memory running
+// out throws, and that ends the program where the process ends.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ namespace rangedrill {
 // defaults. A file that is there but cannot be used is set aside (UserDataStore::setAside)
 // before any save could replace it; a missing history.dat, or one set aside, gives way to the
 // newest conflicted copy. The history's views are marked stale. Returns one line for each file
-// set aside or held, for the user. Never throws.
+// set aside or held, for the user.
 std::vector<std::string> loadAllUserData(UserDataStore& store, ProgressRecord& progress,
                                          SettingsRecord& settings, StatsRecord& stats,
                                          HandHistoryStore& history);
@@ -50,15 +51,14 @@ inline constexpr const char* waitsForHistoryReason = "it waits for history.dat";
 
 // Writes history.dat first, then the files that count its hands or hold its missed hands
 // (freq_stats.dat, progress.dat, review_schedule.dat) only once it is written, so that a kill or
-// a failure never leaves them ahead of the history; then settings.dat. A history.dat the store holds back (it could not be set aside)
-// holds nothing back. Never throws.
+// a failure never leaves them ahead of the history; then settings.dat. A history.dat the store
+// holds back (it could not be set aside) holds nothing back.
 SaveReport saveAllUserData(const UserDataStore& store, const ProgressRecord& progress,
                            const SettingsRecord& settings, const StatsRecord& stats,
                            const HandHistoryStore& history);
 
 // The save every tenth answered hand: every file, then the session checkpoint of `summary`
 // (the running session's summary, its start time unchanged) once history.dat holds its hands.
-// Never throws.
 SaveReport saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& progress,
                               const SettingsRecord& settings, const StatsRecord& stats,
                               const HandHistoryStore& history, const SessionSummary& summary);
@@ -68,7 +68,7 @@ SaveReport saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& 
 // `rowAppended` is still false (the caller has replaced a start time of 0 or less by the current
 // time; `rowAppended` turns true once the row is in), then the checkpoint removed once the row is
 // in. A session log that cannot be appended to (a folder, a pipe, no permission) is set aside
-// and the row starts a new log. Never throws.
+// and the row starts a new log.
 SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
                           const SettingsRecord& settings, const StatsRecord& stats,
                           const HandHistoryStore& history, const SessionSummary& summary,

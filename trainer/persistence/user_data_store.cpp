@@ -39,8 +39,9 @@ std::string UserDataStore::pathFor(std::string_view name) const {
     return path;
 }
 
-bool UserDataStore::writeFileAtomically(const std::string& path, std::string_view content) const {
-    if (std::find(heldPaths_.begin(), heldPaths_.end(), path) != heldPaths_.end()) return false;
+Status UserDataStore::writeFileAtomically(const std::string& path, std::string_view content) const {
+    if (std::find(heldPaths_.begin(), heldPaths_.end(), path) != heldPaths_.end())
+        return failure(heldFileReason);
     return writeFileDurably(*ops_, path, content, RenameFallback::CopyOver);
 }
 
@@ -49,16 +50,16 @@ UserDataStore::SetAside UserDataStore::setAside(std::string_view name, std::stri
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    const KeptFile kept = keepUnusableFile(*ops_, path, now);
+    const Result<std::string> kept = keepUnusableFile(*ops_, path, now);
     SetAside result;
-    result.moved = kept.kept;
+    result.moved = kept.ok();
     result.notice =
         "rangedrill: " + std::string(name) + " could not be used (" + std::string(reason) + "); ";
-    if (kept.kept) {
-        result.notice += "kept as \"" + kept.keptPath + "\", starting from the defaults";
+    if (kept) {
+        result.notice += "kept as \"" + *kept + "\", starting from the defaults";
     } else {
         heldPaths_.push_back(path);
-        result.notice += "it could not be set aside (" + kept.error +
+        result.notice += "it could not be set aside (" + kept.error() +
                          ") and is not written in this run, starting from the defaults";
     }
     return result;
@@ -71,11 +72,7 @@ bool UserDataStore::isHeld(std::string_view name) const {
 void UserDataStore::removeStatisticsFiles() const {
     for (std::string_view name : {progressFileName, sessionLogFileName, frequencyFileName,
                                   historyFileName, reviewScheduleFileName}) {
-        try {
-            ops_->unlink(pathFor(name).c_str());
-        } catch (...) {
-            // A reset ignores every error.
-        }
+        ops_->unlink(pathFor(name).c_str());  // a reset ignores every error
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/file_ops.h"
+#include "system/result.h"
 
 namespace rangedrill {
 
@@ -18,6 +19,10 @@ inline constexpr std::string_view historyFileName = "history.dat";
 inline constexpr std::string_view checkpointFileName = "session_checkpoint.dat";
 inline constexpr std::string_view sessionLogFileName = "sessions.csv";
 inline constexpr std::string_view reviewScheduleFileName = "review_schedule.dat";
+
+// Why a write of a file the store holds fails (it could not be set aside at start-up).
+inline constexpr const char* heldFileReason =
+    "it could not be set aside and is not written in this run";
 
 class UserDataStore {
   public:
@@ -39,9 +44,9 @@ class UserDataStore {
     std::string pathFor(std::string_view name) const;
 
     // Writes the complete `content` under `path` via `path`.tmp, fsync, rename and a folder sync,
-    // copying over the target when the rename is refused. True when the content is in place.
-    // Never throws.
-    bool writeFileAtomically(const std::string& path, std::string_view content) const;
+    // copying over the target when the rename is refused (writeFileDurably). A failure says why
+    // in plain words; a file the store holds is not written and fails.
+    Status writeFileAtomically(const std::string& path, std::string_view content) const;
 
     // Removes progress.dat, sessions.csv, freq_stats.dat, history.dat and the review schedule
     // built from the history, ignoring every error.

@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "system/file_stamp.h"
-#include "system/utf8_path.h"
+#include "system/wide_path_win32.h"
 
 namespace rangedrill {
 namespace {
@@ -14,15 +14,12 @@ std::int64_t nanoseconds(LARGE_INTEGER t) {
 
 FileStamp fileStampOf(const std::string& path) {
     FileStamp s;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    try {
-        // Opened for its attributes only, sharing everything, so a writer is never in the way.
-        file = CreateFileW(pathFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    } catch (...) {
-        return s;  // not UTF-8
-    }
+    const Result<std::wstring> wide = widePathOf(path);
+    if (!wide) return s;
+    // Opened for its attributes only, sharing everything, so a writer is never in the way.
+    HANDLE file = CreateFileW(wide->c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return s;
     BY_HANDLE_FILE_INFORMATION info{};
     FILE_BASIC_INFO times{};

@@ -112,7 +112,7 @@ TEST(StartProgramTest, AnEndedProgramIsCollectedAtOnce) {
     TempFolder dir;
     fs::path marker = dir.path() / "ended";
     fs::path script = dir.write("quick", "#!/bin/sh\ntouch '" + marker.string() + "'\n", true);
-    ASSERT_EQ(startProgram(script.string()), 0);
+    ASSERT_TRUE(startProgram(script.string()));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -132,7 +132,7 @@ TEST(StartProgramTest, StartsWithoutShellAndReportsMissingPrograms) {
     // A script whose name holds shell syntax: run as a file, never interpreted by a shell.
     fs::path script = dir.write("prog; touch injected",
                                 "#!/bin/sh\necho \"$#\" > '" + marker.string() + "'\n", true);
-    EXPECT_EQ(startProgram(script.string()), 0);
+    EXPECT_TRUE(startProgram(script.string()));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -144,8 +144,8 @@ TEST(StartProgramTest, StartsWithoutShellAndReportsMissingPrograms) {
     std::getline(in, args);
     EXPECT_EQ(args, "0");  // no arguments
     EXPECT_FALSE(fs::exists("injected"));
-    EXPECT_NE(startProgram((dir.path() / "absent").string()), 0);
-    EXPECT_NE(startProgram(dir.write("plain", "not a program").string()), 0);
+    EXPECT_FALSE(startProgram((dir.path() / "absent").string()));
+    EXPECT_FALSE(startProgram(dir.write("plain", "not a program").string()));
 }
 
 TEST(OpenerTest, SuccessFailureAndOneArgument) {

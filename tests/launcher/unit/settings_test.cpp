@@ -13,10 +13,11 @@ namespace launcher {
 namespace {
 
 TEST(SettingsTest, EmptyTextGivesTheDefaults) {
-    SettingsResult result = parseSettings("");
-    EXPECT_TRUE(result.error.empty());
+    const auto result = parseSettings("");
+    EXPECT_TRUE(result.error().empty());
     LauncherSettings defaults;
-    EXPECT_EQ(result.settings.probeUrl, defaults.probeUrl);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->probeUrl, defaults.probeUrl);
     // Every default is usable as it stands: written out, it reads back without an error.
     std::string text =
         "probe_url = " + defaults.probeUrl + "\nversion_service = " + defaults.versionService +
@@ -26,14 +27,14 @@ TEST(SettingsTest, EmptyTextGivesTheDefaults) {
         "\nlauncher_product_id = " + defaults.launcherProductId +
         "\ncustomer_id = " + defaults.customerId + "\nsupport_email = " + defaults.supportEmail +
         "\nopener = " + defaults.opener + "\n";
-    EXPECT_EQ(parseSettings(text).error, "");
+    EXPECT_EQ(parseSettings(text).error(), "");
     EXPECT_NE(defaults.versionService.find(".example"), std::string::npos);
     EXPECT_NE(defaults.contentServer.find(".example"), std::string::npos);
     EXPECT_NE(defaults.webSite.find(".example"), std::string::npos);
 }
 
 TEST(SettingsTest, ReadsValuesCommentsAndSpacing) {
-    SettingsResult result = parseSettings(
+    const auto result = parseSettings(
         "# test server\r\n"
         "probe_url = https://127.0.0.1:8443/\r\n"
         "\n"
@@ -41,23 +42,25 @@ TEST(SettingsTest, ReadsValuesCommentsAndSpacing) {
         "ca_bundle = /tmp/test ca.pem\n"
         "customer_id = 00000000-0000-0000-0000-00000000000A\n"
         "opener = /usr/local/bin/open link\n");
-    ASSERT_EQ(result.error, "");
-    EXPECT_EQ(result.settings.probeUrl, "https://127.0.0.1:8443/");
-    EXPECT_EQ(result.settings.versionService, "https://127.0.0.1:8444");
-    EXPECT_EQ(result.settings.caBundle, "/tmp/test ca.pem");
-    EXPECT_EQ(result.settings.customerId, "00000000-0000-0000-0000-00000000000A");
-    EXPECT_EQ(result.settings.opener, "/usr/local/bin/open link");
-    EXPECT_EQ(result.settings.webSite, LauncherSettings{}.webSite);
+    ASSERT_EQ(result.error(), "");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->probeUrl, "https://127.0.0.1:8443/");
+    EXPECT_EQ(result->versionService, "https://127.0.0.1:8444");
+    EXPECT_EQ(result->caBundle, "/tmp/test ca.pem");
+    EXPECT_EQ(result->customerId, "00000000-0000-0000-0000-00000000000A");
+    EXPECT_EQ(result->opener, "/usr/local/bin/open link");
+    EXPECT_EQ(result->webSite, LauncherSettings{}.webSite);
 }
 
 TEST(SettingsTest, LeadingByteOrderMarkIsPassedOver) {
-    SettingsResult result =
+    const auto result =
         parseSettings("\xEF\xBB\xBFprobe_url = https://127.0.0.1:8443/\r\nopener = o\r\n");
-    ASSERT_EQ(result.error, "");
-    EXPECT_EQ(result.settings.probeUrl, "https://127.0.0.1:8443/");
-    EXPECT_EQ(parseSettings("\xEF\xBB\xBF# only a comment\n").error, "");
+    ASSERT_EQ(result.error(), "");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->probeUrl, "https://127.0.0.1:8443/");
+    EXPECT_EQ(parseSettings("\xEF\xBB\xBF# only a comment\n").error(), "");
     // Only at the very start: one further on is part of a line.
-    EXPECT_EQ(parseSettings("opener = o\n\xEF\xBB\xBFweb_site = https://a.example\n").error,
+    EXPECT_EQ(parseSettings("opener = o\n\xEF\xBB\xBFweb_site = https://a.example\n").error(),
               "line 2: unknown setting \"\xEF\xBB\xBFweb_site\"");
 }
 
@@ -76,10 +79,12 @@ TEST(SettingsTest, MalformedTextKeepsAllDefaultsAndNamesTheLine) {
         {"ca_bundle = a\x01\n", "line 1: ca_bundle: control character in the value"},
     };
     for (const auto& [text, error] : cases) {
-        SettingsResult result = parseSettings(text);
-        EXPECT_EQ(result.error, error) << text;
-        EXPECT_EQ(result.settings.webSite, LauncherSettings{}.webSite) << text;
-        EXPECT_EQ(result.settings.opener, LauncherSettings{}.opener) << text;
+        // A refused text gives no settings at all: the launcher keeps every default.
+        const auto result = parseSettings(text);
+        EXPECT_FALSE(result) << text;
+        EXPECT_EQ(result.error(), error) << text;
+        EXPECT_EQ(result.valueOr(LauncherSettings{}).webSite, LauncherSettings{}.webSite) << text;
+        EXPECT_EQ(result.valueOr(LauncherSettings{}).opener, LauncherSettings{}.opener) << text;
     }
 }
 

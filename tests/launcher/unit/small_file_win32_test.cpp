@@ -20,7 +20,7 @@ TEST(SmallFileWindows, ReadsOnlySmallFilesByTheirUtf8Path) {
     std::filesystem::create_directories(dir);
     std::string folder = rangedrill::utf8FromPath(dir);
     EXPECT_EQ(readSmallFile(folder + "/absent", 100).status, SmallFile::Status::Missing);
-    EXPECT_EQ(loadSettings(folder + "/absent.conf").error, "");
+    EXPECT_EQ(loadSettings(folder + "/absent.conf").error(), "");
     EXPECT_EQ(readSmallFile(folder, 100).status, SmallFile::Status::NotRegular);
     {
         std::ofstream out(dir / "p", std::ios::binary);
@@ -33,14 +33,15 @@ TEST(SmallFileWindows, ReadsOnlySmallFilesByTheirUtf8Path) {
         out << "\xEF\xBB\xBF"
             << "support_email = zoe@example.org\r\n";
     }
-    SettingsResult read = loadSettings(folder + "/BWTrainer.conf");
-    EXPECT_EQ(read.error, "");
-    EXPECT_EQ(read.settings.supportEmail, "zoe@example.org");
+    const auto read = loadSettings(folder + "/BWTrainer.conf");
+    EXPECT_EQ(read.error(), "");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->supportEmail, "zoe@example.org");
     {
         std::ofstream out(dir / "large.conf", std::ios::binary);
         out << std::string(maxSettingsFileBytes + 1, '#');
     }
-    EXPECT_EQ(loadSettings(folder + "/large.conf").error, "too large");
+    EXPECT_EQ(loadSettings(folder + "/large.conf").error(), "too large");
     std::filesystem::remove_all(dir);
 }
 

@@ -56,7 +56,7 @@ TEST(AtomicWriteWindows, ATargetHeldOpenIsCopiedOverWhenTheHolderLetsOthersWrite
         testing::writeFile(target, "old content\n");
         HeldOpen holder(target, c.share);
         ASSERT_TRUE(holder.valid()) << c.name;
-        EXPECT_EQ(store.writeFileAtomically(target, "new content\n"), c.written) << c.name;
+        EXPECT_EQ(store.writeFileAtomically(target, "new content\n").ok(), c.written) << c.name;
         EXPECT_EQ(testing::readFile(target), c.written ? "new content\n" : "old content\n")
             << c.name;
         EXPECT_FALSE(testing::exists(target + ".tmp")) << c.name;

@@ -198,7 +198,7 @@ TEST(SaveFaults, AFullFileSystemKeepsEveryFile) {
         // The append either fails and leaves the log as it was or adds the complete row.
         std::string log = before["sessions.csv"];
         SessionSummary row{3, 4, 20, 5, 25, 500, 520, 900};
-        bool appended = appendSessionRow(store, row);
+        bool appended = appendSessionRow(store, row).ok();
         std::string expectedLog = appended ? log + encodeSessionRow(row) : log;
         if (testing::readFile(store.pathFor("sessions.csv")) != expectedLog) return 22;
         return 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persistence/user_data_store.h"
+#include "support/read_user_file.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -83,14 +84,14 @@ TEST(FrequencyFile, OlderLayoutIsRewrittenAsV4WithFiveColumns) {
     ASSERT_TRUE(store.setDataFolder(dir.path()));
     testing::writeFile(store.pathFor("freq_stats.dat"), makeFile("PLO6FRQ3 68", 68, 4));
     FrequencyTable table{};
-    ASSERT_TRUE(readFrequencyFile(store, table));
+    ASSERT_TRUE(testing::readInto(store, frequencyFile, table));
     table[67][4] = 4000000000u;
-    ASSERT_TRUE(writeFrequencyFile(store, table));
+    ASSERT_TRUE(writeUserFile(store, frequencyFile, table));
     std::string text = testing::readFile(store.pathFor("freq_stats.dat"));
     EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1), "PLO6FRQ4 68\n1 2 3 4 0\n");
     EXPECT_NE(text.find("\n671 672 673 674 4000000000\n"), std::string::npos) << text;
     FrequencyTable again{};
-    ASSERT_TRUE(readFrequencyFile(store, again));
+    ASSERT_TRUE(testing::readInto(store, frequencyFile, again));
     EXPECT_EQ(again, table);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/user_data_store.h"
+#include "support/read_user_file.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -127,13 +128,13 @@ TEST(ProgressFile, EveryOlderLayoutIsRewrittenAsTheCurrentOne) {
     for (const std::string& old : olderFiles) {
         testing::writeFile(store.pathFor("progress.dat"), old);
         ProgressFileData loaded;
-        ASSERT_TRUE(readProgressFile(store, loaded)) << old;
-        ASSERT_TRUE(writeProgressFile(store, loaded)) << old;
+        ASSERT_TRUE(testing::readInto(store, progressFile, loaded)) << old;
+        ASSERT_TRUE(writeUserFile(store, progressFile, loaded)) << old;
         std::string rewritten = testing::readFile(store.pathFor("progress.dat"));
         EXPECT_EQ(rewritten.rfind("PLO6v5\n", 0), 0u) << rewritten;
         EXPECT_EQ(std::count(rewritten.begin(), rewritten.end(), '\n'), 14) << rewritten;
         ProgressFileData again;
-        ASSERT_TRUE(readProgressFile(store, again));
+        ASSERT_TRUE(testing::readInto(store, progressFile, again));
         loaded.flags.resize(progressFlagCount, 0);  // the writer always stores all 32 flags
         EXPECT_EQ(describe(again), describe(loaded)) << old;
         EXPECT_FALSE(testing::exists(store.pathFor("progress.dat.tmp")));
@@ -146,9 +147,9 @@ TEST(ProgressFile, AFailedReadLeavesTheOutputUntouched) {
     ASSERT_TRUE(store.setDataFolder(dir.path()));
     ProgressFileData out = makeData({700, 700, 700, 700}, 1, 1, 1, 1, {1, 1, 1, 1}, {1});
     ProgressFileData before = out;
-    EXPECT_FALSE(readProgressFile(store, out));  // missing
+    EXPECT_FALSE(testing::readInto(store, progressFile, out));  // missing
     testing::writeFile(store.pathFor("progress.dat"), "PLO6v5\n100\n");
-    EXPECT_FALSE(readProgressFile(store, out));  // truncated
+    EXPECT_FALSE(testing::readInto(store, progressFile, out));  // truncated
     EXPECT_EQ(out, before);
 }
 

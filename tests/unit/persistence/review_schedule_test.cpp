@@ -207,7 +207,7 @@ TEST(ReviewScheduleFile, RoundTripsExactly) {
     testing::TempFolder dir;
     UserDataStore store;
     ASSERT_TRUE(store.setDataFolder(dir.path()));
-    ASSERT_TRUE(writeReviewScheduleFile(store, schedule));
+    ASSERT_TRUE(writeUserFile(store, reviewScheduleFile, schedule.entries()));
     EXPECT_EQ(testing::readFile(store.pathFor(reviewScheduleFileName)), text);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/user_data_store.h"
+#include "support/read_user_file.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -123,7 +124,7 @@ TEST_F(SessionFiles, AKilledRunIsRecoveredIntoTheLogAtTheNextStart) {
     SessionSummary atTwenty = makeSummary(1700000000, 321.5f, 20, 17, 85, 500, 530, 1400);
     ASSERT_TRUE(writeCheckpoint(store, atTwenty));
     SessionSummary read;
-    ASSERT_TRUE(readCheckpoint(store, read));
+    ASSERT_TRUE(testing::readInto(store, checkpointFile, read));
     EXPECT_EQ(describe(read), describe(atTwenty));
 
     std::vector<std::string> notices;
@@ -131,7 +132,7 @@ TEST_F(SessionFiles, AKilledRunIsRecoveredIntoTheLogAtTheNextStart) {
     EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
     EXPECT_EQ(describe(readSessionLog(store)), (std::vector<std::string>{describe(atTwenty)}));
-    EXPECT_FALSE(readCheckpoint(store, read));  // nothing left to recover
+    EXPECT_FALSE(testing::readInto(store, checkpointFile, read));  // nothing left to recover
     EXPECT_EQ(readSessionLog(store).size(), 1u);
 }
 
@@ -140,7 +141,7 @@ TEST_F(SessionFiles, ARejectedCheckpointStaysAndAZeroHandCheckpointIsNeverWritte
     EXPECT_FALSE(testing::exists(store.pathFor("session_checkpoint.dat")));
     testing::writeFile(store.pathFor("session_checkpoint.dat"), "PLO6CP\n1 1 0 0 0 500 500 0\n");
     SessionSummary read;
-    EXPECT_FALSE(readCheckpoint(store, read));
+    EXPECT_FALSE(testing::readInto(store, checkpointFile, read));
     EXPECT_TRUE(testing::exists(store.pathFor("session_checkpoint.dat")));
     EXPECT_FALSE(testing::exists(store.pathFor("sessions.csv")));
     removeCheckpoint(store);

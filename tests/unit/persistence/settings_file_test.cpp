@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/user_data_store.h"
+#include "support/read_user_file.h"
 #include "temp_folder.h"
 
 namespace rangedrill {
@@ -103,7 +104,7 @@ TEST(SettingsFile, OlderLayoutsAreRewrittenAsV4AndApplyOnlyStoredFields) {
     for (std::string old : {"PLO6SET3\n15\n0\n1 2 3 4 5 6 7\n", "3\n15\n0\n1 2 3 4 5 6 7\n"}) {
         testing::writeFile(store.pathFor("settings.dat"), old);
         SettingsFileData data;
-        ASSERT_TRUE(readSettingsFile(store, data)) << old;
+        ASSERT_TRUE(testing::readInto(store, settingsFile, data)) << old;
         SettingsRecord record;
         record.manualAdvance = false;
         applySettingsFileData(data, record);
@@ -112,7 +113,7 @@ TEST(SettingsFile, OlderLayoutsAreRewrittenAsV4AndApplyOnlyStoredFields) {
         EXPECT_TRUE(record.showMultiTableNotice);
         EXPECT_EQ(record.hotkeys, (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
         EXPECT_FALSE(record.manualAdvance);  // not stored: untouched by the file
-        ASSERT_TRUE(writeSettingsFile(store, settingsFileDataOf(record)));
+        ASSERT_TRUE(writeUserFile(store, settingsFile, settingsFileDataOf(record)));
         EXPECT_EQ(testing::readFile(store.pathFor("settings.dat")),
                   "PLO6SET4\n15\n0\n1\n1 2 3 4 5 6 7 \n");
     }
@@ -127,11 +128,11 @@ TEST(SettingsFile, SixKeyFilesOfOlderBuildsKeepTheLookupDefault) {
     testing::writeFile(store.pathFor("settings.dat"),
                        "PLO6SET4\n20\n1\n0\n552 548 563 569 524 565 \n");
     SettingsFileData data;
-    ASSERT_TRUE(readSettingsFile(store, data));
+    ASSERT_TRUE(testing::readInto(store, settingsFile, data));
     SettingsRecord record;
     applySettingsFileData(data, record);
     EXPECT_EQ(record.hotkeys, (std::array<int32_t, 7>{552, 548, 563, 569, 524, 565, 557}));
-    ASSERT_TRUE(writeSettingsFile(store, settingsFileDataOf(record)));
+    ASSERT_TRUE(writeUserFile(store, settingsFile, settingsFileDataOf(record)));
     EXPECT_EQ(testing::readFile(store.pathFor("settings.dat")),
               "PLO6SET4\n20\n1\n0\n552 548 563 569 524 565 557 \n");
 }
@@ -143,7 +144,7 @@ TEST(SettingsFile, ARejectedFileLeavesEveryDefault) {
     testing::writeFile(store.pathFor("settings.dat"), "PLO6SET4\n30\n0\n0\n551 548 563 569 524\n");
     SettingsFileData data;
     SettingsFileData before = data;
-    EXPECT_FALSE(readSettingsFile(store, data));
+    EXPECT_FALSE(testing::readInto(store, settingsFile, data));
     EXPECT_EQ(data, before);
 }
 

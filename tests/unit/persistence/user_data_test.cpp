@@ -13,6 +13,7 @@
 #include "persistence/session_files.h"
 #include "persistence/unusable_file.h"
 #include "recording_file_ops.h"
+#include "support/read_user_file.h"
 #include "temp_folder.h"
 #include "user_records.h"
 
@@ -407,7 +408,7 @@ TEST(SessionLifecycle, RunsLeaveOneRowEachAndAKilledRunIsRecovered) {
     simulateRun(store, 0, false);  // no answered hand: no row
     simulateRun(store, 25, true);  // killed after 25 hands: the checkpoint holds 20
     SessionSummary left;
-    ASSERT_TRUE(readCheckpoint(store, left));
+    ASSERT_TRUE(testing::readInto(store, checkpointFile, left));
     EXPECT_EQ(left.hands, 20u);
     std::vector<SessionSummary> rows = readSessionLog(store);
     ASSERT_EQ(rows.size(), 1u);

@@ -70,12 +70,11 @@ void SessionGraphData::update(const UserDataStore& store, const HandHistoryStore
         stamp_ = now;
         read_ = true;
         ++logReads_;
-        std::string text;
+        // An unreadable log shows as no sessions.
         std::vector<std::int64_t> starts;
-        try {
-            if (now.exists && readWholeFile(path, text)) starts = sessionStartsOf(text);
-        } catch (...) {
-            starts.clear();  // an unreadable or enormous log shows as no sessions
+        if (now.exists) {
+            const UserFileRead<std::string> text = readUserFileText(path);
+            if (text && *text) starts = sessionStartsOf(**text);
         }
         setSessionStarts(std::move(starts), history);
         return;
