@@ -74,9 +74,9 @@ TEST_F(RequestFixture, LookUpHandPutsTheTablesHandIntoTheLookup) {
     EXPECT_TRUE(windows.isOpen(WindowId::HandLookup));
     EXPECT_TRUE(lookup.runPending);
     EXPECT_TRUE(lookup.focusPending);
-    const CardsEntry typed = parseCardsEntry(lookup.input);
-    ASSERT_TRUE(typed.ok) << lookup.input;
-    EXPECT_EQ(typed.cards, cards);
+    const Result<Hand> typed = parseCardsEntry(lookup.input);
+    ASSERT_TRUE(typed) << lookup.input;
+    EXPECT_EQ(*typed, cards);
 }
 
 TEST_F(RequestFixture, WindowRequestsApplyInTheOrderTheyWereMade) {

@@ -138,7 +138,6 @@ int appendRow(const UserDataStore& store, const SessionSummary& summary) {
 
 Status appendStatus(int error) {
     if (error == 0) return {};
-    errno = error;
     return failure(plainWriteError(error));
 }
 

@@ -82,16 +82,14 @@ int bitsFor(std::uint64_t mask) {
 
 }  // namespace
 
-CardsEntry parseCardsEntry(std::string_view text) {
-    CardsEntry out;
+Result<Hand> parseCardsEntry(std::string_view text) {
     std::string chars;
     chars.reserve(text.size());
     for (char c : text) {
         if (!isBlank(c)) chars.push_back(c);
     }
     if (chars.empty()) {
-        out.error = "Type six cards, for example As Kh Qd Jc Ts 9h";
-        return out;
+        return failure("Type six cards, for example As Kh Qd Jc Ts 9h");
     }
     std::vector<Card> cards;
     for (std::size_t i = 0; i < chars.size(); i += 2) {
@@ -106,42 +104,37 @@ CardsEntry parseCardsEntry(std::string_view text) {
                               "Card %d: %s is not a rank (ranks are 2-9, T, J, Q, K, A)", number,
                               quoted(chars[i]).c_str());
             }
-            out.error = buf;
-            return out;
+            return failure(buf);
         }
         if (i + 1 >= chars.size()) {
             std::snprintf(buf, sizeof buf, "Card %d (%c) has no suit (suits are s, h, d, c)",
                           number, r);
-            out.error = buf;
-            return out;
+            return failure(buf);
         }
         const char s = lower(chars[i + 1]);
         const std::size_t suit = suitChars.find(s);
         if (suit == std::string_view::npos) {
             std::snprintf(buf, sizeof buf, "Card %d (%c?): %s is not a suit (suits are s, h, d, c)",
                           number, r, quoted(chars[i + 1]).c_str());
-            out.error = buf;
-            return out;
+            return failure(buf);
         }
         cards.push_back(Card{*rankFromChar(r), static_cast<Suit>(suit)});
     }
     if (cards.size() != handSize) {
-        out.error = std::to_string(cards.size()) + (cards.size() == 1 ? " card" : " cards") +
-                    " entered: a hand holds six";
-        return out;
+        return failure(std::to_string(cards.size()) + (cards.size() == 1 ? " card" : " cards") +
+                       " entered: a hand holds six");
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (cards[i] == cards[j]) {
-                out.error = "Card " + std::to_string(i + 1) + " (" + cardToText(cards[i]) +
-                            ") repeats card " + std::to_string(j + 1);
-                return out;
+                return failure("Card " + std::to_string(i + 1) + " (" + cardToText(cards[i]) +
+                               ") repeats card " + std::to_string(j + 1));
             }
         }
     }
-    std::copy(cards.begin(), cards.end(), out.cards.begin());
-    out.ok = true;
-    return out;
+    Hand hand{};
+    std::copy(cards.begin(), cards.end(), hand.begin());
+    return hand;
 }
 
 std::string classNotationOf(const Hand& cards) {
@@ -369,19 +362,19 @@ void HandLookup::prepare() {
 
 LookupResult HandLookup::lookUp(std::string_view text, GameMode mode, StackDepth depth) {
     LookupResult r;
-    const CardsEntry entry = parseCardsEntry(text);
-    if (!entry.ok) {
-        r.error = entry.error;
+    const Result<Hand> entry = parseCardsEntry(text);
+    if (!entry) {
+        r.error = entry.error();
         return r;
     }
-    r.cards = entry.cards;
-    r.notation = classNotationOf(entry.cards);
+    r.cards = *entry;
+    r.notation = classNotationOf(*entry);
     if (table_ == nullptr) {
         r.error = "The hand ranking is not loaded";
         return r;
     }
     prepare();
-    const HandClassEntry* row = index_.find(entry.cards);
+    const HandClassEntry* row = index_.find(*entry);
     if (row == nullptr) {
         r.error = "The data file has no row for the class " + r.notation;
         return r;

@@ -20,13 +20,8 @@ namespace rangedrill {
 
 // Six cards typed by the user: rank then suit per card ("As Kh qd JC ts 9h"), in any order.
 // Spaces, tabs and commas between or inside the cards are ignored; ranks may be lower case and
-// suits upper case. `error` is one line naming the card and the rule it breaks.
-struct CardsEntry {
-    bool ok = false;
-    Hand cards{};
-    std::string error;
-};
-CardsEntry parseCardsEntry(std::string_view text);
+// suits upper case. A failure is one line naming the card and the rule it breaks.
+Result<Hand> parseCardsEntry(std::string_view text);
 
 // The class of six distinct cards in the data file's notation: each suit's ranks high to low,
 // the suits ordered by size, largest first, equal sizes by their ranks from the highest down;

@@ -26,9 +26,9 @@ TEST(CardsEntry, ForgivesCaseSpacesAndOrder) {
         {"2c2d2h2s3c3d", "2c2d2h2s3c3d"},
     };
     for (const auto& c : cases) {
-        const CardsEntry e = parseCardsEntry(c.typed);
-        ASSERT_TRUE(e.ok) << c.typed << ": " << e.error;
-        EXPECT_EQ(handToText(e.cards), c.cards) << c.typed;
+        const Result<Hand> e = parseCardsEntry(c.typed);
+        ASSERT_TRUE(e) << c.typed << ": " << e.error();
+        EXPECT_EQ(handToText(*e), c.cards) << c.typed;
     }
 }
 
@@ -53,16 +53,16 @@ TEST(CardsEntry, MalformedEntriesSayWhichCardAndWhichRule) {
         {"[AK]Q[J5]T9", "Card 1: '[' is not a rank (ranks are 2-9, T, J, Q, K, A)"},
     };
     for (const auto& c : cases) {
-        const CardsEntry e = parseCardsEntry(c.typed);
-        EXPECT_FALSE(e.ok) << c.typed;
-        EXPECT_EQ(e.error, c.error) << c.typed;
+        const Result<Hand> e = parseCardsEntry(c.typed);
+        EXPECT_FALSE(e) << c.typed;
+        EXPECT_EQ(e.error(), c.error) << c.typed;
     }
 }
 
 Hand cardsOf(const char* text) {
-    const CardsEntry e = parseCardsEntry(text);
-    EXPECT_TRUE(e.ok) << text << ": " << e.error;
-    return e.cards;
+    const Result<Hand> e = parseCardsEntry(text);
+    EXPECT_TRUE(e) << text << ": " << e.error();
+    return e.valueOr(Hand{});
 }
 
 TEST(ClassNotation, IsTheDataFilesCanonicalForm) {

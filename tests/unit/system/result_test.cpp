@@ -32,14 +32,18 @@ TEST(ResultTest, HoldsTheValueOrTheReason) {
     EXPECT_EQ(failed.error(), "the disk is full");
 }
 
-TEST(ResultTest, AValueOnlyMovesOutOfATemporary) {
-    // A value taken from a temporary result is its own, not a reference into it.
-    auto make = [] { return Result<std::unique_ptr<int>>(std::make_unique<int>(5)); };
-    const std::unique_ptr<int> taken = *make();
+TEST(ResultTest, AValueTakenFromATemporaryOutlivesIt) {
+    // Bound to a reference or walked by a range-for, the value of a temporary result is its
+    // own, not a reference into the result that is gone at the end of the statement.
+    auto make = [] { return Result<std::string>(std::string(40, 'x')); };
+    const std::string& bound = *make();
+    EXPECT_EQ(bound, std::string(40, 'x'));
+    std::size_t walked = 0;
+    for (char c : *make()) walked += c == 'x' ? 1 : 0;
+    EXPECT_EQ(walked, 40u);
+    const std::unique_ptr<int> taken = *Result<std::unique_ptr<int>>(std::make_unique<int>(5));
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(*taken, 5);
-    Result<std::string> kept = std::string("kept");
-    EXPECT_EQ(std::move(kept).valueOr("other"), "kept");
 }
 
 }  // namespace
