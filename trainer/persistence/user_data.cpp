@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <new>
 #include <ostream>
 #include <utility>
 
@@ -132,9 +133,18 @@ void reportUserFileNotices(const std::vector<std::string>& notices, std::ostream
 namespace {
 
 // Runs one file's write and notes its result in `report`. A file the store holds back (it could
-// not be set aside at start-up, which the user was told) is not written and not reported.
-bool saveStep(const UserDataStore& store, std::string_view name, SaveReport& report,
-              const Status& written) {
+// not be set aside at start-up, which the user was told) is not written and not reported. A save
+// point is where a failure of the write becomes a file the next save point tries again: memory
+// running out while the file's content is made or written is such a failure, never the end of
+// the program with the hands since the last save.
+template <typename Write>
+bool saveStep(const UserDataStore& store, std::string_view name, SaveReport& report, Write write) {
+    Status written = failure(plainWriteError(ENOMEM));
+    try {
+        written = write();
+    } catch (const std::bad_alloc&) {
+        // `written` keeps the failure made above, before memory ran out.
+    }
     if (written) {
         report.saved.emplace_back(name);
         return true;
@@ -153,23 +163,25 @@ SaveReport saveAllUserData(const UserDataStore& store, const ProgressRecord& pro
                            const SettingsRecord& settings, const StatsRecord& stats,
                            const HandHistoryStore& history) {
     SaveReport report;
-    const bool historyIn = saveStep(store, historyFileName, report, history.saveHistory()) ||
-                           store.isHeld(historyFileName);
+    const bool historyIn =
+        saveStep(store, historyFileName, report, [&] { return history.saveHistory(); }) ||
+        store.isHeld(historyFileName);
     if (historyIn) {
         saveStep(store, frequencyFileName, report,
-                 writeUserFile(store, frequencyFile, frequenciesOf(stats)));
+                 [&] { return writeUserFile(store, frequencyFile, frequenciesOf(stats)); });
         saveStep(store, progressFileName, report,
-                 writeUserFile(store, progressFile, progressDataOf(progress)));
+                 [&] { return writeUserFile(store, progressFile, progressDataOf(progress)); });
         // The schedule holds missed hands of the history: it waits for the history too.
-        saveStep(store, reviewScheduleFileName, report,
-                 writeUserFile(store, reviewScheduleFile, history.schedule.entries()));
+        saveStep(store, reviewScheduleFileName, report, [&] {
+            return writeUserFile(store, reviewScheduleFile, history.schedule.entries());
+        });
     } else {
         holdBack(frequencyFileName, report);
         holdBack(progressFileName, report);
         holdBack(reviewScheduleFileName, report);
     }
     saveStep(store, settingsFileName, report,
-             writeUserFile(store, settingsFile, settingsFileDataOf(settings)));
+             [&] { return writeUserFile(store, settingsFile, settingsFileDataOf(settings)); });
     return report;
 }
 
@@ -188,7 +200,8 @@ SaveReport saveWithCheckpoint(const UserDataStore& store, const ProgressRecord& 
     SaveReport report = saveAllUserData(store, progress, settings, stats, history);
     // The checkpoint counts the session's hands: it may not run ahead of history.dat either.
     if (historyWritten(store, report)) {
-        saveStep(store, checkpointFileName, report, writeCheckpoint(store, summary));
+        saveStep(store, checkpointFileName, report,
+                 [&] { return writeCheckpoint(store, summary); });
     }
     return report;
 }
@@ -202,8 +215,9 @@ SaveReport saveAtShutdown(UserDataStore& store, const ProgressRecord& progress,
         if (!historyWritten(store, report)) {
             holdBack(sessionLogFileName, report);
         } else {
-            rowAppended = saveStep(store, sessionLogFileName, report,
-                                   appendSessionRowOrSetAside(store, summary, report.notices));
+            rowAppended = saveStep(store, sessionLogFileName, report, [&] {
+                return appendSessionRowOrSetAside(store, summary, report.notices);
+            });
         }
     }
     // Until the row is in, the checkpoint stays: the next start turns it into the row.

@@ -3,6 +3,7 @@
 // called (with the path an fd belongs to), and fails a chosen call with a chosen errno.
 #include <cerrno>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class RecordingFileOps : public FileOps {
     struct Fault {
         Call call;
         std::string pathSuffix;  // the call fails only for a path ending so ("" = any path)
-        int error;
+        int error;  // ENOMEM: the call throws std::bad_alloc, as an allocation inside it would
     };
 
     std::vector<std::string> log;  // e.g. "fsync progress.dat.tmp", "rename a.tmp -> a"
@@ -76,6 +77,7 @@ class RecordingFileOps : public FileOps {
             path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
             return false;
         }
+        if (fault->error == ENOMEM) throw std::bad_alloc();
         errno = fault->error;
         return true;
     }
