@@ -28,10 +28,6 @@ float baseStack(StackDepth d) {
     return d == StackDepth::Short50 ? 50.0f : 100.0f;
 }
 
-int typeOf(const ScenarioDef& sc) {
-    return static_cast<int>(sc.type);
-}
-
 ImVec2 seatPoint(const TableViewContext& c, float a) {
     return ImVec2(std::cos(a) * (c.radiusX + c.rail + 16.0f * c.s) + c.centreX,
                   std::sin(a) * (c.radiusY + c.rail - 10.0f * c.s) + c.centreY);
@@ -190,11 +186,14 @@ void formatSeatLabel(char* buf, int size, const char* name, float stack) {
 TableLayout layoutTable(const TableViewContext& c) {
     TableLayout out;
     const ScenarioDef& sc = *c.scenario;
-    const int type = typeOf(sc);
+    using enum ScenarioType;
+    const ScenarioType type = sc.type;
     const float stack = baseStack(c.stackDepth);
     const float s = c.s;
 
-    out.pot = (type == 1 || type == 5) ? 5.0f : (type == 2 ? 8.5f : 1.5f);
+    out.pot = (type == CallThreeBet || type == HeadsUpCallThreeBet)
+                  ? 5.0f
+                  : (type == CallSqueeze ? 8.5f : 1.5f);
     if (c.stackDepth == StackDepth::Ante) out.pot += 1.0f;
     out.potCentre = ImVec2(c.centreX, c.centreY - 0.15f * c.radiusY);
 
@@ -220,7 +219,7 @@ TableLayout layoutTable(const TableViewContext& c) {
         v.cardBacks = true;
         v.hasBet = true;
         v.betAt = betPoint(c, v.angle, true);
-        if (type == 5 && !heroSB) {
+        if (type == HeadsUpCallThreeBet && !heroSB) {
             v.role = SeatRole::Opener;
             v.stack = stack - 3.5f;
             v.bet = 3.5f;
@@ -252,8 +251,9 @@ TableLayout layoutTable(const TableViewContext& c) {
             haveButton = true;
             buttonAngle = v.angle;
         }
-        const bool opener = type != 0 && type != 4 && type != 6 && v.seat == sc.firstVillain;
-        const bool caller = !opener && type == 2 && v.seat == sc.secondVillain;
+        const bool opener = type != RaiseFirstIn && type != HeadsUpRaiseFirstIn &&
+                            type != RaiseLimp && v.seat == sc.firstVillain;
+        const bool caller = !opener && type == CallSqueeze && v.seat == sc.secondVillain;
         v.role = opener ? SeatRole::Opener : (caller ? SeatRole::Caller : SeatRole::Neutral);
         if (opener || caller) {
             v.stack = stack - 3.5f;
@@ -267,8 +267,8 @@ TableLayout layoutTable(const TableViewContext& c) {
             if (v.seat != Position::BTN) {
                 v.hasBet = true;
                 if (opener) {
-                    v.bet = type == 3 ? 1.0f : 3.5f;
-                    v.betColour = type == 3 ? theme::callerBet : theme::openerBet;
+                    v.bet = type == CheckRaise ? 1.0f : 3.5f;
+                    v.betColour = type == CheckRaise ? theme::callerBet : theme::openerBet;
                 } else {
                     v.bet = 3.5f;
                     v.betColour = theme::callerBet;
@@ -280,7 +280,7 @@ TableLayout layoutTable(const TableViewContext& c) {
             v.betColour = theme::blindBet;
         } else if (v.seat == Position::SB) {
             v.hasBet = true;
-            v.bet = type == 3 ? 1.0f : 0.5f;
+            v.bet = type == CheckRaise ? 1.0f : 0.5f;
             v.betColour = theme::blindBet;
         }
     }
@@ -297,7 +297,7 @@ TableLayout layoutTable(const TableViewContext& c) {
         if (sc.firstVillain == Position::BTN) {
             out.buttonSeatBet = true;
             out.buttonSeatBetColour = theme::openerBet;
-        } else if (type == 2 && sc.secondVillain == Position::BTN) {
+        } else if (type == CallSqueeze && sc.secondVillain == Position::BTN) {
             out.buttonSeatBet = true;
             out.buttonSeatBetColour = theme::callerBet;
         }
