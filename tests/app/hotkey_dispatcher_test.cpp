@@ -64,13 +64,31 @@ class Dispatcher : public ::testing::Test {
         for (ImGuiKey k : keys) io.AddKeyEvent(k, true);
         ImGui::NewFrame();
         io.WantTextInput = textInput;
-        HotkeyContext context{settings_, showAnalytics_, toast_,  toastSeconds_, preview_,
-                              tables_,   focused_,       capture, &showLookup_};
+        HotkeyContext context{.settings = settings_,
+                              .windows = windows_,
+                              .requests = requests_,
+                              .toastAchievement = toast_,
+                              .toastSeconds = toastSeconds_,
+                              .streakPreview = preview_,
+                              .tables = tables_,
+                              .focusedTable = focused_,
+                              .hotkeyCapture = capture};
         runHotkeyDispatcher(context);
+        applyWindowRequests();
         ImGui::EndFrame();
         for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
         ImGui::NewFrame();  // the release frame: nothing is pressed in it
         ImGui::EndFrame();
+    }
+
+    // The window changes the keys asked for, as the frame loop applies them after the windows.
+    void applyWindowRequests() {
+        for (const ViewRequest& request : requests_.pending()) {
+            applyWindowRequest(request, windows_);
+        }
+        requests_.clear();
+        showAnalytics_ = windows_.isOpen(WindowId::Analytics);
+        showLookup_ = windows_.isOpen(WindowId::HandLookup);
     }
 
     std::unique_ptr<HandRankTable> rankTable_;
@@ -78,6 +96,8 @@ class Dispatcher : public ::testing::Test {
     ProgressRecord progress_;
     SettingsRecord settings_;
     TableList tables_;
+    WindowOpenFlags windows_;
+    ViewRequests requests_;
     bool showAnalytics_ = false;
     bool showLookup_ = false;
     std::uint8_t toast_ = noAchievement;
@@ -212,9 +232,16 @@ TEST_F(Dispatcher, NavigationNeverSeesAHotkey) {
             if (focus) ImGui::SetKeyboardFocusHere();
             pressed |= ImGui::Button("Fold");
             ImGui::End();
-            HotkeyContext context{settings_, showAnalytics_, toast_,  toastSeconds_,
-                                  preview_,  tables_,        focused_};
+            HotkeyContext context{.settings = settings_,
+                                  .windows = windows_,
+                                  .requests = requests_,
+                                  .toastAchievement = toast_,
+                                  .toastSeconds = toastSeconds_,
+                                  .streakPreview = preview_,
+                                  .tables = tables_,
+                                  .focusedTable = focused_};
             runHotkeyDispatcher(context);
+            applyWindowRequests();
             ImGui::EndFrame();
         };
         auto press = [&](ImGuiKey key) {

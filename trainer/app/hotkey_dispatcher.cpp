@@ -63,10 +63,13 @@ void runHotkeyDispatcher(HotkeyContext& context) {
     if (context.hotkeyCapture) return;
 
     if (hotkeyPressed(settings.hotkey(HotkeyRow::Stats), false)) {
-        context.showAnalytics = !context.showAnalytics;
+        context.requests.toggleWindow(WindowId::Analytics);
     }
-    if (context.showLookup != nullptr && hotkeyPressed(settings.hotkey(HotkeyRow::Lookup), false)) {
-        *context.showLookup = !*context.showLookup;
+    if (hotkeyPressed(settings.hotkey(HotkeyRow::Lookup), false)) {
+        const bool opens = !context.windows.isOpen(WindowId::HandLookup);
+        context.requests.toggleWindow(WindowId::HandLookup);
+        const int shown = opens ? feedbackTableForLookup(context.tables, context.focusedTable) : -1;
+        if (shown >= 0) context.requests.lookUpHand(shown);
     }
     if (ImGui::IsKeyPressed(ImGuiKey_F9, false)) {
         context.toastAchievement = previewAchievement;

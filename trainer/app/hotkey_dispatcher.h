@@ -1,29 +1,32 @@
 #pragma once
 // The keyboard side of the trainer, run once per loaded frame after the header and the tables:
-// the Stats and Lookup keys, the developer keys F9-F12 and the five action keys routed to one
-// table.
+// the Stats and Lookup keys (the Lookup key over a table's feedback looks up that table's hand),
+// the developer keys F9-F12 and the five action keys routed to one table.
 
 #include <cstdint>
 
 #include "persistence/settings_record.h"
 #include "training/table_grid.h"
+#include "ui/trainer_windows.h"
+#include "ui/view_requests.h"
 
 namespace rangedrill {
 
 // The application's members the dispatcher reads and changes; all must outlive the call.
 struct HotkeyContext {
     const SettingsRecord& settings;
-    bool& showAnalytics;
+    // The Stats and Lookup keys open and close their windows through the request queue, like
+    // every other window change; `windows` says which are open.
+    const WindowOpenFlags& windows;
+    ViewRequests& requests;
     std::uint8_t& toastAchievement;  // achievement shown by the toast
     float& toastSeconds;             // time the toast stays up
     int& streakPreview;
     TableList& tables;
-    int focusedTable;  // table under the mouse pointer this frame, -1 when none
+    int focusedTable = -1;  // table under the mouse pointer this frame, -1 when none
     // A hotkey row of the settings window, drawn on screen, waits for a key: this frame's keys
     // are its.
     bool hotkeyCapture = false;
-    // The hand lookup's open flag, toggled by the Lookup key; none: the key does nothing.
-    bool* showLookup = nullptr;
 };
 
 // F10's preview steps: 0 -> 10, 1..14 -> 15, 15..19 -> 20, 20..24 -> 25, 25..50 -> 51,

@@ -41,9 +41,6 @@
 namespace rangedrill {
 namespace {
 
-constexpr int windowWidth = 1920;
-constexpr int windowHeight = 1080;
-constexpr const char* windowTitle = "Brasswick - Rangedrill v3.1.1";
 constexpr float largeLayoutMinWorkAreaWidth = 1920.0f;
 constexpr float largeLayoutMinContentScale = 1.75f;
 constexpr float styleScaleMax = 3.0f;
@@ -76,166 +73,123 @@ int workAreaWidthUnderPointer(GLFWwindow* window) {
 }  // namespace
 
 TrainerApp::TrainerApp()
-    : history(store),
-      schedule_(benchSwitch("RANGEDRILL_BENCH_UNPACED") ||
-                benchSwitch("RANGEDRILL_BENCH_CONTINUOUS")),
-      paced_(!benchSwitch("RANGEDRILL_BENCH_UNPACED")) {}
+    : frames_{.schedule = FrameSchedule(benchSwitch("RANGEDRILL_BENCH_UNPACED") ||
+                                        benchSwitch("RANGEDRILL_BENCH_CONTINUOUS")),
+              .paced = !benchSwitch("RANGEDRILL_BENCH_UNPACED")} {}
 
-TrainerApp::~TrainerApp() {
-    // shutdown() has joined the loader; this only covers an init that failed after starting it.
-    if (loader.joinable()) loader.join();
-}
+// shutdown() has joined the loader; the loader's own release only covers an init that failed
+// after starting it.
+TrainerApp::~TrainerApp() = default;
 
 std::int64_t TrainerApp::wallNow() const {
-    return wallNowSeconds() + clockShift_;
+    return wallNowSeconds() + training_.clockShift;
 }
 
 TableGridContext TrainerApp::gridContext() {
-    AnswerHandlerContext answers{session.activity, history,       progress,
-                                 session.paused,   rngValueValid, [this] { return wallNow(); }};
-    return TableGridContext{tables,
-                            tableCount,
-                            settings,
-                            session.gameMode,
-                            session.stackDepth,
-                            rankTable,
-                            stats,
-                            progress,
-                            withAnswerReport(makeAnswerHandler(answers))};
+    SessionState& session = training_.session;
+    const AnswerHandlerContext answers{.activity = session.activity,
+                                       .history = records_.history,
+                                       .progress = records_.progress,
+                                       .sessionPaused = session.paused,
+                                       .rngValueValid = views_.rngValueValid,
+                                       .wallClock = [this] { return wallNow(); }};
+    return TableGridContext{.tables = training_.tables,
+                            .tableCount = training_.tableCount,
+                            .settings = records_.settings,
+                            .gameMode = session.gameMode,
+                            .stackDepth = session.stackDepth,
+                            .rankTable = records_.rankTable,
+                            .stats = records_.stats,
+                            .progress = records_.progress,
+                            .answerHandler = withAnswerReport(makeAnswerHandler(answers))};
 }
 
 AnswerCallback TrainerApp::withAnswerReport(AnswerCallback handle) {
-    if (!startupReport.enabled()) return handle;
+    if (!startupReport_.enabled()) return handle;
     return [this, handle = std::move(handle)](int id, const std::string& hand, Action answer,
                                               Action recommended, bool correct, float percentile) {
         handle(id, hand, answer, recommended, correct, percentile);
-        startupReport.answerGiven(id, answer, correct);
+        startupReport_.answerGiven(id, answer, correct);
     };
 }
 
 bool TrainerApp::init(const std::string& dataFile, const std::string& assets,
                       const std::string& perUserFolder) {
-    dataFilePath = dataFile;
-    assetFolder = assets;
-    clockShift_ = testClockShiftSeconds();
-    perUserFolder_ = perUserFolder;
+    records_.dataFile = dataFile;
+    records_.assetFolder = assets;
+    records_.perUserFolder = perUserFolder;
+    training_.clockShift = testClockShiftSeconds();
     // The loader first: it decodes the images and reads the data file while the window, the GL
     // context and the fonts are made, which is most of the wait before the first loaded frame.
-    loader = std::thread(&TrainerApp::loaderMain, this);
+    loader_.start(dataFile, assets);
 
     // The data folder; one that cannot be created leaves the defaults in place and the saves
     // failing quietly, and says so once on stderr.
+    UserDataStore& store = records_.store;
     if (!store.setDataFolder(perUserFolder + "trainer_data")) {
         reportDataFolderFailure(store, std::cerr);
     }
-    // The history store reads its folder from the store at every load and save.
 
-    if (glfwInit() != GLFW_TRUE) {
-        const char* why = nullptr;
-        glfwGetError(&why);
-        const std::string line = std::string("rangedrill: cannot open a window (") +
-                                 (why != nullptr ? why : "no display") + ")";
-        std::cerr << line << std::endl;
-        showStartupFailure(line);
-        return false;
-    }
-    glfwReady_ = true;
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    // Hidden until it has its size and place (windowPlace_.open), which come from imgui.ini.
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window = glfwCreateWindow(windowWidth, windowHeight, windowTitle, nullptr, nullptr);
-    if (window == nullptr) {
-        const char* why = nullptr;
-        glfwGetError(&why);
-        const std::string line =
-            std::string(
-                "rangedrill: cannot open a window with OpenGL 3.3, which the trainer "
-                "needs (") +
-            (why != nullptr ? why : "no reason given") + ")";
-        std::cerr << line << std::endl;
-        showStartupFailure(line);
-        glfwTerminate();
-        glfwReady_ = false;
-        return false;
-    }
-    gui.largeLayout =
+    shell_ = GuiShell::open({.perUserFolder = perUserFolder,
+                             .windowEvent = &frames_.windowEvent,
+                             .sessionEnded = [this] { saveForShutdown(); }});
+    if (shell_ == nullptr) return false;
+    GLFWwindow* window = shell_->window();
+    loader_.wakeOnNews();
+    close_.noticeLog = shell_->logPath();
+    gui_.largeLayout =
         static_cast<float>(workAreaWidthUnderPointer(window)) > largeLayoutMinWorkAreaWidth;
-    setIconAtOpening(window);
-    watchWindowEvents(window, &windowEvent_);
-    windowReady_.store(true);
-    sessionEnd_.watch(window, [this] { saveForShutdown(); });
-    glfwMakeContextCurrent(window);
-    glfwSwapInterval(1);
-
-    if (!setUpGui()) return false;
+    setUpGui();
 
     // A user file that cannot be used has been set aside; the user hears of it once.
-    reportUserFileNotices(loadAllUserData(store, progress, settings, stats, history), std::cerr,
-                          imguiLogPath);
+    SettingsRecord& settings = records_.settings;
+    reportUserFileNotices(
+        loadAllUserData(store, records_.progress, settings, records_.stats, records_.history),
+        std::cerr, close_.noticeLog);
     // A damaged key line (equal keys, codes no key has, Escape) must not leave dead rows; the
     // user hears which rows changed.
     const auto readKeys = settings.hotkeys;
     if (repairHotkeys(settings.hotkeys)) {
         reportUserFileNotices({hotkeyRepairNotice(readKeys, settings.hotkeys)}, std::cerr,
-                              imguiLogPath);
+                              close_.noticeLog);
     }
-    progress.rollDay(wallNowSeconds());
-    userDataLoaded_ = true;
+    records_.progress.rollDay(wallNowSeconds());
+    close_.userDataLoaded = true;
     wireCallbacks();
     installWindows();
     // The GUI layer's file is read now, before the first frame, for the window's own section.
-    windowPlace_.addSettingsHandler();
-    ImGui::LoadIniSettingsFromDisk(imguiIniPath.c_str());
-    windowPlace_.open(window);
-    if (startupReport.enabled()) reportWindowPlace();
+    shell_->place().addSettingsHandler();
+    ImGui::LoadIniSettingsFromDisk(shell_->iniPath().c_str());
+    shell_->place().open(window);
+    if (startupReport_.enabled()) reportWindowPlace();
     // The session log is read now, while the loader works, so that opening the review with a
     // long log does not stall a frame; afterwards it is read again only when the file changes.
-    reviewState.graph.update(store, history);
+    views_.review.graph.update(store, records_.history);
     return true;
 }
 
-bool TrainerApp::setUpGui() {
-    IMGUI_CHECKVERSION();
-    if (ImGui::CreateContext() == nullptr) return false;
-    guiContext_ = true;
-    ImGuiIO& io = ImGui::GetIO();
-    imguiIniPath = perUserFolder_ + "imgui.ini";
-    imguiLogPath = perUserFolder_ + "imgui_log.txt";
-    io.IniFilename = imguiIniPath.c_str();
-    io.LogFilename = imguiLogPath.c_str();
-    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
-
-    theme::apply(ImGui::GetStyle());
-
-    glfwBackend_ = ImGui_ImplGlfw_InitForOpenGL(window, true);
-    if (!glfwBackend_) return false;
-    glBackend_ = ImGui_ImplOpenGL3_Init("#version 330");
-    if (!glBackend_) return false;
-
+void TrainerApp::setUpGui() {
     float sx = 1.0f, sy = 1.0f;
-    glfwGetWindowContentScale(window, &sx, &sy);
-    gui.contentScale = std::max(sx, sy);
-    if (gui.contentScale < largeLayoutMinContentScale) gui.largeLayout = false;
+    glfwGetWindowContentScale(shell_->window(), &sx, &sy);
+    gui_.contentScale = std::max(sx, sy);
+    if (gui_.contentScale < largeLayoutMinContentScale) gui_.largeLayout = false;
 
     loadFonts();
 
-    float styleScale = std::clamp(gui.contentScale, 1.0f, styleScaleMax);
+    float styleScale = std::clamp(gui_.contentScale, 1.0f, styleScaleMax);
     if (styleScale > 1.0f) ImGui::GetStyle().ScaleAllSizes(styleScale);
-
-    return true;
 }
 
 void TrainerApp::reportWindowPlace() const {
-    const ScreenRect& c = windowPlace_.opened().client;
-    const FrameExtents& f = windowPlace_.frame();
-    const ScreenRect& a = windowPlace_.workArea();
+    const MainWindowPlace& place = shell_->place();
+    const ScreenRect& c = place.opened().client;
+    const FrameExtents& f = place.frame();
+    const ScreenRect& a = place.workArea();
     std::fprintf(stderr,
                  "rangedrill-window: client=%d,%d,%d,%d frame=%d,%d,%d,%d work=%d,%d,%d,%d "
                  "maximized=%d\n",
                  c.x, c.y, c.w, c.h, f.left, f.top, f.right, f.bottom, a.x, a.y, a.w, a.h,
-                 windowPlace_.opened().maximized ? 1 : 0);
+                 place.opened().maximized ? 1 : 0);
     std::fflush(stderr);
 }
 
@@ -256,217 +210,167 @@ void TrainerApp::reportOpenWindows() {
     };
     for (const auto& [id, key] : shown) add(key, windowName(id));
     add("more", "##header_more");
-    if (reportedWindows_ == line) return;
-    reportedWindows_ = line;
+    if (frames_.reportedWindows == line) return;
+    frames_.reportedWindows = line;
     std::fprintf(stderr, "%s\n", line);
     std::fflush(stderr);
 }
 
 void TrainerApp::loadFonts() {
     FontFiles files = findFontFiles(std::getenv("WINDIR"));
-    gui.fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, gui.largeLayout);
+    gui_.fonts.load(*ImGui::GetIO().Fonts, files.regular, files.bold, gui_.largeLayout);
 }
 
 void TrainerApp::uploadDecodedImages() {
-    if (imagesUploaded_ || !imagesDecoded_.load(std::memory_order_acquire)) return;
-    imagesUploaded_ = true;
-    gui.textures = uploadTextureSet(decodedImages_);
+    if (!loader_.imagesWaiting()) return;
+    const DecodedTextureSet& decoded = loader_.images();
+    gui_.textures = uploadTextureSet(decoded);
     // The large logo is the window icon; the icon built into the program stands in without it.
-    const RgbaImage& logo = decodedImages_.largeLogo.image;
+    const RgbaImage& logo = decoded.largeLogo.image;
     if (logo.valid()) {
         GLFWimage image{logo.width, logo.height, logo.pixels.get()};
-        glfwSetWindowIcon(window, 1, &image);
+        glfwSetWindowIcon(shell_->window(), 1, &image);
     } else {
-        setProgramIcon(window);
+        setProgramIcon(shell_->window());
     }
-    decodedImages_ = DecodedTextureSet{};  // the GPU has its copy now
+    loader_.releaseImages();  // the GPU has its copy now
 }
 
 void TrainerApp::wireCallbacks() {
     // The views call these while they draw; what they ask for waits until the frame is drawn.
-    history.onReplay = [this](const std::vector<ReplayHandEntry>& entries, int32_t mode) {
-        requests.replay(entries, mode);
-    };
-    history.onModeChanged = [this](int32_t) { requests.clearReplayQueues(); };
-    analytics.onDataReset = [this] { history.clearHistory(); };
+    ViewRequests& requests = views_.requests;
+    records_.history.onReplay = [&requests](const std::vector<ReplayHandEntry>& entries,
+                                            int32_t mode) { requests.replay(entries, mode); };
+    records_.history.onModeChanged = [&requests](int32_t) { requests.clearReplayQueues(); };
+    views_.analytics.onDataReset = [this] { records_.history.clearHistory(); };
 }
 
 // In the order of the window list.
 void TrainerApp::installWindows() {
-    windows.setRoomTop(headerSizes(gui.largeLayout).barHeight);
+    WindowList& windows = views_.windows;
+    Records& r = records_;
+    windows.setRoomTop(headerSizes(gui_.largeLayout).barHeight);
     windows.install(WindowId::MistakeReview,
-                    std::make_unique<MistakeReviewWindow>(history, reviewState, store, gui,
+                    std::make_unique<MistakeReviewWindow>(r.history, views_.review, r.store, gui_,
                                                           [this] { return wallNow(); }));
-    windows.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, gui));
+    windows.install(WindowId::HandHistory,
+                    std::make_unique<HandHistoryWindow>(training_.tables, gui_));
     windows.install(WindowId::Analytics,
-                    std::make_unique<AnalyticsWindow>(analytics, stats, progress, gui));
-    auto settingsView = std::make_unique<SettingsWindow>(settings, gui);
-    settingsWindow = settingsView.get();
+                    std::make_unique<AnalyticsWindow>(views_.analytics, r.stats, r.progress, gui_));
+    auto settingsView = std::make_unique<SettingsWindow>(r.settings, gui_);
+    views_.settingsWindow = settingsView.get();
     windows.install(WindowId::Settings, std::move(settingsView));
     windows.install(WindowId::HandLookup,
-                    std::make_unique<HandLookupWindow>(lookupView, handLookup, session, gui));
+                    std::make_unique<HandLookupWindow>(views_.lookup, training_.handLookup,
+                                                       training_.session, gui_));
     windows.install(WindowId::RngPanel,
-                    std::make_unique<RngPanel>(session.gameMode, rngValue, rngValueValid, gui));
-    windows.install(WindowId::AchievementToast,
-                    std::make_unique<AchievementToast>(toastAchievement, toastSeconds, gui));
+                    std::make_unique<RngPanel>(training_.session.gameMode, views_.rngValue,
+                                               views_.rngValueValid, gui_));
+    windows.install(
+        WindowId::AchievementToast,
+        std::make_unique<AchievementToast>(views_.toastAchievement, views_.toastSeconds, gui_));
     windows.install(WindowId::MultiTableNotice,
-                    std::make_unique<MultiTableNotice>(multiTableNotice, settings, gui));
-}
-
-void TrainerApp::loaderMain() {
-    startupReport.holdLoaderIfAsked();
-    // The images first (they need no GL context); the frame loop uploads them once published.
-    decodedImages_ = decodeTextureSet(assetFolder);
-    imagesDecoded_.store(true, std::memory_order_release);
-    wakeFrameLoop();
-
-    // The loading screen shows whole percents: a new one wakes the frame loop.
-    int wokenAt = -1;
-    auto progressCallback = [this, &wokenAt](float value) {
-        loadProgress.store(value);
-        const int percent = static_cast<int>(value * 100.0f);
-        if (percent != wokenAt) {
-            wokenAt = percent;
-            wakeFrameLoop();
-        }
-    };
-    // load() turns every failure, exceptions included, into a failure with its error text; an
-    // exception escaping this thread would end the program.
-    const Status load = rankTable.load(dataFilePath, progressCallback);
-    const bool ok = load.ok();
-    if (!ok) {
-        loadError = load.error();
-        // Said once on stderr too: the loading screen shows it only while the window is open.
-        std::cerr << "rangedrill: the hand-rank data \"" + dataFilePath +
-                         "\" cannot be used: " + loadError + "\n"
-                  << std::flush;
-        loadFailed.exchange(true);
-    }
-    // The exchange is a full barrier: the frame loop sees a filled table once it sees loaded.
-    loaded.exchange(ok);
-    loaderFinished_.store(true);
-    wakeFrameLoop();
-}
-
-void TrainerApp::wakeFrameLoop() {
-    // Before the window exists the loop has not waited yet and sees the news by itself. The
-    // shutdown ends the wakes before it terminates GLFW (stopLoaderWakes), also when it closes
-    // without waiting for a loader still busy.
-    posting_.fetch_add(1);
-    if (windowReady_.load()) glfwPostEmptyEvent();
-    posting_.fetch_sub(1);
-}
-
-void TrainerApp::stopLoaderWakes() {
-    // Either the loader sees the flag off and posts nothing, or the loop sees its post under
-    // way and waits the few microseconds it takes.
-    windowReady_.store(false);
-    while (posting_.load() > 0) std::this_thread::yield();
-}
-
-int TrainerApp::loadPercent() const {
-    return static_cast<int>(loadProgress.load() * 100.0f);
-}
-
-bool TrainerApp::loaderNews() const {
-    if (imagesDecoded_.load(std::memory_order_acquire) && !imagesUploaded_) return true;
-    if (loaded.load() != shownLoaded_ || loadFailed.load() != shownFailed_) return true;
-    return !shownLoaded_ && !shownFailed_ && loadPercent() != shownPercent_;
+                    std::make_unique<MultiTableNotice>(views_.multiTableNotice, r.settings, gui_));
 }
 
 void TrainerApp::noteEvents() {
-    if (guiInputQueued() || windowEvent_) {
-        windowEvent_ = false;
-        schedule_.eventArrived();
+    if (guiInputQueued() || frames_.windowEvent) {
+        frames_.windowEvent = false;
+        frames_.schedule.eventArrived();
     }
 }
 
 bool TrainerApp::waitForFrame() {
+    GLFWwindow* window = shell_->window();
+    FrameLoop& f = frames_;
     if (takeCloseSignal()) {
-        closeBySignal_ = true;
+        close_.bySignal = true;
         glfwSetWindowShouldClose(window, GLFW_TRUE);
         return false;
     }
-    if (!paced_) return true;
-    if (loaderNews()) schedule_.eventArrived();
+    if (!f.paced) return true;
+    if (loader_.newsSince(f.loadShown)) f.schedule.eventArrived();
     auto now = std::chrono::steady_clock::now();
-    const bool due = schedule_.due(now);
-    if (due || !idleReported_) {
+    const bool due = f.schedule.due(now);
+    if (due || !f.idleReported) {
         // A round trip to the window system: once it has answered, the last frame is on the
         // screen, which is what the idle report says.
         if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE) {
             glfwWaitEventsTimeout(minimizedWaitSeconds);  // nothing drawn while minimized
-            waited_ = true;
-            pacer_.restart();
+            f.waited = true;
+            f.pacer.restart();
             noteEvents();
             return false;
         }
         if (due) {
-            idleReported_ = false;
-            if (!rateChecked_ || now - rateCheckedAt_ >= refreshRateCheckEvery) {
-                pacer_.setRefreshRate(windowRefreshRate(window));
-                rateCheckedAt_ = now;
-                rateChecked_ = true;
+            f.idleReported = false;
+            if (!f.rateChecked || now - f.rateCheckedAt >= refreshRateCheckEvery) {
+                f.pacer.setRefreshRate(windowRefreshRate(window));
+                f.rateCheckedAt = now;
+                f.rateChecked = true;
             }
-            std::this_thread::sleep_until(pacer_.frameStart(now));
+            std::this_thread::sleep_until(f.pacer.frameStart(now));
             return true;
         }
-        idleReported_ = true;
+        f.idleReported = true;
         now = std::chrono::steady_clock::now();
-        const auto wake = schedule_.nextWake();
-        startupReport.idle(wake ? std::chrono::duration<double, std::milli>(*wake - now).count()
-                                : -1.0);
+        const auto wake = f.schedule.nextWake();
+        startupReport_.idle(wake ? std::chrono::duration<double, std::milli>(*wake - now).count()
+                                 : -1.0);
     }
     double timeout = closeSignalPollSeconds;
-    if (const auto wake = schedule_.nextWake()) {
+    if (const auto wake = f.schedule.nextWake()) {
         timeout = std::min(timeout, std::chrono::duration<double>(*wake - now).count());
     }
     if (timeout > 0.0) glfwWaitEventsTimeout(timeout);
-    waited_ = true;
+    f.waited = true;
     noteEvents();
     return false;
 }
 
 int TrainerApp::run() {
-    if (glfwWindowShouldClose(window) && closeRequested()) return exitCode_;
-    while (running) {
+    GLFWwindow* window = shell_->window();
+    if (glfwWindowShouldClose(window) && closeRequested()) return close_.exitCode;
+    while (frames_.running) {
         if (waitForFrame()) frame();
         if (glfwWindowShouldClose(window)) {
             if (closeRequested()) break;
             // The close dialog answers the close; it is drawn at once.
             glfwSetWindowShouldClose(window, GLFW_FALSE);
-            schedule_.eventArrived();
+            frames_.schedule.eventArrived();
         }
     }
-    return exitCode_;
+    return close_.exitCode;
 }
 
 void TrainerApp::frame() {
+    GLFWwindow* window = shell_->window();
+    FrameLoop& f = frames_;
     glfwPollEvents();
     if (takeCloseSignal()) {
-        closeBySignal_ = true;
+        close_.bySignal = true;
         glfwSetWindowShouldClose(window, GLFW_TRUE);
     }
-    const bool eventInFrame = guiInputQueued() || std::exchange(windowEvent_, false);
+    const bool eventInFrame = guiInputQueued() || std::exchange(f.windowEvent, false);
     uploadDecodedImages();
-    gui.redraw.startFrame(std::chrono::steady_clock::now());
+    gui_.redraw.startFrame(std::chrono::steady_clock::now());
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
-    const bool loadedNow = loaded.load();
-    if (std::exchange(waited_, false)) catchUpWait(loadedNow);
+    const bool loadedNow = loader_.loaded();
+    if (std::exchange(f.waited, false)) catchUpWait(loadedNow);
 
-    shownLoaded_ = loadedNow;
+    f.loadShown.loaded = loadedNow;
     if (!loadedNow) {
         int w = 0, h = 0;
         glfwGetWindowSize(window, &w, &h);
         // Once the failure is published the loader no longer touches its error text.
-        const bool failed = loadFailed.load();
-        shownFailed_ = failed;
-        shownPercent_ = loadPercent();
-        drawLoadingScreen(gui.largeLayout, gui.fonts, static_cast<float>(w), static_cast<float>(h),
-                          loadProgress.load(), failed,
-                          failed ? std::string_view(loadError) : std::string_view());
+        const bool failed = loader_.failed();
+        f.loadShown.failed = failed;
+        f.loadShown.percent = loader_.percent();
+        drawLoadingScreen(gui_.largeLayout, gui_.fonts, static_cast<float>(w),
+                          static_cast<float>(h), loader_.progress(), failed,
+                          failed ? std::string_view(loader_.errorText()) : std::string_view());
     } else {
         drawLoadedFrame(ImGui::GetIO().DeltaTime);
     }
@@ -474,94 +378,109 @@ void TrainerApp::frame() {
 
     presentFrame(window);
     FrameNeeds needs;
-    needs.animate = gui.redraw.animating();
-    needs.wake = gui.redraw.wakeTime();
+    needs.animate = gui_.redraw.animating();
+    needs.wake = gui_.redraw.wakeTime();
     const std::uint64_t picture = pictureHash();
-    needs.pictureChanged = picture != lastPicture_;
-    lastPicture_ = picture;
+    needs.pictureChanged = picture != f.lastPicture;
+    f.lastPicture = picture;
     needs.guiBusy = guiNeedsFrame();
-    schedule_.frameDrawn(needs, eventInFrame);
-    if (startupReport.enabled()) {
+    f.schedule.frameDrawn(needs, eventInFrame);
+    if (startupReport_.enabled()) {
+        const TableList& tables = training_.tables;
         FrameFacts facts{loadedNow, static_cast<int>(tables.size()), 0};
         for (const auto& slot : tables) facts.awaiting += slot->isAwaiting() ? 1 : 0;
-        startupReport.frameShown(facts);
+        startupReport_.frameShown(facts);
     }
 }
 
 void TrainerApp::catchUpWait(bool loadedNow) {
     ImGuiIO& io = ImGui::GetIO();
-    const float interval = std::chrono::duration<float>(pacer_.interval()).count();
+    const float interval = std::chrono::duration<float>(frames_.pacer.interval()).count();
     if (io.DeltaTime <= interval) return;
     const float waited = io.DeltaTime - interval;
     // The frames that did not come while the loop waited: their time passes with the state the
     // screen showed (passWaitedTime), and this frame, which takes in what woke the loop, has one
     // refresh interval of its own, as it would have had frame by frame. The GUI layer has
     // counted the whole time in its own clock already.
-    if (loadedNow) passWaitedTime(session, tables, waited);
+    if (loadedNow) passWaitedTime(training_.session, training_.tables, waited);
     io.DeltaTime = interval;  // what the views of this frame advance by
 }
 
 void TrainerApp::drawLoadedFrame(float dt) {
+    Records& r = records_;
+    Training& t = training_;
+    Views& v = views_;
+    SessionState& session = t.session;
     if (session.activity.sessionActive && !session.paused) session.timer += dt;
 
-    if (tables.empty()) {
-        if (loader.joinable()) loader.join();
+    if (t.tables.empty()) {
+        loader_.join();
         TableGridContext context = gridContext();
         buildTables(context);
-        handLookup.attach(rankTable, equityPathFor(dataFilePath));
+        t.handLookup.attach(r.rankTable, equityPathFor(r.dataFile));
     }
 
     // The header bar, then the table grid (every table: table view, action bar or feedback,
     // timers; sets focusedTable).
-    HeaderContext top{
-        gui,          session,       settings,
-        progress,     stats,         tableCount,
-        windowsOpen,  streakPreview, streakDisplay,
-        themeBlender, requests,      static_cast<int>(history.schedule.dueCount(wallNow()))};
+    HeaderContext top{.gui = gui_,
+                      .session = session,
+                      .settings = r.settings,
+                      .progress = r.progress,
+                      .stats = r.stats,
+                      .tableCount = t.tableCount,
+                      .windows = v.open,
+                      .streakPreview = v.streakPreview,
+                      .streakDisplay = v.streakDisplay,
+                      .themeBlender = v.themeBlender,
+                      .requests = v.requests,
+                      .reviewDue = static_cast<int>(r.history.schedule.dueCount(wallNow()))};
     // The due counts (the review button's, "Review Due (N)") grow by the wall clock when the
     // next scheduled hand falls due.
     const std::int64_t now = wallNow();
     std::int64_t nextDue = std::numeric_limits<std::int64_t>::max();
-    for (const ReviewEntry& e : history.schedule.entries()) {
+    for (const ReviewEntry& e : r.history.schedule.entries()) {
         if (e.due > now) nextDue = std::min(nextDue, e.due);
     }
     if (nextDue != std::numeric_limits<std::int64_t>::max()) {
-        gui.redraw.wakeIn(static_cast<double>(nextDue - now));
+        gui_.redraw.wakeIn(static_cast<double>(nextDue - now));
     }
-    header.draw(top, dt);
-    GridViewContext grid{tables, tableViews,    tableCount, focusedTable, session.paused,
-                         gui,    &themeBlender, stats,      requests};
+    v.header.draw(top, dt);
+    GridViewContext grid{.tables = t.tables,
+                         .views = v.tableViews,
+                         .tableCount = t.tableCount,
+                         .focusedTable = t.focusedTable,
+                         .sessionPaused = session.paused,
+                         .gui = gui_,
+                         .themeBlender = &v.themeBlender,
+                         .stats = r.stats,
+                         .requests = v.requests};
     drawTableGrid(grid);
 
-    HotkeyContext keys{settings,
-                       windowsOpen.flag(WindowId::Analytics),
-                       toastAchievement,
-                       toastSeconds,
-                       streakPreview,
-                       tables,
-                       focusedTable,
-                       windowsOpen.isOpen(WindowId::Settings) && settingsWindow->capturesKeys(),
-                       &windowsOpen.flag(WindowId::HandLookup)};
-    const bool lookupWasOpen = windowsOpen.isOpen(WindowId::HandLookup);
+    HotkeyContext keys{
+        .settings = r.settings,
+        .windows = v.open,
+        .requests = v.requests,
+        .toastAchievement = v.toastAchievement,
+        .toastSeconds = v.toastSeconds,
+        .streakPreview = v.streakPreview,
+        .tables = t.tables,
+        .focusedTable = t.focusedTable,
+        .hotkeyCapture = v.open.isOpen(WindowId::Settings) && v.settingsWindow->capturesKeys()};
     runHotkeyDispatcher(keys);
-    // The Lookup key over a table's feedback opens the lookup of that table's hand.
-    if (!lookupWasOpen && windowsOpen.isOpen(WindowId::HandLookup)) {
-        const int shown = feedbackTableForLookup(tables, focusedTable);
-        if (shown >= 0) requests.lookUpHand(shown);
-    }
 
     runAfterAnswerBookkeeping();
 
     // The open windows, then the popups, in the order of the window list.
-    windows.drawAll(windowsOpen, requests);
-    if (startupReport.enabled()) reportOpenWindows();
+    v.windows.drawAll(v.open, v.requests);
+    if (startupReport_.enabled()) reportOpenWindows();
 
     applyRequests();
 }
 
 void TrainerApp::applyRequests() {
+    ViewRequests& requests = views_.requests;
     if (requests.empty()) return;
-    if (startupReport.enabled()) {
+    if (startupReport_.enabled()) {
         // A hand brought back from a history list: which table, which of its recent hands.
         for (const ViewRequest& r : requests.pending()) {
             if (r.kind != RequestKind::RestoreRecentHand) continue;
@@ -570,132 +489,117 @@ void TrainerApp::applyRequests() {
         }
     }
     TableGridContext grid = gridContext();
-    RequestTargets targets{grid,
-                           windowsOpen,
-                           store,
-                           history,
-                           &analytics,
-                           &lookupView,
-                           [this](const SaveReport& report) { noteSave(report); },
-                           &multiTableNotice};
+    RequestTargets targets{.grid = grid,
+                           .windows = views_.open,
+                           .store = records_.store,
+                           .history = records_.history,
+                           .analytics = &views_.analytics,
+                           .lookup = &views_.lookup,
+                           .saved = [this](const SaveReport& report) { noteSave(report); },
+                           .multiTableNotice = &views_.multiTableNotice};
     applyViewRequests(requests, targets);
 }
 
 void TrainerApp::runAfterAnswerBookkeeping() {
-    AfterAnswerDecision decision = afterAnswerBookkeeping(afterAnswer, progress, stats);
+    Records& r = records_;
+    AfterAnswerDecision decision =
+        afterAnswerBookkeeping(training_.afterAnswer, r.progress, r.stats);
     if (!decision.acted) return;
     if (decision.toastAchievement != noAchievement) {
-        toastAchievement = decision.toastAchievement;
-        toastSeconds = decision.toastSeconds;
+        views_.toastAchievement = decision.toastAchievement;
+        views_.toastSeconds = decision.toastSeconds;
     }
     if (decision.saveAndCheckpoint) {
-        noteSave(saveWithCheckpoint(store, progress, settings, stats, history,
-                                    sessionSummary(stats, session.activity, progress.mainRating,
-                                                   std::chrono::steady_clock::now())));
+        noteSave(saveWithCheckpoint(
+            r.store, r.progress, r.settings, r.stats, r.history,
+            sessionSummary(r.stats, training_.session.activity, r.progress.mainRating,
+                           std::chrono::steady_clock::now())));
     }
 }
 
 void TrainerApp::noteSave(const SaveReport& report) {
     if (std::find(report.saved.begin(), report.saved.end(), historyFileName) !=
         report.saved.end()) {
-        handsAtHistorySave_ = history.handsAdded;
+        close_.handsAtHistorySave = records_.history.handsAdded;
     }
     std::vector<std::string> lines = report.notices;
-    for (std::string& line : saveStatus_.take(report)) lines.push_back(std::move(line));
-    reportUserFileNotices(lines, std::cerr, imguiLogPath);
+    for (std::string& line : close_.saveStatus.take(report)) lines.push_back(std::move(line));
+    reportUserFileNotices(lines, std::cerr, close_.noticeLog);
 }
 
 bool TrainerApp::trySavingForClose() {
-    noteSave(
-        saveAtShutdown(store, progress, settings, stats, history,
-                       shutdownSessionSummary(stats, session.activity, progress.mainRating,
-                                              std::chrono::steady_clock::now(), wallNowSeconds()),
-                       sessionRowAppended_));
-    return !saveStatus_.pending();
+    Records& r = records_;
+    noteSave(saveAtShutdown(
+        r.store, r.progress, r.settings, r.stats, r.history,
+        shutdownSessionSummary(r.stats, training_.session.activity, r.progress.mainRating,
+                               std::chrono::steady_clock::now(), wallNowSeconds()),
+        close_.sessionRowAppended));
+    return !close_.saveStatus.pending();
 }
 
 void TrainerApp::reportLoss() {
-    exitCode_ = exitUnsaved;
-    reportUserFileNotices({saveStatus_.lossLine(history.handsAdded - handsAtHistorySave_)},
-                          std::cerr, imguiLogPath);
+    close_.exitCode = exitUnsaved;
+    const std::uint64_t unsavedHands = records_.history.handsAdded - close_.handsAtHistorySave;
+    reportUserFileNotices({close_.saveStatus.lossLine(unsavedHands)}, std::cerr, close_.noticeLog);
 }
 
 bool TrainerApp::closeRequested() {
-    if (!userDataLoaded_ || shutdownSaved_) return true;
+    CloseState& c = close_;
+    if (!c.userDataLoaded || c.saved) return true;
     // Closing the window again while the dialog shows leaves the answer to the dialog.
-    if (closeDialogOpen_ && !closeBySignal_) return false;
+    if (c.dialogOpen && !c.bySignal) return false;
     if (trySavingForClose()) {
-        shutdownSaved_ = true;
+        c.saved = true;
         return true;
     }
-    if (closeBySignal_) {
+    if (c.bySignal) {
         // Nobody may be there to answer a dialog: one try, and what is lost is said.
-        shutdownSaved_ = true;
+        c.saved = true;
         reportLoss();
         return true;
     }
-    closeDialogOpen_ = true;
+    c.dialogOpen = true;
     return false;
 }
 
 void TrainerApp::drawSaveViews() {
-    if (!saveStatus_.pending() && !closeDialogOpen_) return;
+    CloseState& c = close_;
+    if (!c.saveStatus.pending() && !c.dialogOpen) return;
     const ImVec2 size = ImGui::GetIO().DisplaySize;
-    drawSaveNotice(gui, saveStatus_.noticeLine(), size.x, size.y);
-    if (!closeDialogOpen_) return;
-    const CloseChoice choice =
-        drawCloseDialog(gui, saveStatus_.closeDialog(history.handsAdded - handsAtHistorySave_));
+    drawSaveNotice(gui_, c.saveStatus.noticeLine(), size.x, size.y);
+    if (!c.dialogOpen) return;
+    const std::uint64_t unsavedHands = records_.history.handsAdded - c.handsAtHistorySave;
+    const CloseChoice choice = drawCloseDialog(gui_, c.saveStatus.closeDialog(unsavedHands));
     if (choice == CloseChoice::Retry && trySavingForClose()) {
-        shutdownSaved_ = true;
-        closeDialogOpen_ = false;
-        running = false;
+        c.saved = true;
+        c.dialogOpen = false;
+        frames_.running = false;
     } else if (choice == CloseChoice::QuitWithoutSaving) {
-        shutdownSaved_ = true;
+        c.saved = true;
         reportLoss();
-        running = false;
+        frames_.running = false;
     }
 }
 
 void TrainerApp::saveForShutdown() {
-    if (!userDataLoaded_ || shutdownSaved_) return;
-    shutdownSaved_ = true;
+    if (!close_.userDataLoaded || close_.saved) return;
+    close_.saved = true;
     if (!trySavingForClose()) reportLoss();
 }
 
 void TrainerApp::shutdown() {
-    if (shutDown_) return;
-    shutDown_ = true;
+    if (close_.shutDown) return;
+    close_.shutDown = true;
     saveForShutdown();
-    if (loader.joinable()) {
-        // A data file that reads for ever (a hung network drive) must not hold the close.
-        const auto deadline = std::chrono::steady_clock::now() + loaderWaitBound;
-        while (!loaderFinished_.load() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (loaderFinished_.load()) {
-            loader.join();
-        } else {
-            loader.detach();
-            loaderAbandoned_ = true;
-            std::cerr << "rangedrill: the data file was still being read; closing without "
-                         "waiting for it\n";
-        }
+    // A data file that reads for ever (a hung network drive) must not hold the close.
+    if (!loader_.finishWithin(loaderWaitBound)) {
+        close_.loaderAbandoned = true;
+        std::cerr << "rangedrill: the data file was still being read; closing without "
+                     "waiting for it\n";
     }
-    stopLoaderWakes();
-    if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
-    if (glfwBackend_) ImGui_ImplGlfw_Shutdown();
-    if (guiContext_) ImGui::DestroyContext();  // writes imgui.ini, the window's place with it
-    windowPlace_.detach();
-    glBackend_ = glfwBackend_ = guiContext_ = false;
-    sessionEnd_.stop();
-    if (window != nullptr) {
-        glfwDestroyWindow(window);
-        window = nullptr;
-    }
-    if (glfwReady_) {
-        glfwTerminate();
-        glfwReady_ = false;
-    }
+    loader_.stopWakes();
+    // The GUI layer, then the window and the window system; the GUI context writes imgui.ini.
+    shell_.reset();
 }
 
 }  // namespace rangedrill

@@ -1,20 +1,19 @@
 #pragma once
 // The application object: lives for the whole run and owns every record and view state of the
-// trainer. Views receive references to what they draw; nothing else is global.
+// trainer, in a few parts: the user's records, the training, the views' state, the frame loop's
+// bookkeeping, the close's saves, the loader thread (data_loader.h) and the window with the GUI
+// layer (gui_shell.h). Views receive references to what they draw; nothing else is global.
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <thread>
 
+#include "app/data_loader.h"
 #include "app/frame_pacer.h"
-#include "app/frame_present.h"
 #include "app/frame_schedule.h"
-#include "app/main_window_place.h"
+#include "app/gui_shell.h"
 #include "app/startup_report.h"
-#include "app/texture_loader.h"
-#include "app/window_system.h"
 #include "gui/gui_resources.h"
 #include "persistence/hand_history_store.h"
 #include "persistence/save_status.h"
@@ -66,99 +65,106 @@ class TrainerApp {
     static constexpr std::chrono::milliseconds loaderWaitBound{2000};
     // True when shutdown left the loader thread running (a data file that reads for ever): the
     // caller must end the process without destroying this object (std::_Exit).
-    bool loaderAbandoned() const { return loaderAbandoned_; }
+    bool loaderAbandoned() const { return close_.loaderAbandoned; }
 
   private:
-    // ---- Run-time state, in ownership order: only the application's own operations reach
-    // it; each view is handed the records it draws and the flags it sets. --------------------
-    GLFWwindow* window = nullptr;
-    HandRankTable rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    UserDataStore store;
-    std::string dataFilePath;
-    std::string assetFolder;
-    // Fonts, textures, large layout and content scale: made in init, read by every view.
-    GuiResources gui;
+    // ---- The application's parts, in ownership order. Each view is handed the records it
+    // draws and the flags it sets; only the application's own operations reach the rest. -----
 
-    // Published by the loader thread; read by the frame loop (no lock: see loaderMain).
-    std::atomic<bool> loaded{false};
-    std::atomic<bool> loadFailed{false};
-    std::string loadError;  // why the load failed; written before loadFailed turns true
-    std::atomic<float> loadProgress{0.0f};
-    std::thread loader;
-    std::atomic<bool> loaderFinished_{false};
-    bool loaderAbandoned_ = false;
+    // The user's records and the loaded ranking: what the user files and the training rules
+    // need.
+    struct Records {
+        HandRankTable rankTable;  // filled by the loader thread
+        StatsRecord stats;
+        ProgressRecord progress;
+        UserDataStore store;
+        HandHistoryStore history{store};  // reads its folder from the store at every load and save
+        SettingsRecord settings;
+        std::string dataFile;
+        std::string assetFolder;
+        std::string perUserFolder;  // ends in a separator
+    };
 
-    TableList tables;
-    TableViews tableViews;  // each table's view scale and toolbar pop-ups
-    int tableCount = 1;
-    SettingsRecord settings;
-    HandHistoryStore history;
-    // The review's counts and graph data, and the analytics window's mode, reset confirmation
-    // and data-reset callback.
-    ReviewViewState reviewState;
-    AnalyticsView analytics;
-    // The hand lookup over the loaded table (its index and the equity file made on first use)
-    // and its window's state.
-    HandLookup handLookup;
-    HandLookupView lookupView;
-    // Seconds the test switch moves the wall clock by (0 for users).
-    std::int64_t clockShift_ = 0;
+    // The tables and the session they are played in.
+    struct Training {
+        TableList tables;
+        int tableCount = 1;
+        int focusedTable = -1;  // the table under the mouse pointer in this frame
+        // Game mode and depth, the activity session, its pause and its clock.
+        SessionState session;
+        AfterAnswerState afterAnswer;
+        // The hand lookup over the loaded table (its index and the equity file made on first use).
+        HandLookup handLookup;
+        // Seconds the test switch moves the wall clock by (0 for users).
+        std::int64_t clockShift = 0;
+    };
+
+    // What the views keep between frames and what they ask for.
+    struct Views {
+        // The trainer's windows (trainer_windows.h): which are open, and the installed windows.
+        WindowOpenFlags open;
+        WindowList windows;
+        SettingsWindow* settingsWindow = nullptr;  // installed in `windows`; its key capture
+        // What the views asked for in this frame, applied once after the popups.
+        ViewRequests requests;
+        TableViews tableViews;  // each table's view scale and toolbar pop-ups
+        HeaderBar header;       // keeps the rating box's flash
+        StreakDisplay streakDisplay;
+        ThemeBlender themeBlender;
+        int streakPreview = 0;
+        // The review's counts and graph data, the analytics window's mode, reset confirmation
+        // and data-reset callback, the hand lookup window's state.
+        ReviewViewState review;
+        AnalyticsView analytics;
+        HandLookupView lookup;
+        // Popups: the achievement toast, the multi-table notice, the RNG panel.
+        std::uint8_t toastAchievement = noAchievement;
+        float toastSeconds = 0.0f;
+        bool multiTableNotice = false;
+        int rngValue = 0;
+        bool rngValueValid = false;
+    };
+
+    // What the frame loop keeps between frames: when frames are drawn (frame_schedule.h) and how
+    // far apart (frame_pacer.h), both set from the benchmark switches at construction; what was
+    // last seen, shown and reported.
+    struct FrameLoop {
+        FrameSchedule schedule;
+        FramePacer pacer{};
+        bool paced = true;
+        bool running = true;
+        std::chrono::steady_clock::time_point rateCheckedAt{};
+        bool rateChecked = false;
+        bool windowEvent = false;   // set by the window's callbacks (watchWindowEvents)
+        bool idleReported = false;  // the loop stopped drawing and said so
+        bool waited = false;        // the loop waited for events since the last frame
+        std::uint64_t lastPicture = 0;
+        LoadShown loadShown{};          // what the last frame showed of the loader's work
+        std::string reportedWindows{};  // the last "rangedrill-windows:" line
+    };
+
+    // The saves of the close and what they left pending.
+    struct CloseState {
+        bool userDataLoaded = false;  // only then may the close write the user files
+        SaveStatus saveStatus;
+        std::uint64_t handsAtHistorySave = 0;  // history.handsAdded when history.dat was written
+        bool sessionRowAppended = false;
+        bool dialogOpen = false;
+        bool bySignal = false;
+        bool saved = false;  // the close's saves have been made (or given up)
+        bool shutDown = false;
+        int exitCode = 0;
+        bool loaderAbandoned = false;
+        // Where the notices of the user files go besides stderr: the GUI layer's log.
+        std::string noticeLog;
+    };
+
     std::int64_t wallNow() const;
-
-    // The trainer's windows (trainer_windows.h): which are open, and the installed windows.
-    WindowOpenFlags windowsOpen;
-    WindowList windows;
-    SettingsWindow* settingsWindow = nullptr;  // installed in `windows`; its key capture
-    bool running = true;
-    int focusedTable = -1;
-    // Game mode and depth, the activity session, its pause and its clock.
-    SessionState session;
-
-    HeaderBar header;  // keeps the rating box's flash
-    StreakDisplay streakDisplay;
-    ThemeBlender themeBlender;
-    int streakPreview = 0;
-
-    // Popups: the achievement toast, the multi-table notice, the RNG panel.
-    std::uint8_t toastAchievement = noAchievement;
-    float toastSeconds = 0.0f;
-    bool multiTableNotice = false;
-    int rngValue = 0;
-    bool rngValueValid = false;
-
-    // ---- Bookkeeping the frame loop keeps between frames ---------------------------------
-    AfterAnswerState afterAnswer;
-    // What the views asked for in this frame, applied once after the popups.
-    ViewRequests requests;
-    // The GUI library keeps pointers to these two, so they live as long as the application.
-    std::string imguiIniPath;
-    std::string imguiLogPath;
-    StartupReport startupReport;
-    // When frames are drawn (frame_schedule.h) and how far apart (frame_pacer.h); both set from
-    // the benchmark switches at construction.
-    FrameSchedule schedule_;
-    FramePacer pacer_;
-    bool paced_ = true;
-    std::chrono::steady_clock::time_point rateCheckedAt_{};
-    bool rateChecked_ = false;
-    bool windowEvent_ = false;   // set by the window's callbacks (watchWindowEvents)
-    bool idleReported_ = false;  // the loop stopped drawing and said so
-    bool waited_ = false;        // the loop waited for events since the last frame
-    std::uint64_t lastPicture_ = 0;
-    // What the last frame showed of the loader's work, to see news from it.
-    bool shownLoaded_ = false;
-    bool shownFailed_ = false;
-    int shownPercent_ = -1;
-    // The window exists: from then on the loader wakes the frame loop when it has news.
-    std::atomic<bool> windowReady_{false};
-    std::atomic<int> posting_{0};  // the loader is posting its wake
-
-    // The table-grid operations over this application's members (tables, settings, records).
+    // The table-grid operations over this application's parts (tables, settings, records).
     TableGridContext gridContext();
 
-    bool setUpGui();
+    // The GUI layer's content scale, the fonts and the style's sizes, once the shell is open.
+    void setUpGui();
     void loadFonts();
     // Once the loader has decoded the images: uploads them as textures and sets the window icon.
     void uploadDecodedImages();
@@ -168,21 +174,13 @@ class TrainerApp {
     // once the window is shown (with the start-up report): where it opened.
     void reportWindowPlace() const;
     // "rangedrill-windows: review=x,y,w,h history=... analytics=... settings=... lookup=...
-    // more=..." on
-    // stderr (with the start-up report) whenever the header's windows shown, or their
-    // rectangles, change: the windows open in the frame just drawn.
+    // more=..." on stderr (with the start-up report) whenever the header's windows shown, or
+    // their rectangles, change: the windows open in the frame just drawn.
     void reportOpenWindows();
-    std::string reportedWindows_;
     // One step of the frame loop's wait: true when a frame is due now; otherwise it has waited
     // for events (at most until the nearest deadline, or a short slice for the close signals).
     bool waitForFrame();
     void noteEvents();
-    bool loaderNews() const;
-    int loadPercent() const;
-    // From the loader thread: an empty event ends the frame loop's wait.
-    void wakeFrameLoop();
-    // Before GLFW is terminated: no wake is under way and none follows.
-    void stopLoaderWakes();
     void frame();
     // At the start of the first frame after a wait: the waited time passes for the clocks that
     // run on frame time, and the frame itself advances the views by one refresh interval.
@@ -192,7 +190,6 @@ class TrainerApp {
     void drawLoadedFrame(float dt);
     void runAfterAnswerBookkeeping();
     void applyRequests();
-    void loaderMain();
     // The saves of the close (every user file, the session row, checkpoint removed), once: at
     // shutdown, or earlier when the user's session ends; what could not be saved is said on
     // stderr and the exit code tells.
@@ -209,29 +206,19 @@ class TrainerApp {
     // The notice line and, while a close waits, the close dialog, over whatever the frame drew.
     void drawSaveViews();
 
-    // Decoded by the loader thread before it reads the data file; handed over by the release
-    // store of imagesDecoded_, after which only the frame loop touches them.
-    DecodedTextureSet decodedImages_;
-    std::atomic<bool> imagesDecoded_{false};
-    bool imagesUploaded_ = false;
-
-    std::string perUserFolder_;
-    SessionEndWatch sessionEnd_;
-    // The window's size, place and maximized state at start and across runs (imgui.ini).
-    MainWindowPlace windowPlace_;
-    bool glfwReady_ = false;
-    bool guiContext_ = false;
-    bool glfwBackend_ = false;
-    bool glBackend_ = false;
-    bool userDataLoaded_ = false;  // only then may shutdown write the user files
-    SaveStatus saveStatus_;
-    std::uint64_t handsAtHistorySave_ = 0;  // history.handsAdded when history.dat was written
-    bool sessionRowAppended_ = false;
-    bool closeDialogOpen_ = false;
-    bool closeBySignal_ = false;
-    int exitCode_ = 0;
-    bool shutdownSaved_ = false;
-    bool shutDown_ = false;
+    StartupReport startupReport_;
+    Records records_;
+    Training training_;
+    Views views_;
+    FrameLoop frames_;
+    CloseState close_;
+    // Fonts, textures, large layout and content scale: made in init, read by every view.
+    GuiResources gui_;
+    // Reads the ranking into records_.rankTable while the window opens; joined (or left
+    // behind) by shutdown.
+    DataLoader loader_{records_.rankTable, startupReport_};
+    // The window and the GUI layer: made in init, released by shutdown.
+    std::unique_ptr<GuiShell> shell_;
 };
 
 }  // namespace rangedrill

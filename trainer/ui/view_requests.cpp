@@ -49,6 +49,23 @@ void ViewRequests::clear() {
     replays_.clear();
 }
 
+bool applyWindowRequest(const ViewRequest& request, WindowOpenFlags& windows) {
+    const bool valid = validWindow(request);
+    switch (request.kind) {
+        case RequestKind::OpenWindow:
+            if (valid) windows.setOpen(windowOf(request), true);
+            return true;
+        case RequestKind::CloseWindow:
+            if (valid) windows.setOpen(windowOf(request), false);
+            return true;
+        case RequestKind::ToggleWindow:
+            if (valid) windows.toggle(windowOf(request));
+            return true;
+        default:
+            return false;
+    }
+}
+
 void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
     TableGridContext& grid = targets.grid;
     for (const ViewRequest& request : requests.pending()) {
@@ -82,13 +99,9 @@ void applyViewRequests(ViewRequests& requests, RequestTargets& targets) {
                 break;
             }
             case RequestKind::OpenWindow:
-                if (validWindow(request)) targets.windows.setOpen(windowOf(request), true);
-                break;
             case RequestKind::CloseWindow:
-                if (validWindow(request)) targets.windows.setOpen(windowOf(request), false);
-                break;
             case RequestKind::ToggleWindow:
-                if (validWindow(request)) targets.windows.toggle(windowOf(request));
+                applyWindowRequest(request, targets.windows);
                 break;
             case RequestKind::AddTableFromControl:
                 actOn(addTableFromControl(grid), targets);

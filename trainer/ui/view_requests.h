@@ -128,6 +128,10 @@ struct RequestTargets {
     bool* multiTableNotice = nullptr;
 };
 
+// What a window request (open, close, toggle) does to the open flags; false, and nothing done,
+// for a request of another kind.
+bool applyWindowRequest(const ViewRequest& request, WindowOpenFlags& windows);
+
 // Carries out every queued request in order, then empties the queue. Call once per frame, after
 // every window and popup has been drawn.
 void applyViewRequests(ViewRequests& requests, RequestTargets& targets);
