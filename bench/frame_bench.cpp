@@ -97,10 +97,26 @@ int run(int frames) {
     const TextureSet& textures = ctx.gui.textures;
     ViewRequests requests;
 
-    HeaderContext header{ctx.gui, session, settings, progress, stats,   tableCount,
-                         windows, 0,       streak,   blender,  requests};
-    GridViewContext grid{tables,  tableViews, tableCount, focused, false,
-                         ctx.gui, &blender,   stats,      requests};
+    HeaderContext header{.gui = ctx.gui,
+                         .session = session,
+                         .settings = settings,
+                         .progress = progress,
+                         .stats = stats,
+                         .tableCount = tableCount,
+                         .windows = windows,
+                         .streakPreview = 0,
+                         .streakDisplay = streak,
+                         .themeBlender = blender,
+                         .requests = requests};
+    GridViewContext grid{.tables = tables,
+                         .views = tableViews,
+                         .tableCount = tableCount,
+                         .focusedTable = focused,
+                         .sessionPaused = false,
+                         .gui = ctx.gui,
+                         .themeBlender = &blender,
+                         .stats = stats,
+                         .requests = requests};
     auto fullFrame = [&] {
         headerBar.draw(header, ImGui::GetIO().DeltaTime);
         drawTableGrid(grid);
@@ -168,7 +184,7 @@ int run(int frames) {
     windows.setOpen(WindowId::Settings, true);
     TableGridContext gridOps{tables,     tableCount, settings, session.gameMode, session.stackDepth,
                              *rankTable, stats,      progress, AnswerCallback{}};
-    RequestTargets targets{gridOps, windows, store, history};
+    RequestTargets targets{.grid = gridOps, .windows = windows, .store = store, .history = history};
     auto everythingOpen = [&] {
         toastLeft = 2.0f;  // the toast keeps running, in place and fully shown
         headerBar.draw(header, ImGui::GetIO().DeltaTime);

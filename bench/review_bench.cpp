@@ -106,7 +106,14 @@ int run(int frames) {
     history.refreshViews();
     ReviewViewState state;
     TextureSet textures;
-    ReviewContext review{history, state, store, ctx.fonts, textures, false, 0.0, kNow};
+    ReviewContext review{.history = history,
+                         .state = state,
+                         .store = store,
+                         .fonts = ctx.fonts,
+                         .textures = textures,
+                         .largeLayout = false,
+                         .time = 0.0,
+                         .wallNow = kNow};
     auto dashboard = [&] {
         beginReviewWindow();
         review.time += 1.0 / 60.0;
@@ -124,7 +131,14 @@ int run(int frames) {
     // window before, as it has after the first time the review was opened.
     for (bool primed : {true, false}) {
         ReviewViewState warm;
-        ReviewContext once{history, warm, store, ctx.fonts, textures, false, 0.0, kNow};
+        ReviewContext once{.history = history,
+                           .state = warm,
+                           .store = store,
+                           .fonts = ctx.fonts,
+                           .textures = textures,
+                           .largeLayout = false,
+                           .time = 0.0,
+                           .wallNow = kNow};
         for (int i = 0; i < 3; ++i) {
             ctx.newFrame();
             beginReviewWindow();
@@ -151,7 +165,14 @@ int run(int frames) {
             std::printf("cold parts: counts %.2f ms, visible rows %.2f ms, attribution %.2f ms\n",
                         tallyMs, rowsMs, graphMs);
         }
-        ReviewContext opening{history, cold, store, ctx.fonts, textures, false, 0.0, kNow};
+        ReviewContext opening{.history = history,
+                              .state = cold,
+                              .store = store,
+                              .fonts = ctx.fonts,
+                              .textures = textures,
+                              .largeLayout = false,
+                              .time = 0.0,
+                              .wallNow = kNow};
         ctx.newFrame();
         const auto t0 = std::chrono::steady_clock::now();
         beginReviewWindow();
@@ -184,7 +205,11 @@ int run(int frames) {
         stats.record(i % 2, i % 68, i % 3 != 0, i % 4 ? Action::Call : Action::ThreeBet, 900.0f);
     }
     AnalyticsView analyticsView;
-    AnalyticsContext analytics{analyticsView, stats, progress, ctx.fonts, false};
+    AnalyticsContext analytics{.view = analyticsView,
+                               .stats = stats,
+                               .progress = progress,
+                               .fonts = ctx.fonts,
+                               .largeLayout = false};
     auto analyticsFrame = [&] {
         ImGui::SetNextWindowPos(ImVec2(520, 220));
         ImGui::SetNextWindowSize(ImVec2(880, 640));

@@ -23,8 +23,15 @@ class GridFrames : public ::testing::Test {
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
         ctx.setMouse(mouse, down);
         ctx.newFrame(dt);
-        GridViewContext grid{tables,  views,    tableCount, focused, false,
-                             ctx.gui, &blender, stats,      requests};
+        GridViewContext grid{.tables = tables,
+                             .views = views,
+                             .tableCount = tableCount,
+                             .focusedTable = focused,
+                             .sessionPaused = false,
+                             .gui = ctx.gui,
+                             .themeBlender = &blender,
+                             .stats = stats,
+                             .requests = requests};
         drawTableGrid(grid);
         ctx.endFrame();
     }

@@ -92,7 +92,7 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     UserDataStore store;
     HandHistoryStore history(store);
     WindowOpenFlags windows;
-    RequestTargets targets{grid, windows, store, history};
+    RequestTargets targets{.grid = grid, .windows = windows, .store = store, .history = history};
     applyViewRequests(requests, targets);
     EXPECT_EQ(tables.size(), 4u);
     EXPECT_EQ(tableCount, 4);
@@ -276,8 +276,15 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
                         }
                         for (int f = 0; f < 2; ++f) {
                             ctx.newFrame();
-                            GridViewContext grid{tables,  views,    n,     focused, false,
-                                                 ctx.gui, &blender, stats, requests};
+                            GridViewContext grid{.tables = tables,
+                                                 .views = views,
+                                                 .tableCount = n,
+                                                 .focusedTable = focused,
+                                                 .sessionPaused = false,
+                                                 .gui = ctx.gui,
+                                                 .themeBlender = &blender,
+                                                 .stats = stats,
+                                                 .requests = requests};
                             drawTableGrid(grid);
                             ctx.endFrame();
                         }

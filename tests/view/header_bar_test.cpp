@@ -33,14 +33,24 @@ class HeaderFixture : public ::testing::Test {
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
         ctx.setMouse(mouse, down);
         ctx.newFrame(dt);
-        HeaderContext c{ctx.gui, session, settings, progress, stats,   3,
-                        windows, preview, streak,   blender,  requests};
+        HeaderContext c{.gui = ctx.gui,
+                        .session = session,
+                        .settings = settings,
+                        .progress = progress,
+                        .stats = stats,
+                        .tableCount = 3,
+                        .windows = windows,
+                        .streakPreview = preview,
+                        .streakDisplay = streak,
+                        .themeBlender = blender,
+                        .requests = requests};
         header.draw(c, dt);
         ctx.endFrame();
         TableGridContext grid{
             tables,     tableCount, settings, session.gameMode, session.stackDepth,
             *rankTable, stats,      progress, AnswerCallback{}};
-        RequestTargets targets{grid, windows, store, history};
+        RequestTargets targets{
+            .grid = grid, .windows = windows, .store = store, .history = history};
         applyViewRequests(requests, targets);
     }
 
@@ -226,8 +236,17 @@ HeaderScan hoverScan(float width, bool large, GameMode gameMode, int streak) {
     auto frameAt = [&](ImVec2 mouse, bool down) {
         ctx.setMouse(mouse, down);
         ctx.newFrame();
-        HeaderContext c{ctx.gui, session, settings,      progress, stats,   1,
-                        windows, 0,       streakDisplay, blender,  requests};
+        HeaderContext c{.gui = ctx.gui,
+                        .session = session,
+                        .settings = settings,
+                        .progress = progress,
+                        .stats = stats,
+                        .tableCount = 1,
+                        .windows = windows,
+                        .streakPreview = 0,
+                        .streakDisplay = streakDisplay,
+                        .themeBlender = blender,
+                        .requests = requests};
         header.draw(c, 1.0f / 60.0f);
         ctx.endFrame();
         requests.clear();

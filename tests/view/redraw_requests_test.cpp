@@ -82,8 +82,17 @@ class HeaderRequests : public ::testing::Test {
   protected:
     void frame(float dt = 1.0f / 60.0f) {
         ctx.newFrame(dt);
-        HeaderContext c{ctx.gui, session, settings, progress, stats,   1,
-                        windows, 0,       streak,   blender,  requests};
+        HeaderContext c{.gui = ctx.gui,
+                        .session = session,
+                        .settings = settings,
+                        .progress = progress,
+                        .stats = stats,
+                        .tableCount = 1,
+                        .windows = windows,
+                        .streakPreview = 0,
+                        .streakDisplay = streak,
+                        .themeBlender = blender,
+                        .requests = requests};
         header.draw(c, dt);
         ctx.endFrame();
     }

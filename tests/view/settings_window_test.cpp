@@ -63,7 +63,7 @@ class SettingsFixture : public ::testing::Test {
                               stats,  progress,   AnswerCallback{}};
         saves += static_cast<int>(std::count(requests.pending().begin(), requests.pending().end(),
                                              ViewRequest{RequestKind::SaveAll}));
-        RequestTargets targets{grid, open, store, history};
+        RequestTargets targets{.grid = grid, .windows = open, .store = store, .history = history};
         applyViewRequests(requests, targets);
         for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
     }

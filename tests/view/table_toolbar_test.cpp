@@ -286,8 +286,15 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
             ThemeBlender blender;
             ViewRequests requests;
             ctx.newFrame();
-            GridViewContext grid{tables,  views,    n,     focused, false,
-                                 ctx.gui, &blender, stats, requests};
+            GridViewContext grid{.tables = tables,
+                                 .views = views,
+                                 .tableCount = n,
+                                 .focusedTable = focused,
+                                 .sessionPaused = false,
+                                 .gui = ctx.gui,
+                                 .themeBlender = &blender,
+                                 .stats = stats,
+                                 .requests = requests};
             drawTableGrid(grid);
             ctx.endFrame();
             for (int i = 0; i < n; ++i) {

@@ -455,11 +455,27 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
         io.DeltaTime = kFrameTime;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui::NewFrame();
-        HeaderContext top{resources, session, settings, progress, stats,   tableCount,
-                          windows,   0,       streak,   blender,  requests};
+        HeaderContext top{.gui = resources,
+                          .session = session,
+                          .settings = settings,
+                          .progress = progress,
+                          .stats = stats,
+                          .tableCount = tableCount,
+                          .windows = windows,
+                          .streakPreview = 0,
+                          .streakDisplay = streak,
+                          .themeBlender = blender,
+                          .requests = requests};
         header.draw(top, kFrameTime);
-        GridViewContext grid{tables,    tableViews, tableCount, focused, session.paused,
-                             resources, &blender,   stats,      requests};
+        GridViewContext grid{.tables = tables,
+                             .views = tableViews,
+                             .tableCount = tableCount,
+                             .focusedTable = focused,
+                             .sessionPaused = session.paused,
+                             .gui = resources,
+                             .themeBlender = &blender,
+                             .stats = stats,
+                             .requests = requests};
         drawTableGrid(grid);
         if (st.review) {
             if (frame == 2)

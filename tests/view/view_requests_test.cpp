@@ -38,7 +38,14 @@ class RequestFixture : public ::testing::Test {
 
     void apply() {
         TableGridContext grid = context();
-        RequestTargets targets{grid, windows, store, history, &analytics, &lookup, {}, &notice};
+        RequestTargets targets{.grid = grid,
+                               .windows = windows,
+                               .store = store,
+                               .history = history,
+                               .analytics = &analytics,
+                               .lookup = &lookup,
+                               .saved = {},
+                               .multiTableNotice = &notice};
         applyViewRequests(requests, targets);
     }
 

@@ -37,10 +37,15 @@ WindowSpec MistakeReviewWindow::spec() const {
 void MistakeReviewWindow::drawContent(ViewRequests&) {
     // The preview's cards and logos come with the context; replays and mode changes leave
     // through the history's callbacks, which queue them.
-    ReviewContext c{
-        history_,      state_,           store_,           gui_.fonts,
-        gui_.textures, gui_.largeLayout, ImGui::GetTime(), clock_ ? clock_() : wallSeconds(),
-        &gui_.redraw};
+    ReviewContext c{.history = history_,
+                    .state = state_,
+                    .store = store_,
+                    .fonts = gui_.fonts,
+                    .textures = gui_.textures,
+                    .largeLayout = gui_.largeLayout,
+                    .time = ImGui::GetTime(),
+                    .wallNow = clock_ ? clock_() : wallSeconds(),
+                    .redraw = &gui_.redraw};
     drawReviewDashboard(c, ImGui::GetContentRegionAvail());
 }
 
@@ -60,7 +65,11 @@ WindowSpec AnalyticsWindow::spec() const {
 }
 
 void AnalyticsWindow::drawContent(ViewRequests& requests) {
-    AnalyticsContext c{view_, stats_, progress_, gui_.fonts, gui_.largeLayout};
+    AnalyticsContext c{.view = view_,
+                       .stats = stats_,
+                       .progress = progress_,
+                       .fonts = gui_.fonts,
+                       .largeLayout = gui_.largeLayout};
     if (drawAnalyticsContent(c) == AnalyticsAction::ResetConfirmed) requests.resetStatistics();
 }
 
