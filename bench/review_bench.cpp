@@ -106,14 +106,17 @@ int run(int frames) {
     history.refreshViews();
     ReviewViewState state;
     TextureSet textures;
-    ReviewContext review{.history = history,
-                         .state = state,
-                         .store = store,
-                         .fonts = ctx.fonts,
-                         .textures = textures,
-                         .largeLayout = false,
-                         .time = 0.0,
-                         .wallNow = kNow};
+    auto reviewOf = [&](ReviewViewState& viewState) {
+        return ReviewContext{.history = history,
+                             .state = viewState,
+                             .store = store,
+                             .fonts = ctx.fonts,
+                             .textures = textures,
+                             .largeLayout = false,
+                             .time = 0.0,
+                             .wallNow = kNow};
+    };
+    ReviewContext review = reviewOf(state);
     auto dashboard = [&] {
         beginReviewWindow();
         review.time += 1.0 / 60.0;
@@ -131,14 +134,7 @@ int run(int frames) {
     // window before, as it has after the first time the review was opened.
     for (bool primed : {true, false}) {
         ReviewViewState warm;
-        ReviewContext once{.history = history,
-                           .state = warm,
-                           .store = store,
-                           .fonts = ctx.fonts,
-                           .textures = textures,
-                           .largeLayout = false,
-                           .time = 0.0,
-                           .wallNow = kNow};
+        ReviewContext once = reviewOf(warm);
         for (int i = 0; i < 3; ++i) {
             ctx.newFrame();
             beginReviewWindow();
@@ -165,14 +161,7 @@ int run(int frames) {
             std::printf("cold parts: counts %.2f ms, visible rows %.2f ms, attribution %.2f ms\n",
                         tallyMs, rowsMs, graphMs);
         }
-        ReviewContext opening{.history = history,
-                              .state = cold,
-                              .store = store,
-                              .fonts = ctx.fonts,
-                              .textures = textures,
-                              .largeLayout = false,
-                              .time = 0.0,
-                              .wallNow = kNow};
+        ReviewContext opening = reviewOf(cold);
         ctx.newFrame();
         const auto t0 = std::chrono::steady_clock::now();
         beginReviewWindow();

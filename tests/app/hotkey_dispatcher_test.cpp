@@ -64,21 +64,25 @@ class Dispatcher : public ::testing::Test {
         for (ImGuiKey k : keys) io.AddKeyEvent(k, true);
         ImGui::NewFrame();
         io.WantTextInput = textInput;
-        HotkeyContext context{.settings = settings_,
-                              .windows = windows_,
-                              .requests = requests_,
-                              .toastAchievement = toast_,
-                              .toastSeconds = toastSeconds_,
-                              .streakPreview = preview_,
-                              .tables = tables_,
-                              .focusedTable = focused_,
-                              .hotkeyCapture = capture};
+        HotkeyContext context = contextFor(capture);
         runHotkeyDispatcher(context);
         applyWindowRequests();
         ImGui::EndFrame();
         for (ImGuiKey k : keys) io.AddKeyEvent(k, false);
         ImGui::NewFrame();  // the release frame: nothing is pressed in it
         ImGui::EndFrame();
+    }
+
+    HotkeyContext contextFor(bool capture) {
+        return HotkeyContext{.settings = settings_,
+                             .windows = windows_,
+                             .requests = requests_,
+                             .toastAchievement = toast_,
+                             .toastSeconds = toastSeconds_,
+                             .streakPreview = preview_,
+                             .tables = tables_,
+                             .focusedTable = focused_,
+                             .hotkeyCapture = capture};
     }
 
     // The window changes the keys asked for, as the frame loop applies them after the windows.
@@ -232,14 +236,7 @@ TEST_F(Dispatcher, NavigationNeverSeesAHotkey) {
             if (focus) ImGui::SetKeyboardFocusHere();
             pressed |= ImGui::Button("Fold");
             ImGui::End();
-            HotkeyContext context{.settings = settings_,
-                                  .windows = windows_,
-                                  .requests = requests_,
-                                  .toastAchievement = toast_,
-                                  .toastSeconds = toastSeconds_,
-                                  .streakPreview = preview_,
-                                  .tables = tables_,
-                                  .focusedTable = focused_};
+            HotkeyContext context = contextFor(false);
             runHotkeyDispatcher(context);
             applyWindowRequests();
             ImGui::EndFrame();
