@@ -214,11 +214,11 @@ class TrainerApp {
     CloseState close_;
     // Fonts, textures, large layout and content scale: made in init, read by every view.
     GuiResources gui_;
-    // Reads the ranking into records_.rankTable while the window opens; joined (or left
-    // behind) by shutdown.
-    DataLoader loader_{records_.rankTable, startupReport_};
     // The window and the GUI layer: made in init, released by shutdown.
     std::unique_ptr<GuiShell> shell_;
+    // Reads the ranking into records_.rankTable while the window opens; joined (or left
+    // behind) by shutdown, and released first, before anything it reads into or wakes.
+    DataLoader loader_{records_.rankTable, startupReport_};
 };
 
 }  // namespace rangedrill
