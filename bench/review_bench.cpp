@@ -212,7 +212,7 @@ int run(int frames) {
     // Refilter over the whole history against a bare walk that only reads every record.
     const int rounds = 50;
     history.filter = HistoryFilter{};
-    history.filter.trainingMode = 0;
+    history.filter.trainingMode = TrainingMode::SixMax100;
     auto t0 = std::chrono::steady_clock::now();
     std::size_t kept = 0;
     for (int i = 0; i < rounds; ++i) {

@@ -60,16 +60,17 @@ TEST_F(ReviewRules, HeatMapCountsByPositionAndColumnOfTheModeOnly) {
     expected[0] = {3, 0, 0};    // UTG: the three RFI blunders
     expected[2] = {0, 2, 2};    // CO: 3-bet mistakes, the call and the fold
     expected[5] = {0, 0, 150};  // BB: BB vs SB, correct fold
-    EXPECT_EQ(tally.heatMap(0), expected) << "squeezes, other modes and unusable records leak";
+    EXPECT_EQ(tally.heatMap(TrainingMode::SixMax100), expected)
+        << "squeezes, other modes and unusable records leak";
     HeatCounts fiftyBb{};
     fiftyBb[0] = {5, 0, 0};
-    EXPECT_EQ(tally.heatMap(1), fiftyBb);
+    EXPECT_EQ(tally.heatMap(TrainingMode::SixMax50), fiftyBb);
 
     // Clicking a cell lists exactly the mistakes the cell counts.
     for (int row = 0; row < heatRows; ++row) {
         for (int c = 0; c < heatColumns; ++c) {
             history.filter = HistoryFilter{};
-            history.trainingMode = 0;
+            history.trainingMode = TrainingMode::SixMax100;
             clickHeatCell(history, {row, static_cast<HeatColumn>(c)});
             EXPECT_EQ(static_cast<int>(history.filtered.size()), expected[row][c])
                 << heatRowLabels[row] << " " << heatColumnLabels[c];
@@ -103,8 +104,8 @@ TEST_F(ReviewRules, HeatCellColoursAndShownCount) {
 
 TEST_F(ReviewRules, ClickingTheOutlinedCellAgainClearsTheRestriction) {
     craftMixedHistory(history);
-    history.trainingMode = 0;
-    history.filter.trainingMode = 0;
+    history.trainingMode = TrainingMode::SixMax100;
+    history.filter.trainingMode = TrainingMode::SixMax100;
     history.filter.scenarioId = 18;
     selection.setRow(history, 2);
     clickHeatCell(history, {2, HeatColumn::ThreeBet});
@@ -124,28 +125,28 @@ TEST_F(ReviewRules, ClickingTheOutlinedCellAgainClearsTheRestriction) {
     EXPECT_EQ(history.filter.position, -1);
     EXPECT_EQ(history.filter.scenarioType, -1);
     EXPECT_EQ(history.filter.correctActionGroup, -1);
-    EXPECT_EQ(history.filter.trainingMode, 0);
+    EXPECT_EQ(history.filter.trainingMode, TrainingMode::SixMax100);
     EXPECT_EQ(history.filtered.size(), 159u) << "every mistake of the mode again";
 }
 
 TEST_F(ReviewRules, BadgesPerModeMatchTheHistoryFilter) {
     craftMixedHistory(history);
     tally.update(history);
-    EXPECT_EQ(tally.modeBadge(0), 157) << "without the squeeze spot";
-    EXPECT_EQ(tally.modeBadge(1), 5);
-    EXPECT_EQ(tally.modeBadge(2), 4);
-    EXPECT_EQ(tally.modeBadge(3), 1);
+    EXPECT_EQ(tally.modeBadge(TrainingMode::SixMax100), 157) << "without the squeeze spot";
+    EXPECT_EQ(tally.modeBadge(TrainingMode::SixMax50), 5);
+    EXPECT_EQ(tally.modeBadge(TrainingMode::HeadsUp), 4);
+    EXPECT_EQ(tally.modeBadge(TrainingMode::SixMaxAnte), 1);
     const int expected[4][4] = {{159, 154, 4, 1}, {5, 0, 0, 5}, {4, 0, 4, 0}, {1, 0, 1, 0}};
     for (int32_t mode = 0; mode < trainingModeCount; ++mode) {
         for (std::size_t b = 0; b < severityButtons.size(); ++b) {
             const SeverityButtonDef& button = severityButtons[b];
             HistoryFilter only;
-            only.trainingMode = mode;
+            only.trainingMode = static_cast<TrainingMode>(mode);
             only.minSeverity = button.minSeverity;
             only.maxSeverity = button.maxSeverity;
-            EXPECT_EQ(tally.severityBadge(mode, button), expected[mode][b])
+            EXPECT_EQ(tally.severityBadge(*only.trainingMode, button), expected[mode][b])
                 << "mode " << mode << " " << button.label;
-            EXPECT_EQ(tally.severityBadge(mode, button),
+            EXPECT_EQ(tally.severityBadge(*only.trainingMode, button),
                       static_cast<int>(history.filterRecords(only).size()))
                 << "mode " << mode << " " << button.label;
         }
@@ -155,14 +156,14 @@ TEST_F(ReviewRules, BadgesPerModeMatchTheHistoryFilter) {
 TEST_F(ReviewRules, TallyFollowsTheHistoryAndItsReset) {
     addRecords(history, {.scenarioId = 0}, 4);
     tally.update(history);
-    EXPECT_EQ(tally.modeBadge(0), 4);
+    EXPECT_EQ(tally.modeBadge(TrainingMode::SixMax100), 4);
     history.addHandAt(1700000100, 1, "AsKhQdJcTs9h", Action::Fold, Action::Raise, false, 10.0f);
     tally.update(history);
-    EXPECT_EQ(tally.modeBadge(0), 5);
+    EXPECT_EQ(tally.modeBadge(TrainingMode::SixMax100), 5);
     history.clearHistory();
     tally.update(history);
-    EXPECT_EQ(tally.modeBadge(0), 0);
-    EXPECT_EQ(tally.heatMap(0), HeatCounts{});
+    EXPECT_EQ(tally.modeBadge(TrainingMode::SixMax100), 0);
+    EXPECT_EQ(tally.heatMap(TrainingMode::SixMax100), HeatCounts{});
 }
 
 TEST_F(ReviewRules, SeverityButtonIsActiveOnlyWithItsRangeAndNoPosition) {
@@ -183,7 +184,7 @@ TEST_F(ReviewRules, SpotListOrdersByCountThenIdWithinTheCellAndGroup) {
     addRecords(history, {.scenarioId = 23, .correct = Action::Call}, 9);     // squeeze: no cell
     addRecords(history, {.scenarioId = 33, .correct = Action::Call}, 9);     // BB at 50bb
     tally.update(history);
-    history.trainingMode = 0;
+    history.trainingMode = TrainingMode::SixMax100;
 
     EXPECT_EQ(spotCandidates(tally, history).size, 0) << "no cell chosen: only the hint shows";
 
@@ -203,7 +204,8 @@ TEST_F(ReviewRules, SpotListOrdersByCountThenIdWithinTheCellAndGroup) {
     EXPECT_EQ(list.items[0].count, 3);
     EXPECT_EQ(list.items[1].scenarioId, 7) << "ties by ascending id";
 
-    history.trainingMode = 2;  // heads-up: both heads-up spots at once, no cell needed
+    history.trainingMode =
+        TrainingMode::HeadsUp;  // heads-up: both heads-up spots at once, no cell needed
     history.filter = HistoryFilter{};
     list = spotCandidates(tally, history);
     ASSERT_EQ(list.size, 2);
@@ -393,7 +395,7 @@ TEST(SelectionAnchorTest, TheSelectionStaysWithItsRecord) {
         UserDataStore store;
         HandHistoryStore history{store};
         ReviewSelection selection;
-        history.filter.trainingMode = 0;
+        history.filter.trainingMode = TrainingMode::SixMax100;
         for (int t = 1; t <= 5; ++t) {
             addRecords(history, {.scenarioId = t == 3 ? 9 : 7,
                                  .percentile = 10.0f * static_cast<float>(t),

@@ -63,10 +63,12 @@ class ReviewFixture : public WindowFixture {
   protected:
     ReviewFixture() : WindowFixture("Mistake Review") {
         store.setDataFolder(folder.path());
-        history.onReplay = [this](const std::vector<ReplayHandEntry>& e, int32_t mode) {
-            replays.push_back({e, mode});
+        history.onReplay = [this](const std::vector<ReplayHandEntry>& e, TrainingMode mode) {
+            replays.push_back({e, static_cast<int32_t>(mode)});
         };
-        history.onModeChanged = [this](int32_t mode) { modeChanges.push_back(mode); };
+        history.onModeChanged = [this](TrainingMode mode) {
+            modeChanges.push_back(static_cast<int32_t>(mode));
+        };
     }
     TrainerWindow& window() override { return review; }
 
@@ -212,7 +214,7 @@ TEST_F(ReviewFixture, ClicksDriveTheFilterThePreviewAndTheTables) {
 
     // A mode button: the tables are told, the filter starts over in that mode.
     click(centreOf("##training_options_panel", modeButtons[2].badge));
-    EXPECT_EQ(history.trainingMode, 2);
+    EXPECT_EQ(history.trainingMode, TrainingMode::HeadsUp);
     EXPECT_EQ(modeChanges, (std::vector<int32_t>{2}));
     EXPECT_EQ(history.filter.minSeverity, 0);
     frame();

@@ -40,7 +40,7 @@ TEST_F(GraphData, RecordsGoToTheLatestSessionStartedBeforeThem) {
     addRecords(history, {.scenarioId = 0, .time = 1200});                      // out of order
     graph.setSessionStarts({3000, 1000, 2000, 2000}, history);
 
-    const std::vector<GraphPoint>& deep = graph.points(0);
+    const std::vector<GraphPoint>& deep = graph.points(TrainingMode::SixMax100);
     ASSERT_EQ(deep.size(), 3u);
     EXPECT_EQ(deep[0].start, 1000);
     EXPECT_EQ(deep[0].hands, 3);
@@ -51,12 +51,13 @@ TEST_F(GraphData, RecordsGoToTheLatestSessionStartedBeforeThem) {
     EXPECT_EQ(deep[1].mistakes, 3);
     EXPECT_EQ(deep[2].start, 3000);
     EXPECT_EQ(deep[2].mistakes, 0);
-    ASSERT_EQ(graph.points(1).size(), 1u);
-    EXPECT_EQ(graph.points(1)[0].start, 1000);
-    ASSERT_EQ(graph.points(2).size(), 1u);
-    EXPECT_EQ(graph.points(2)[0].hands, 1);
-    EXPECT_TRUE(graph.points(3).empty()) << "a session without hands of a mode makes no point";
-    EXPECT_TRUE(graph.points(7).empty());
+    ASSERT_EQ(graph.points(TrainingMode::SixMax50).size(), 1u);
+    EXPECT_EQ(graph.points(TrainingMode::SixMax50)[0].start, 1000);
+    ASSERT_EQ(graph.points(TrainingMode::HeadsUp).size(), 1u);
+    EXPECT_EQ(graph.points(TrainingMode::HeadsUp)[0].hands, 1);
+    EXPECT_TRUE(graph.points(TrainingMode::SixMaxAnte).empty())
+        << "a session without hands of a mode makes no point";
+    EXPECT_TRUE(graph.points(static_cast<TrainingMode>(7)).empty());
 }
 
 TEST_F(GraphData, DamagedRecordsMakeNoPointAndCountNowhere) {
@@ -67,9 +68,9 @@ TEST_F(GraphData, DamagedRecordsMakeNoPointAndCountNowhere) {
     addRecords(history, {.scenarioId = 0, .wasCorrect = true, .time = 2100, .hand = "AsKh"});
     addRecords(history, {.scenarioId = 0, .time = 2200});  // the one usable record
     graph.setSessionStarts({1000, 2000}, history);
-    ASSERT_EQ(graph.points(0).size(), 1u);
-    EXPECT_EQ(graph.points(0)[0].start, 2000);
-    EXPECT_EQ(graph.points(0)[0].hands, 1);
+    ASSERT_EQ(graph.points(TrainingMode::SixMax100).size(), 1u);
+    EXPECT_EQ(graph.points(TrainingMode::SixMax100)[0].start, 2000);
+    EXPECT_EQ(graph.points(TrainingMode::SixMax100)[0].hands, 1);
     history.refilter();
     EXPECT_EQ(history.filtered.size(), 1u);
     history.drillMistakesOnly = true;
@@ -83,7 +84,8 @@ TEST_F(GraphData, FourteenSessionsShowTheLastTenNumberedInThePeriod) {
         addRecords(history, {.scenarioId = 0, .time = 1000 * (i + 1) + 5}, i + 1);
     }
     graph.setSessionStarts(starts, history);
-    const GraphPeriodView all = graph.period(0, graphCutoff(graphPeriodAll, 20000));
+    const GraphPeriodView all =
+        graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodAll, 20000));
     ASSERT_EQ(all.count, 14);
     ASSERT_EQ(all.shown, 10);
     EXPECT_EQ(all.sessionNumber(0), 5);
@@ -92,12 +94,12 @@ TEST_F(GraphData, FourteenSessionsShowTheLastTenNumberedInThePeriod) {
     EXPECT_EQ(all.shownPoint(9).mistakes, 14);
 
     // A later cut-off numbers within the period.
-    const GraphPeriodView later = graph.period(0, 10000);
+    const GraphPeriodView later = graph.period(TrainingMode::SixMax100, 10000);
     EXPECT_EQ(later.count, 5);
     EXPECT_EQ(later.shown, 5);
     EXPECT_EQ(later.sessionNumber(0), 1);
     EXPECT_EQ(later.shownPoint(0).start, 10000) << "a start at the cut-off is kept";
-    EXPECT_EQ(graph.period(0, 15000).count, 0);
+    EXPECT_EQ(graph.period(TrainingMode::SixMax100, 15000).count, 0);
 }
 
 TEST_F(GraphData, WeekAndMonthCutOffs) {
@@ -113,27 +115,28 @@ TEST_F(GraphData, WeekAndMonthCutOffs) {
     addRecords(history, {.scenarioId = 0, .time = now - 86400});
     addRecords(history, {.scenarioId = 0, .time = twentyDaysAgo + 10});
     graph.setSessionStarts({eightDaysAgo, twentyDaysAgo}, history);
-    EXPECT_EQ(graph.period(0, graphCutoff(graphPeriodWeek, now)).count, 0);
-    EXPECT_EQ(graph.period(0, graphCutoff(graphPeriodMonth, now)).count, 2);
-    EXPECT_EQ(graph.period(0, graphCutoff(graphPeriodAll, now)).count, 2);
+    EXPECT_EQ(graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodWeek, now)).count, 0);
+    EXPECT_EQ(graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodMonth, now)).count, 2);
+    EXPECT_EQ(graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodAll, now)).count, 2);
 
     // A session that started exactly seven days ago is still in the week.
     addRecords(history, {.scenarioId = 0, .time = now - 604800 + 10});
     graph.setSessionStarts({eightDaysAgo, twentyDaysAgo, now - 604800}, history);
-    const GraphPeriodView week = graph.period(0, graphCutoff(graphPeriodWeek, now));
+    const GraphPeriodView week =
+        graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodWeek, now));
     ASSERT_EQ(week.count, 1);
     EXPECT_EQ(week.first->start, now - 604800);
     EXPECT_EQ(week.first->hands, 2) << "it takes the later hands, the older session none";
-    EXPECT_EQ(graph.period(0, graphCutoff(graphPeriodMonth, now)).count, 2);
+    EXPECT_EQ(graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodMonth, now)).count, 2);
 }
 
 TEST(GraphScale, TopOfTheMistakesScale) {
     const std::pair<int, int> cases[] = {{0, 1},   {1, 1},   {5, 5},   {6, 10},   {10, 10},
                                          {11, 20}, {20, 20}, {21, 30}, {99, 100}, {100, 100}};
     for (auto [m, top] : cases) EXPECT_EQ(graphScaleTop(m), top) << m;
-    EXPECT_STREQ(graphModeLabel(3), "100bb A");
-    EXPECT_STREQ(graphModeLabel(2), "HU");
-    EXPECT_STREQ(graphModeLabel(4), "");
+    EXPECT_STREQ(graphModeLabel(TrainingMode::SixMaxAnte), "100bb A");
+    EXPECT_STREQ(graphModeLabel(TrainingMode::HeadsUp), "HU");
+    EXPECT_STREQ(graphModeLabel(static_cast<TrainingMode>(4)), "");
 }
 
 TEST(GraphLog, BadRowsAreLeftOutAndOddTimesKept) {
@@ -164,7 +167,8 @@ TEST(GraphLog, BadRowsAreLeftOutAndOddTimesKept) {
     addRecords(history, {.scenarioId = 0, .time = 1700000100});
     SessionGraphData graph;
     graph.setSessionStarts(starts, history);
-    const GraphPeriodView all = graph.period(0, graphCutoff(graphPeriodAll, 1700005000));
+    const GraphPeriodView all =
+        graph.period(TrainingMode::SixMax100, graphCutoff(graphPeriodAll, 1700005000));
     ASSERT_EQ(all.count, 1);
     EXPECT_EQ(all.first->start, 1700000000);
 }
@@ -187,7 +191,7 @@ TEST(GraphLog, AMillionRowsStillParseAndAttribute) {
     }
     SessionGraphData graph;
     graph.setSessionStarts(starts, history);
-    const GraphPeriodView all = graph.period(0, 0);
+    const GraphPeriodView all = graph.period(TrainingMode::SixMax100, 0);
     EXPECT_EQ(all.count, 50000);
     EXPECT_EQ(all.shown, 10);
 }
@@ -233,8 +237,8 @@ TEST(GraphLog, TheLogIsReadAgainOnlyWhenItChanges) {
     for (int frame = 0; frame < 100; ++frame) graph.update(store, history);
     EXPECT_EQ(graph.logReads(), 1u) << "read once, not once a frame";
     EXPECT_EQ(graph.attributions(), 1u);
-    ASSERT_EQ(graph.points(0).size(), 1u);
-    EXPECT_EQ(graph.points(0)[0].hands, 2);
+    ASSERT_EQ(graph.points(TrainingMode::SixMax100).size(), 1u);
+    EXPECT_EQ(graph.points(TrainingMode::SixMax100)[0].hands, 2);
 
     // A new answer re-attributes without reading the file.
     history.addHandAt(1700000200, 0, "AsKhQdJcTs9h", Action::Fold, Action::Raise, false, 10.0f);
@@ -242,14 +246,14 @@ TEST(GraphLog, TheLogIsReadAgainOnlyWhenItChanges) {
     graph.update(store, history);
     EXPECT_EQ(graph.logReads(), 1u);
     EXPECT_EQ(graph.attributions(), 2u);
-    EXPECT_EQ(graph.points(0)[0].hands, 3);
+    EXPECT_EQ(graph.points(TrainingMode::SixMax100)[0].hands, 3);
 
     // An appended row is seen at the next frame.
     writeAll(path, "1700001000,60,10,8,80,500,510,900\n", std::ios::app);
     graph.update(store, history);
     EXPECT_EQ(graph.logReads(), 2u);
-    ASSERT_EQ(graph.points(0).size(), 2u);
-    EXPECT_EQ(graph.points(0)[1].hands, 1);
+    ASSERT_EQ(graph.points(TrainingMode::SixMax100).size(), 2u);
+    EXPECT_EQ(graph.points(TrainingMode::SixMax100)[1].hands, 1);
 
     // Drawing never writes: the file is as it was written.
     struct stat after {};
@@ -259,7 +263,7 @@ TEST(GraphLog, TheLogIsReadAgainOnlyWhenItChanges) {
     // A removed log (a reset) empties the graph; so does an unreadable one.
     ASSERT_EQ(std::remove(path.c_str()), 0);
     graph.update(store, history);
-    EXPECT_TRUE(graph.points(0).empty());
+    EXPECT_TRUE(graph.points(TrainingMode::SixMax100).empty());
     EXPECT_EQ(graph.logReads(), 3u);
     graph.update(store, history);
     EXPECT_EQ(graph.logReads(), 3u);

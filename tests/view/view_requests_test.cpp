@@ -149,9 +149,10 @@ TEST_F(RequestFixture, ReplaysKeepTheirOwnHandsAndTheLastOneDeals) {
     buildTables(2);
     for (auto& slot : tables) slot->setSortCards(false);
     windows.setOpen(WindowId::MistakeReview, true);
-    requests.replay({{26, "AsKhQdJcTs9h", Action::Call, 30.0f}}, 2);  // heads-up
+    requests.replay({{26, "AsKhQdJcTs9h", Action::Call, 30.0f}}, TrainingMode::HeadsUp);
     requests.replay(
-        {{52, "9c8c7d6d5h4h", Action::Call, 12.0f}, {53, "KsKhQsQh2c3d", Action::Fold, 40.0f}}, 3);
+        {{52, "9c8c7d6d5h4h", Action::Call, 12.0f}, {53, "KsKhQsQh2c3d", Action::Fold, 40.0f}},
+        TrainingMode::SixMaxAnte);
     EXPECT_TRUE(windows.isOpen(WindowId::MistakeReview));
     apply();
     EXPECT_EQ(session.gameMode, GameMode::SixMax) << "the later replay's spot decides";

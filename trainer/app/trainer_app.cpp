@@ -240,8 +240,8 @@ void TrainerApp::wireCallbacks() {
     // The views call these while they draw; what they ask for waits until the frame is drawn.
     ViewRequests& requests = views_.requests;
     records_.history.onReplay = [&requests](const std::vector<ReplayHandEntry>& entries,
-                                            int32_t mode) { requests.replay(entries, mode); };
-    records_.history.onModeChanged = [&requests](int32_t) { requests.clearReplayQueues(); };
+                                            TrainingMode mode) { requests.replay(entries, mode); };
+    records_.history.onModeChanged = [&requests](TrainingMode) { requests.clearReplayQueues(); };
     views_.analytics.onDataReset = [this] { records_.history.clearHistory(); };
 }
 

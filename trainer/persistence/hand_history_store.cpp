@@ -37,7 +37,7 @@ bool passes(const HandRecord& record, const HistoryFilter& f) {
         return false;
     }
     if (f.scenarioId >= 0 && record.scenarioId != f.scenarioId) return false;
-    if (f.trainingMode >= 0 && !scenarioInTrainingMode(record.scenarioId, f.trainingMode)) {
+    if (f.trainingMode && !scenarioInTrainingMode(record.scenarioId, *f.trainingMode)) {
         return false;
     }
     return true;
@@ -55,18 +55,18 @@ bool isShowableRecord(const HandRecord& record) {
            record.percentile <= 100.0f;
 }
 
-bool scenarioInTrainingMode(int scenarioId, int32_t mode) {
+bool scenarioInTrainingMode(int scenarioId, TrainingMode mode) {
     if (!isValidScenarioId(scenarioId)) return false;
     bool headsUp = isHeadsUp(scenarioId);
     StackDepth depth = stackDepthOf(scenarioId);
     switch (mode) {
-        case 0:
+        case TrainingMode::SixMax100:
             return !headsUp && depth == StackDepth::Deep100;
-        case 1:
+        case TrainingMode::SixMax50:
             return !headsUp && depth == StackDepth::Short50;
-        case 2:
+        case TrainingMode::HeadsUp:
             return headsUp;
-        case 3:
+        case TrainingMode::SixMaxAnte:
             return !headsUp && depth == StackDepth::Ante;
         default:
             return false;
@@ -151,7 +151,7 @@ void HandHistoryStore::refilter() {
     ++rowsReset;
 }
 
-void HandHistoryStore::selectTrainingMode(int32_t mode) {
+void HandHistoryStore::selectTrainingMode(TrainingMode mode) {
     trainingMode = mode;
     filter = HistoryFilter{};
     filter.trainingMode = mode;

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "persistence/history_file.h"
 #include "persistence/review_schedule.h"
+#include "persistence/training_mode.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
 
@@ -28,23 +30,16 @@ struct HistoryFilter {
     int32_t scenarioType = -1;        // ScenarioType of the record's scenario
     int32_t correctActionGroup = -1;  // 0 Raise, 1 ThreeBet, 2 Fold or Call, others pass all
     int32_t scenarioId = -1;
-    int32_t trainingMode = -1;  // see TrainingMode
+    std::optional<TrainingMode> trainingMode;  // none: every mode
 
     bool operator==(const HistoryFilter&) const = default;
 };
-
-// The training mode of the history and review windows (not the rating slot numbering).
-enum class TrainingMode : int32_t { SixMax100 = 0, SixMax50 = 1, HeadsUp = 2, SixMaxAnte = 3 };
-inline constexpr int32_t trainingModeCount = 4;
 
 // True for a record the review can show and the tables can deal: six different cards, a
 // scenario id of the catalogue, actions and a severity of their ranges, a finite percentile
 // from 0 to 100. Every other record (damaged on disk) is kept in the file but left out of every
 // count, row, badge, graph point and training list alike, and is never replayed.
 bool isShowableRecord(const HandRecord& record);
-
-// True when scenario `id` belongs to training mode `mode` (0..3); false for ids outside 0..67.
-bool scenarioInTrainingMode(int scenarioId, int32_t mode);
 
 // One hand handed to the training tables for replay; an empty hand means any hand of the spot.
 struct ReplayHandEntry {
@@ -54,8 +49,8 @@ struct ReplayHandEntry {
     float percentile = 0.0f;
 };
 
-using ReplayCallback = std::function<void(const std::vector<ReplayHandEntry>&, int32_t)>;
-using ModeChangedCallback = std::function<void(int32_t)>;
+using ReplayCallback = std::function<void(const std::vector<ReplayHandEntry>&, TrainingMode)>;
+using ModeChangedCallback = std::function<void(TrainingMode)>;
 
 class HandHistoryStore {
   public:
@@ -65,12 +60,12 @@ class HandHistoryStore {
 
     std::deque<HandRecord> records;  // oldest first, at most 50000
     HistoryFilter filter;
-    std::vector<size_t> filtered;       // indices into records passing `filter`, newest first
-    bool viewsStale = true;             // `filtered` must be rebuilt before its next use
-    std::uint64_t rowsReset = 0;        // changes whenever the rows of `filtered` start afresh
-    std::uint64_t revision = 0;         // changes with every change of `records`
-    std::uint64_t handsAdded = 0;       // hands recorded in this run (what a failed save holds)
-    int32_t trainingMode = 0;           // 0..3, see TrainingMode
+    std::vector<size_t> filtered;  // indices into records passing `filter`, newest first
+    bool viewsStale = true;        // `filtered` must be rebuilt before its next use
+    std::uint64_t rowsReset = 0;   // changes whenever the rows of `filtered` start afresh
+    std::uint64_t revision = 0;    // changes with every change of `records`
+    std::uint64_t handsAdded = 0;  // hands recorded in this run (what a failed save holds)
+    TrainingMode trainingMode = TrainingMode::SixMax100;
     bool drillMistakesOnly = false;     // "Train Mistakes Only" (true) or "Train Entire Spot"
     ReplayCallback onReplay;            // start a replay on every table (installed at start-up)
     ModeChangedCallback onModeChanged;  // empty every table's replay queue
@@ -109,7 +104,7 @@ class HandHistoryStore {
 
     // The mode buttons: sets the mode, resets the filter to that mode with the full severity
     // range, refilters, then tells the tables through onModeChanged.
-    void selectTrainingMode(int32_t mode);
+    void selectTrainingMode(TrainingMode mode);
     // What "TRAIN" replays: every filtered mistake (newest first) when drilling mistakes only,
     // otherwise one entry that deals the newest filtered mistake's whole spot. Empty without
     // filtered records.

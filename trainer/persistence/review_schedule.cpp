@@ -79,23 +79,24 @@ ReviewChange ReviewSchedule::recordAnswer(std::int64_t now, int32_t scenarioId,
     return known ? ReviewChange::Reset : ReviewChange::Entered;
 }
 
-std::vector<const ReviewEntry*> ReviewSchedule::dueEntries(std::int64_t now,
-                                                           int32_t trainingMode) const {
+std::vector<const ReviewEntry*> ReviewSchedule::dueEntries(
+    std::int64_t now, std::optional<TrainingMode> trainingMode) const {
     std::vector<const ReviewEntry*> due;
     for (const ReviewEntry& e : entries_) {
         if (e.due > now) continue;
-        if (trainingMode >= 0 && !scenarioInTrainingMode(e.scenarioId, trainingMode)) continue;
+        if (trainingMode && !scenarioInTrainingMode(e.scenarioId, *trainingMode)) continue;
         due.push_back(&e);
     }
     std::sort(due.begin(), due.end(), dueBefore);
     return due;
 }
 
-std::size_t ReviewSchedule::dueCount(std::int64_t now, int32_t trainingMode) const {
+std::size_t ReviewSchedule::dueCount(std::int64_t now,
+                                     std::optional<TrainingMode> trainingMode) const {
     std::size_t n = 0;
     for (const ReviewEntry& e : entries_) {
         if (e.due > now) continue;
-        if (trainingMode >= 0 && !scenarioInTrainingMode(e.scenarioId, trainingMode)) continue;
+        if (trainingMode && !scenarioInTrainingMode(e.scenarioId, *trainingMode)) continue;
         ++n;
     }
     return n;

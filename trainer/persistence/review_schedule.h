@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/training_mode.h"
 #include "persistence/user_file.h"
 #include "poker/grading.h"
 
@@ -53,9 +54,10 @@ class ReviewSchedule {
                               Action correctAction, bool correct, float percentile);
 
     // Hands due at `now` (due <= now), most overdue first (ties by scenario id, then class).
-    // With `trainingMode` 0..3 only those of that mode (the review's mode numbering).
-    std::vector<const ReviewEntry*> dueEntries(std::int64_t now, int32_t trainingMode = -1) const;
-    std::size_t dueCount(std::int64_t now, int32_t trainingMode = -1) const;
+    // With a `trainingMode` only those of that mode.
+    std::vector<const ReviewEntry*> dueEntries(std::int64_t now,
+                                               std::optional<TrainingMode> trainingMode = {}) const;
+    std::size_t dueCount(std::int64_t now, std::optional<TrainingMode> trainingMode = {}) const;
 
     const std::vector<ReviewEntry>& entries() const { return entries_; }
     // Replaces the entries (a file read), dropping invalid ones and keeping the size bound.

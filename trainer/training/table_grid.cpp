@@ -128,7 +128,7 @@ void syncSelection(TableList& tables, int k) {
 }
 
 GridChange replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEntry>& entries,
-                             int /*trainingMode*/) {
+                             TrainingMode /*trainingMode*/) {
     if (context.tables.empty() || entries.empty()) return {};
     const bool single = entries.size() == 1 && entries.front().hand.empty();
 
@@ -173,7 +173,7 @@ GridChange replayOnAllTables(TableGridContext& context, const std::vector<Replay
     return {.done = true, .replayStarted = true};
 }
 
-void clearReplayQueues(TableList& tables, int /*trainingMode*/) {
+void clearReplayQueues(TableList& tables) {
     for (auto& table : tables) table->table().clearReplayQueue();
 }
 

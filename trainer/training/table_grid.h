@@ -80,10 +80,10 @@ void syncSelection(TableList& tables, int k);
 // scenario; entries that cannot be dealt (a damaged history) are skipped, and a list without
 // any dealable entry changes nothing. A replay that starts says so (the mistake review closes).
 GridChange replayOnAllTables(TableGridContext& context, const std::vector<ReplayHandEntry>& entries,
-                             int trainingMode);
+                             TrainingMode trainingMode);
 
 // Empties every table's replay queue; the hands on the tables stay.
-void clearReplayQueues(TableList& tables, int trainingMode = 0);
+void clearReplayQueues(TableList& tables);
 
 // Switches every table to the mode (a no-op when it is the current one): 6-Max keeps the depth;
 // Heads-Up resets it to 100bb. Each table drops its replay queue and deals.

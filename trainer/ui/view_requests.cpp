@@ -35,7 +35,7 @@ ViewRequests::ViewRequests() {
     items_.reserve(reservedRequests);
 }
 
-void ViewRequests::replay(std::vector<ReplayHandEntry> entries, int trainingMode) {
+void ViewRequests::replay(std::vector<ReplayHandEntry> entries, TrainingMode trainingMode) {
     push(RequestKind::Replay, static_cast<int>(replays_.size()));
     replays_.push_back({std::move(entries), trainingMode});
 }

@@ -65,7 +65,7 @@ class ViewRequests {
 
     void saveAll() { push(RequestKind::SaveAll); }
     // entries and trainingMode as the history's onReplay passes them.
-    void replay(std::vector<ReplayHandEntry> entries, int trainingMode);
+    void replay(std::vector<ReplayHandEntry> entries, TrainingMode trainingMode);
     void setGameMode(GameMode mode) { push(RequestKind::SetGameMode, static_cast<int>(mode)); }
     void setStackDepth(StackDepth depth) {
         push(RequestKind::SetStackDepth, static_cast<int>(depth));
@@ -98,7 +98,7 @@ class ViewRequests {
     // A replay request's hands and training mode.
     struct Replay {
         std::vector<ReplayHandEntry> entries;
-        int trainingMode = 0;
+        TrainingMode trainingMode = TrainingMode::SixMax100;
     };
     const Replay& replayAt(int slot) const { return replays_[static_cast<std::size_t>(slot)]; }
 

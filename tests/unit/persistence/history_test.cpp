@@ -298,15 +298,25 @@ TEST_F(HandHistory, FiltersMistakesByEveryCriterion) {
          with([](HistoryFilter& f) { f.correctActionGroup = 7; }),
          {8, 5, 4, 3, 1, 0}},
         {"scenario 7", with([](HistoryFilter& f) { f.scenarioId = 7; }), {1}},
-        {"mode 0: six-max 100bb", with([](HistoryFilter& f) { f.trainingMode = 0; }), {8, 1, 0}},
-        {"mode 1: six-max 50bb", with([](HistoryFilter& f) { f.trainingMode = 1; }), {4}},
-        {"mode 2: heads-up", with([](HistoryFilter& f) { f.trainingMode = 2; }), {3}},
-        {"mode 3: ante", with([](HistoryFilter& f) { f.trainingMode = 3; }), {5}},
-        {"mode 4 matches nothing", with([](HistoryFilter& f) { f.trainingMode = 4; }), {}},
+        {"mode 0: six-max 100bb",
+         with([](HistoryFilter& f) { f.trainingMode = TrainingMode::SixMax100; }),
+         {8, 1, 0}},
+        {"mode 1: six-max 50bb",
+         with([](HistoryFilter& f) { f.trainingMode = TrainingMode::SixMax50; }),
+         {4}},
+        {"mode 2: heads-up",
+         with([](HistoryFilter& f) { f.trainingMode = TrainingMode::HeadsUp; }),
+         {3}},
+        {"mode 3: ante",
+         with([](HistoryFilter& f) { f.trainingMode = TrainingMode::SixMaxAnte; }),
+         {5}},
+        {"mode 4 matches nothing",
+         with([](HistoryFilter& f) { f.trainingMode = static_cast<TrainingMode>(4); }),
+         {}},
         {"scenario 68 is never listed", with([](HistoryFilter& f) { f.scenarioId = 68; }), {}},
         {"mode and position together",
          with([](HistoryFilter& f) {
-             f.trainingMode = 0;
+             f.trainingMode = TrainingMode::SixMax100;
              f.position = 5;
          }),
          {8, 1}},
@@ -347,14 +357,16 @@ TEST_F(HandHistory, ModeChangeAndReplayGoThroughTheCallbacks) {
     };
     std::vector<int32_t> modesChanged;
     std::vector<std::pair<std::vector<ReplayHandEntry>, int32_t>> replays;
-    history.onModeChanged = [&](int32_t mode) { modesChanged.push_back(mode); };
-    history.onReplay = [&](const std::vector<ReplayHandEntry>& e, int32_t m) {
-        replays.emplace_back(e, m);
+    history.onModeChanged = [&](TrainingMode mode) {
+        modesChanged.push_back(static_cast<int32_t>(mode));
+    };
+    history.onReplay = [&](const std::vector<ReplayHandEntry>& e, TrainingMode m) {
+        replays.emplace_back(e, static_cast<int32_t>(m));
     };
     history.filter.minSeverity = 3;
     ReviewSelection selection;
     selection.setRow(history, 1);
-    history.selectTrainingMode(0);
+    history.selectTrainingMode(TrainingMode::SixMax100);
     EXPECT_EQ(modesChanged, (std::vector<int32_t>{0}));
     EXPECT_EQ(history.filter.minSeverity, 0);  // the severity range is reset with the mode
     EXPECT_EQ(history.filtered, (std::vector<size_t>{2, 0}));
@@ -379,7 +391,7 @@ TEST_F(HandHistory, ModeChangeAndReplayGoThroughTheCallbacks) {
     EXPECT_EQ(replays[1].first[0].correctAction, Action::Fold);
     EXPECT_EQ(replays[1].first[0].percentile, 0.0f);
 
-    history.selectTrainingMode(2);  // no heads-up mistakes: nothing to replay
+    history.selectTrainingMode(TrainingMode::HeadsUp);  // no heads-up mistakes: nothing to replay
     EXPECT_FALSE(history.startReplay());
     EXPECT_EQ(replays.size(), 2u);
     EXPECT_EQ(modesChanged, (std::vector<int32_t>{0, 2}));

@@ -108,17 +108,17 @@ TEST(ReviewSchedule, DueHandsComeMostOverdueFirstAndByMode) {
     for (const ReviewEntry* e : schedule.dueEntries(now)) order.push_back(e->scenarioId);
     EXPECT_EQ(order, (std::vector<int>{3, 0, 25, 7}));  // equal due: lower scenario id first
     EXPECT_EQ(schedule.dueCount(now), 4u);
-    EXPECT_EQ(schedule.dueCount(now, static_cast<int32_t>(TrainingMode::SixMax100)), 3u);
-    EXPECT_EQ(schedule.dueCount(now, static_cast<int32_t>(TrainingMode::HeadsUp)), 1u);
-    EXPECT_EQ(schedule.dueCount(now, static_cast<int32_t>(TrainingMode::SixMax50)), 0u);
-    EXPECT_EQ(schedule.dueCount(t0 + 7 * day, static_cast<int32_t>(TrainingMode::SixMax50)), 1u);
+    EXPECT_EQ(schedule.dueCount(now, TrainingMode::SixMax100), 3u);
+    EXPECT_EQ(schedule.dueCount(now, TrainingMode::HeadsUp), 1u);
+    EXPECT_EQ(schedule.dueCount(now, TrainingMode::SixMax50), 0u);
+    EXPECT_EQ(schedule.dueCount(t0 + 7 * day, TrainingMode::SixMax50), 1u);
 
     // What "Review Due" hands to the replay path: the mode's due hands with their own cards.
     UserDataStore store;
     HandHistoryStore history(store);
     history.schedule = schedule;
     std::vector<ReplayHandEntry> replayed;
-    history.onReplay = [&](const std::vector<ReplayHandEntry>& entries, int32_t) {
+    history.onReplay = [&](const std::vector<ReplayHandEntry>& entries, TrainingMode) {
         replayed = entries;
     };
     EXPECT_FALSE(history.startDueReview(t0));  // nothing due yet

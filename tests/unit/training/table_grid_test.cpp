@@ -336,7 +336,7 @@ TEST_F(GridTest, ReplayingFiveHandsOnThreeTablesCyclesEachTableIndependently) {
     buildTables(grid);
     for (auto& t : tables) t->setSortCards(false);
     const auto entries = fiveAnteHands();
-    note(replayOnAllTables(grid, entries, 2));
+    note(replayOnAllTables(grid, entries, TrainingMode::HeadsUp));
 
     EXPECT_EQ(gameMode, GameMode::SixMax);
     EXPECT_EQ(stackDepth, StackDepth::Ante);  // the first hand's spot is an ante spot
@@ -368,7 +368,8 @@ TEST_F(GridTest, AHeadsUpReplaySwitchesToHeadsUpAndTheFirstDepth) {
     auto grid = context();
     buildTables(grid);
     table(0).setStackDepth(StackDepth::Short50);
-    note(replayOnAllTables(grid, {{26, "AsKhQdJcTs9h", Action::Call, 30.0f}}, 0));
+    note(replayOnAllTables(grid, {{26, "AsKhQdJcTs9h", Action::Call, 30.0f}},
+                           TrainingMode::SixMax100));
     EXPECT_EQ(gameMode, GameMode::HeadsUp);
     EXPECT_EQ(stackDepth, StackDepth::Deep100);
     EXPECT_EQ(table(0).table().gameMode(), GameMode::HeadsUp);
@@ -389,7 +390,7 @@ TEST_F(GridTest, AOneEntryRequestWithoutAHandDrillsThatSpot) {
     auto grid = context();
     buildTables(grid);
     table(1).table().setReplayQueue(fiveAnteHands());
-    note(replayOnAllTables(grid, {{12, "", Action::Fold, 0.0f}}, 0));
+    note(replayOnAllTables(grid, {{12, "", Action::Fold, 0.0f}}, TrainingMode::SixMax100));
     EXPECT_EQ(stackDepth, StackDepth::Deep100);
     EXPECT_FALSE(reviewOpen);
     for (auto& t : tables) {
@@ -411,8 +412,9 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     const std::vector<ReplayHandEntry> allBad{{99, "AsKhQdJcTs9h", Action::Fold, 1.0f},
                                               {7, "AsKhQdJc", Action::Fold, 1.0f},
                                               {7, "AsKhQdJcTsZh", Action::Fold, 1.0f}};
-    note(replayOnAllTables(grid, allBad, 0));
-    note(replayOnAllTables(grid, {{-5, "", Action::Fold, 0.0f}}, 0));  // a drill of no scenario
+    note(replayOnAllTables(grid, allBad, TrainingMode::SixMax100));
+    note(replayOnAllTables(grid, {{-5, "", Action::Fold, 0.0f}},
+                           TrainingMode::SixMax100));  // a drill of no scenario
     EXPECT_TRUE(reviewOpen);
     EXPECT_EQ(table(0).table().current().cards, before);
     EXPECT_TRUE(table(0).table().replayQueue().empty());
@@ -421,7 +423,7 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     std::vector<ReplayHandEntry> mixed = allBad;
     mixed.push_back({26, "AsKhQdJcTs9h", Action::Call, 30.0f});
     mixed.push_back({68, "AsKhQdJcTs9h", Action::Call, 30.0f});
-    note(replayOnAllTables(grid, mixed, 0));
+    note(replayOnAllTables(grid, mixed, TrainingMode::SixMax100));
     EXPECT_EQ(gameMode, GameMode::HeadsUp);
     for (auto& t : tables) {
         EXPECT_EQ(t->table().replayQueue().size(), 1u);
@@ -433,11 +435,11 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     }
 
     // Nothing to replay at all, or no tables: ignored.
-    note(replayOnAllTables(grid, {}, 0));
+    note(replayOnAllTables(grid, {}, TrainingMode::SixMax100));
     TableList none;
     TableGridContext noTables{none,       tableCount, settings, gameMode, stackDepth,
                               *rankTable, stats,      progress, {},       clock.clock()};
-    note(replayOnAllTables(noTables, fiveAnteHands(), 0));
+    note(replayOnAllTables(noTables, fiveAnteHands(), TrainingMode::SixMax100));
     EXPECT_TRUE(none.empty());
 }
 
@@ -450,7 +452,7 @@ TEST_F(GridTest, ReplaysFromRandomlyDamagedHistoryFilesNeverStopTheTables) {
     UserDataStore store;
     HandHistoryStore history(store);
     history.drillMistakesOnly = true;
-    history.onReplay = [&grid](const std::vector<ReplayHandEntry>& entries, int32_t mode) {
+    history.onReplay = [&grid](const std::vector<ReplayHandEntry>& entries, TrainingMode mode) {
         replayOnAllTables(grid, entries, mode);
     };
     std::mt19937 rng(2024);
@@ -496,9 +498,9 @@ TEST_F(GridTest, ClearingReplayQueuesKeepsTheHandsOnTheTables) {
     tableCount = 2;
     auto grid = context();
     buildTables(grid);
-    note(replayOnAllTables(grid, fiveAnteHands(), 0));
+    note(replayOnAllTables(grid, fiveAnteHands(), TrainingMode::SixMax100));
     const Hand onTable = table(1).table().current().cards;
-    clearReplayQueues(tables, 1);
+    clearReplayQueues(tables);
     for (auto& t : tables) EXPECT_TRUE(t->table().replayQueue().empty());
     EXPECT_EQ(table(1).table().current().cards, onTable);
     EXPECT_TRUE(table(1).table().replaying());

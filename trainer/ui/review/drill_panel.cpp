@@ -37,8 +37,8 @@ void sectionLabel(const char* text) {
     ImGui::Dummy(ImVec2(1.0f, size));
 }
 
-bool sixMax(int32_t mode) {
-    return mode != static_cast<int32_t>(TrainingMode::HeadsUp);
+bool sixMax(TrainingMode mode) {
+    return mode != TrainingMode::HeadsUp;
 }
 
 }  // namespace
@@ -96,11 +96,11 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
 
         // 1-2. The game modes with their mistake badges; a change resets the filter.
         sectionLabel("Stack");
-        for (int32_t mode : modeButtonOrder) {
-            const ModeButtonDef& def = modeButtons[static_cast<std::size_t>(mode)];
+        for (TrainingMode mode : modeButtonOrder) {
+            const ModeButtonDef& def = modeButtons[modeIndex(mode)];
             const bool current = h.trainingMode == mode;
             const ImU32 fill = current ? theme::modeButtonCurrent : theme::modeButton;
-            ImGui::PushID(mode);
+            ImGui::PushID(static_cast<int>(mode));
             const bool clicked =
                 colouredButton(def.label, ImVec2(full, z.buttonHeight), fill,
                                ui::brighten(fill, 0.08f), ui::brighten(fill, 0.14f));

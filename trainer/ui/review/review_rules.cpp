@@ -143,13 +143,13 @@ int MistakeTally::mistakesOf(int scenarioId) const {
     return n;
 }
 
-int MistakeTally::modeBadge(int32_t mode) const {
+int MistakeTally::modeBadge(TrainingMode mode) const {
     int n = 0;
     for (const ScenarioDef& def : scenarioCatalogue) {
         const int id = static_cast<int>(def.id);
         if (!scenarioInTrainingMode(id, mode)) continue;
         const bool counted =
-            mode == static_cast<int32_t>(TrainingMode::HeadsUp)
+            mode == TrainingMode::HeadsUp
                 ? isHeadsUpType(def.type)
                 : def.type == ScenarioType::RaiseFirstIn || def.type == ScenarioType::CallThreeBet;
         if (counted) n += mistakesOf(id);
@@ -157,7 +157,7 @@ int MistakeTally::modeBadge(int32_t mode) const {
     return n;
 }
 
-int MistakeTally::severityBadge(int32_t mode, const SeverityButtonDef& button) const {
+int MistakeTally::severityBadge(TrainingMode mode, const SeverityButtonDef& button) const {
     int n = 0;
     for (const ScenarioDef& def : scenarioCatalogue) {
         const int id = static_cast<int>(def.id);
@@ -173,7 +173,7 @@ int MistakeTally::severityBadge(int32_t mode, const SeverityButtonDef& button) c
     return n;
 }
 
-HeatCounts MistakeTally::heatMap(int32_t mode) const {
+HeatCounts MistakeTally::heatMap(TrainingMode mode) const {
     HeatCounts cells{};
     for (const ScenarioDef& def : scenarioCatalogue) {
         const int id = static_cast<int>(def.id);
@@ -219,8 +219,8 @@ ImU32 spotMarkColour(int index) {
 
 SpotList spotCandidates(const MistakeTally& tally, const HandHistoryStore& history) {
     SpotList list;
-    const int32_t mode = history.trainingMode;
-    const bool headsUp = mode == static_cast<int32_t>(TrainingMode::HeadsUp);
+    const TrainingMode mode = history.trainingMode;
+    const bool headsUp = mode == TrainingMode::HeadsUp;
     std::optional<HeatCell> cell = chosenHeatCell(history.filter);
     if (!headsUp && !cell) return list;
     for (const ScenarioDef& def : scenarioCatalogue) {

@@ -37,7 +37,9 @@ inline constexpr std::array<ModeButtonDef, trainingModeCount> modeButtons{{
     {"6Max 100bb A", theme::modeAnte},
 }};
 // The mode buttons from top to bottom.
-inline constexpr std::array<int32_t, trainingModeCount> modeButtonOrder{0, 3, 1, 2};
+inline constexpr std::array<TrainingMode, trainingModeCount> modeButtonOrder{
+    TrainingMode::SixMax100, TrainingMode::SixMaxAnte, TrainingMode::SixMax50,
+    TrainingMode::HeadsUp};
 
 struct SeverityButtonDef {
     const char* label;
@@ -114,11 +116,11 @@ class MistakeTally {
 
     // A mode button's badge: the mode's mistakes in the "Raise First In" and "Call / 3-Bet" spots
     // (six-max modes) or in both heads-up types ("HU").
-    int modeBadge(int32_t mode) const;
+    int modeBadge(TrainingMode mode) const;
     // A severity button's badge: the mode's mistakes in the button's severity range.
-    int severityBadge(int32_t mode, const SeverityButtonDef& button) const;
+    int severityBadge(TrainingMode mode, const SeverityButtonDef& button) const;
     // Mistakes of the mode by hero position and column; other types are not counted.
-    HeatCounts heatMap(int32_t mode) const;
+    HeatCounts heatMap(TrainingMode mode) const;
     // Mistakes in one scenario whose correct action is in the group (-1 or an unknown group: all).
     int spotCount(int scenarioId, int32_t group) const;
 

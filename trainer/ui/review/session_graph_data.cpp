@@ -38,10 +38,10 @@ std::int64_t graphCutoff(int32_t period, std::int64_t now) {
     }
 }
 
-const char* graphModeLabel(int32_t mode) {
+const char* graphModeLabel(TrainingMode mode) {
     constexpr const char* labels[] = {"100bb", "50bb", "HU", "100bb A"};
-    if (mode < 0 || mode >= trainingModeCount) return "";
-    return labels[mode];
+    if (modeIndex(mode) >= std::size(labels)) return "";
+    return labels[modeIndex(mode)];
 }
 
 int graphScaleTop(int largestMistakes) {
@@ -105,7 +105,7 @@ void SessionGraphData::attribute(const HandHistoryStore& history) {
     for (std::size_t id = 0; id < scenarioCount; ++id) {
         modeOf[id] = -1;
         for (int32_t m = 0; m < trainingModeCount; ++m) {
-            if (scenarioInTrainingMode(static_cast<int>(id), m))
+            if (scenarioInTrainingMode(static_cast<int>(id), static_cast<TrainingMode>(m)))
                 modeOf[id] = static_cast<int8_t>(m);
         }
     }
@@ -165,13 +165,13 @@ void SessionGraphData::attribute(const HandHistoryStore& history) {
     }
 }
 
-const std::vector<GraphPoint>& SessionGraphData::points(int32_t mode) const {
+const std::vector<GraphPoint>& SessionGraphData::points(TrainingMode mode) const {
     static const std::vector<GraphPoint> none;
-    if (mode < 0 || mode >= trainingModeCount) return none;
-    return points_[static_cast<std::size_t>(mode)];
+    if (modeIndex(mode) >= points_.size()) return none;
+    return points_[modeIndex(mode)];
 }
 
-GraphPeriodView SessionGraphData::period(int32_t mode, std::int64_t cutoff) const {
+GraphPeriodView SessionGraphData::period(TrainingMode mode, std::int64_t cutoff) const {
     const std::vector<GraphPoint>& all = points(mode);
     auto from = std::lower_bound(all.begin(), all.end(), cutoff,
                                  [](const GraphPoint& p, std::int64_t t) { return p.start < t; });

@@ -29,7 +29,7 @@ inline constexpr std::array<const char*, 3> graphPeriodLabels{"W", "M", "All"};
 std::int64_t graphCutoff(int32_t period, std::int64_t now);
 
 // The mode's label in the title "Sessions (%s)": "100bb", "50bb", "HU", "100bb A"; "" otherwise.
-const char* graphModeLabel(int32_t mode);
+const char* graphModeLabel(TrainingMode mode);
 
 // One session with at least one counted hand.
 struct GraphPoint {
@@ -65,9 +65,9 @@ class SessionGraphData {
     void setSessionStarts(std::vector<std::int64_t> starts, const HandHistoryStore& history);
 
     // Every point of a mode (0..3), oldest first; empty for other values.
-    const std::vector<GraphPoint>& points(int32_t mode) const;
+    const std::vector<GraphPoint>& points(TrainingMode mode) const;
     // The points of the period at or after `cutoff`, with up to ten shown.
-    GraphPeriodView period(int32_t mode, std::int64_t cutoff) const;
+    GraphPeriodView period(TrainingMode mode, std::int64_t cutoff) const;
 
     // Sessions read from the log (rows that parse), sorted by start time.
     const std::vector<std::int64_t>& sessionStarts() const { return starts_; }
