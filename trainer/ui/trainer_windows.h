@@ -55,9 +55,6 @@ class WindowOpenFlags {
     bool isOpen(WindowId id) const { return open_[static_cast<std::size_t>(id)]; }
     void setOpen(WindowId id, bool open) { open_[static_cast<std::size_t>(id)] = open; }
     void toggle(WindowId id) { setOpen(id, !isOpen(id)); }
-    // The flag itself, for an owner that keeps it by reference (the table grid closes the
-    // review when a replay starts).
-    bool& flag(WindowId id) { return open_[static_cast<std::size_t>(id)]; }
 
   private:
     std::array<bool, windowCount> open_{};
