@@ -19,7 +19,7 @@ class RecordingFileOps : public FileOps {
     struct Fault {
         Call call;
         std::string pathSuffix;  // the call fails only for a path ending so ("" = any path)
-        int error;  // ENOMEM: the call throws std::bad_alloc, as an allocation inside it would
+        int error;  // ENOMEM: the call throws std::bad_alloc, as memory running out would
     };
 
     std::vector<std::string> log;  // e.g. "fsync progress.dat.tmp", "rename a.tmp -> a"

@@ -56,7 +56,7 @@ TEST(SaveReport, AFailedHistoryHoldsBackItsCountersAndSaysWhy) {
         {"full disk", {Call::Write, "history.dat.tmp", ENOSPC}, "the disk is full"},
         {"read-only folder", {Call::Open, "history.dat.tmp", EROFS}, "the folder is read-only"},
         {"held open (Windows)", {Call::Rename, "history.dat", EBUSY}, "holds the file open"},
-        {"out of memory", {Call::Write, "history.dat.tmp", ENOMEM}, "out of memory"},
+        {"out of memory", {Call::Open, "history.dat.tmp", ENOMEM}, "out of memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
