@@ -87,8 +87,15 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     SettingsRecord settings;
     GameMode mode = GameMode::SixMax;
     StackDepth depth = StackDepth::Deep100;
-    TableGridContext grid{tables,     tableCount, settings, mode,   depth,
-                          *rankTable, stats,      progress, nullptr};
+    TableGridContext grid{.tables = tables,
+                          .tableCount = tableCount,
+                          .settings = settings,
+                          .gameMode = mode,
+                          .stackDepth = depth,
+                          .rankTable = *rankTable,
+                          .stats = stats,
+                          .progress = progress,
+                          .answerHandler = nullptr};
     UserDataStore store;
     HandHistoryStore history(store);
     WindowOpenFlags windows;

@@ -46,9 +46,15 @@ class HeaderFixture : public ::testing::Test {
                         .requests = requests};
         header.draw(c, dt);
         ctx.endFrame();
-        TableGridContext grid{
-            tables,     tableCount, settings, session.gameMode, session.stackDepth,
-            *rankTable, stats,      progress, AnswerCallback{}};
+        TableGridContext grid{.tables = tables,
+                              .tableCount = tableCount,
+                              .settings = settings,
+                              .gameMode = session.gameMode,
+                              .stackDepth = session.stackDepth,
+                              .rankTable = *rankTable,
+                              .stats = stats,
+                              .progress = progress,
+                              .answerHandler = AnswerCallback{}};
         RequestTargets targets{
             .grid = grid, .windows = windows, .store = store, .history = history};
         applyViewRequests(requests, targets);

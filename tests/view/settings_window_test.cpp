@@ -59,8 +59,15 @@ class SettingsFixture : public ::testing::Test {
         if (beforeWindows) beforeWindows();
         windows.drawAll(open, requests);
         ctx.endFrame();
-        TableGridContext grid{tables, tableCount, settings,        mode, depth, *rankTable,
-                              stats,  progress,   AnswerCallback{}};
+        TableGridContext grid{.tables = tables,
+                              .tableCount = tableCount,
+                              .settings = settings,
+                              .gameMode = mode,
+                              .stackDepth = depth,
+                              .rankTable = *rankTable,
+                              .stats = stats,
+                              .progress = progress,
+                              .answerHandler = AnswerCallback{}};
         saves += static_cast<int>(std::count(requests.pending().begin(), requests.pending().end(),
                                              ViewRequest{RequestKind::SaveAll}));
         RequestTargets targets{.grid = grid, .windows = open, .store = store, .history = history};

@@ -45,8 +45,16 @@ class ToolbarFixture : public GridFrames {
 
     void build(int n) {
         tableCount = n;
-        TableGridContext grid{tables,     tableCount, settings, mode,    depth,
-                              *rankTable, stats,      progress, nullptr, clock.clock()};
+        TableGridContext grid{.tables = tables,
+                              .tableCount = tableCount,
+                              .settings = settings,
+                              .gameMode = mode,
+                              .stackDepth = depth,
+                              .rankTable = *rankTable,
+                              .stats = stats,
+                              .progress = progress,
+                              .answerHandler = nullptr,
+                              .clock = clock.clock()};
         buildTables(grid);
     }
 

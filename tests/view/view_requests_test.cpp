@@ -31,9 +31,16 @@ class RequestFixture : public ::testing::Test {
     }
 
     TableGridContext context() {
-        return TableGridContext{
-            tables,     tableCount, settings, session.gameMode, session.stackDepth,
-            *rankTable, stats,      progress, AnswerCallback{}, [] { return std::int64_t{0}; }};
+        return TableGridContext{.tables = tables,
+                                .tableCount = tableCount,
+                                .settings = settings,
+                                .gameMode = session.gameMode,
+                                .stackDepth = session.stackDepth,
+                                .rankTable = *rankTable,
+                                .stats = stats,
+                                .progress = progress,
+                                .answerHandler = AnswerCallback{},
+                                .clock = [] { return std::int64_t{0}; }};
     }
 
     void apply() {

@@ -12,8 +12,12 @@ namespace {
 class AnswerHandlerTest : public ::testing::Test {
   protected:
     AnswerHandlerContext context() {
-        return AnswerHandlerContext{activity,      history,       progress,
-                                    sessionPaused, rngValueValid, [this] { return now; }};
+        return AnswerHandlerContext{.activity = activity,
+                                    .history = history,
+                                    .progress = progress,
+                                    .sessionPaused = sessionPaused,
+                                    .rngValueValid = rngValueValid,
+                                    .wallClock = [this] { return now; }};
     }
 
     UserDataStore store;

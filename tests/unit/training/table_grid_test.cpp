@@ -28,17 +28,17 @@ class GridTest : public ::testing::Test {
     GridTest() : rankTable(makeRankTable(uniformRows(300))) {}
 
     TableGridContext context() {
-        return TableGridContext{
-            tables,
-            tableCount,
-            settings,
-            gameMode,
-            stackDepth,
-            *rankTable,
-            stats,
-            progress,
-            [this](int, const std::string&, Action, Action, bool, float) { ++answerCalls; },
-            clock.clock()};
+        return TableGridContext{.tables = tables,
+                                .tableCount = tableCount,
+                                .settings = settings,
+                                .gameMode = gameMode,
+                                .stackDepth = stackDepth,
+                                .rankTable = *rankTable,
+                                .stats = stats,
+                                .progress = progress,
+                                .answerHandler = [this](int, const std::string&, Action, Action,
+                                                        bool, float) { ++answerCalls; },
+                                .clock = clock.clock()};
     }
 
     TableSlot& table(std::size_t i) { return *tables.at(i); }
@@ -437,8 +437,16 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     // Nothing to replay at all, or no tables: ignored.
     note(replayOnAllTables(grid, {}, TrainingMode::SixMax100));
     TableList none;
-    TableGridContext noTables{none,       tableCount, settings, gameMode, stackDepth,
-                              *rankTable, stats,      progress, {},       clock.clock()};
+    TableGridContext noTables{.tables = none,
+                              .tableCount = tableCount,
+                              .settings = settings,
+                              .gameMode = gameMode,
+                              .stackDepth = stackDepth,
+                              .rankTable = *rankTable,
+                              .stats = stats,
+                              .progress = progress,
+                              .answerHandler = {},
+                              .clock = clock.clock()};
     note(replayOnAllTables(noTables, fiveAnteHands(), TrainingMode::SixMax100));
     EXPECT_TRUE(none.empty());
 }

@@ -25,8 +25,16 @@ class TablesTest : public ::testing::Test {
 
     void build(int count) {
         tableCount = count;
-        TableGridContext grid{tables,     tableCount, settings, mode,    depth,
-                              *rankTable, stats,      progress, nullptr, clock.clock()};
+        TableGridContext grid{.tables = tables,
+                              .tableCount = tableCount,
+                              .settings = settings,
+                              .gameMode = mode,
+                              .stackDepth = depth,
+                              .rankTable = *rankTable,
+                              .stats = stats,
+                              .progress = progress,
+                              .answerHandler = nullptr,
+                              .clock = clock.clock()};
         buildTables(grid);
     }
 
