@@ -30,12 +30,13 @@ class [[nodiscard]] Result {
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    // The value; only of a result that holds one.
-    T& operator*() & { return *value_; }
-    const T& operator*() const& { return *value_; }
-    T operator*() && { return std::move(*value_); }  // by value: safe on a temporary
-    T* operator->() { return &*value_; }
-    const T* operator->() const { return &*value_; }
+    // The value. Taking the value of a failure is the caller's fault: it throws
+    // std::bad_optional_access, so it fails loudly instead of reading nothing.
+    T& operator*() & { return value_.value(); }
+    const T& operator*() const& { return value_.value(); }
+    T operator*() && { return std::move(value_.value()); }  // by value: safe on a temporary
+    T* operator->() { return &value_.value(); }
+    const T* operator->() const { return &value_.value(); }
 
     // The value, or `fallback` for a failure.
     T valueOr(T fallback) const& { return value_ ? *value_ : std::move(fallback); }

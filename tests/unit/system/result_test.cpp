@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rangedrill {
@@ -24,6 +25,9 @@ TEST(ResultTest, HoldsTheValueOrTheReason) {
     EXPECT_FALSE(odd);
     EXPECT_EQ(odd.error(), "7 is odd");
     EXPECT_EQ(odd.valueOr(-1), -1);
+    // A caller that takes the value of a failure hears of it.
+    EXPECT_THROW((void)*odd, std::bad_optional_access);
+    EXPECT_THROW((void)*half(7), std::bad_optional_access);
 
     const Status done;
     EXPECT_TRUE(done);
