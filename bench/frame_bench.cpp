@@ -40,6 +40,7 @@
 #include "ui/view_requests.h"
 #include "ui/window_list.h"
 #include "view/headless_imgui.h"
+#include "view/view_records.h"
 
 namespace rangedrill {
 namespace {
@@ -74,62 +75,35 @@ int run(int frames) {
     headless::Context ctx(ImVec2(1920, 1080), false);
     ImGui::StyleColorsDark();
 
-    auto rankTable = benchRankTable(4000);
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
-    TableList tables;
-    TableViews tableViews;
+    testing::ViewRecords r;
+    r.rankTable = benchRankTable(4000);
     for (int i = 0; i < kMaxTables; ++i) {
-        tables.push_back(std::make_unique<TableSlot>(
-            i, *rankTable, stats, progress, steadyNanoClock(), 7u + static_cast<std::uint32_t>(i)));
-        tables.back()->setTableCount(kMaxTables);
+        r.tables.push_back(std::make_unique<TableSlot>(i, *r.rankTable, r.stats, r.progress,
+                                                       steadyNanoClock(),
+                                                       7u + static_cast<std::uint32_t>(i)));
+        r.tables.back()->setTableCount(kMaxTables);
     }
-    int tableCount = kMaxTables;
-    int focused = -1;
-    SessionState session;
-    session.activity.sessionActive = true;
-    session.timer = 754.0f;
-    WindowOpenFlags windows;
+    r.tableCount = kMaxTables;
+    r.session.activity.sessionActive = true;
+    r.session.timer = 754.0f;
     HeaderBar headerBar;
-    StreakDisplay streak;
-    ThemeBlender blender;
     const TextureSet& textures = ctx.gui.textures;
-    ViewRequests requests;
 
-    HeaderContext header{.gui = ctx.gui,
-                         .session = session,
-                         .settings = settings,
-                         .progress = progress,
-                         .stats = stats,
-                         .tableCount = tableCount,
-                         .windows = windows,
-                         .streakPreview = 0,
-                         .streakDisplay = streak,
-                         .themeBlender = blender,
-                         .requests = requests};
-    GridViewContext grid{.tables = tables,
-                         .views = tableViews,
-                         .tableCount = tableCount,
-                         .focusedTable = focused,
-                         .sessionPaused = false,
-                         .gui = ctx.gui,
-                         .themeBlender = &blender,
-                         .stats = stats,
-                         .requests = requests};
+    HeaderContext header = r.headerContext(ctx.gui);
+    GridViewContext grid = r.gridViewContext(ctx.gui);
     auto fullFrame = [&] {
         headerBar.draw(header, ImGui::GetIO().DeltaTime);
         drawTableGrid(grid);
     };
     auto setStates = [&](int feedbackTables) {
         for (int i = 0; i < kMaxTables; ++i) {
-            TableSlot& slot = *tables[static_cast<std::size_t>(i)];
+            TableSlot& slot = *r.tables[static_cast<std::size_t>(i)];
             if (slot.state() == SlotState::Feedback) slot.dealNext();
             if (i < feedbackTables) slot.submitAnswer(Action::Fold);
         }
         // The busiest streak box: Master with its title, sweep, sparkles and sparks.
-        progress.currentStreak[slotIndex(RatingSlot::SixMax100)] = 120;
-        progress.bestStreak[slotIndex(RatingSlot::SixMax100)] = 120;
+        r.progress.currentStreak[slotIndex(RatingSlot::SixMax100)] = 120;
+        r.progress.bestStreak[slotIndex(RatingSlot::SixMax100)] = 120;
     };
 
     std::printf("frame_bench: %d frames per case after %d warm-up frames, 1920 x 1080, headless\n",
@@ -152,16 +126,16 @@ int run(int frames) {
     // Every window and pop-up open: twenty recent hands per table (the history window lists
     // fifty), three tables with their history pop-up and three with their filter pop-up.
     for (int i = 0; i < kMaxTables; ++i) {
-        TableSlot& slot = *tables[static_cast<std::size_t>(i)];
+        TableSlot& slot = *r.tables[static_cast<std::size_t>(i)];
         for (int h = 0; h < 22; ++h) {
             if (slot.state() == SlotState::Feedback) slot.dealNext();
             slot.submitAnswer(h % 3 == 0 ? Action::Raise : Action::Fold);
         }
         if (i % 2 == 0) slot.dealNext();  // half of them awaiting, half in feedback
         if (i < 3) {
-            tableViews[static_cast<std::size_t>(i)].toolbar.historyPopupOpen = true;
+            r.views[static_cast<std::size_t>(i)].toolbar.historyPopupOpen = true;
         } else {
-            tableViews[static_cast<std::size_t>(i)].toolbar.filterPopupOpen = true;
+            r.views[static_cast<std::size_t>(i)].toolbar.filterPopupOpen = true;
         }
     }
     UserDataStore store;  // no folder: nothing is written
@@ -172,25 +146,26 @@ int run(int frames) {
     int rngValue = 0;
     bool rngValid = false;
     WindowList windowList;
-    windowList.install(WindowId::HandHistory, std::make_unique<HandHistoryWindow>(tables, ctx.gui));
-    windowList.install(WindowId::Settings, std::make_unique<SettingsWindow>(settings, ctx.gui));
+    windowList.install(WindowId::HandHistory,
+                       std::make_unique<HandHistoryWindow>(r.tables, ctx.gui));
+    windowList.install(WindowId::Settings, std::make_unique<SettingsWindow>(r.settings, ctx.gui));
     windowList.install(WindowId::RngPanel,
-                       std::make_unique<RngPanel>(session.gameMode, rngValue, rngValid, ctx.gui));
+                       std::make_unique<RngPanel>(r.session.gameMode, rngValue, rngValid, ctx.gui));
     windowList.install(WindowId::AchievementToast,
                        std::make_unique<AchievementToast>(toastId, toastLeft, ctx.gui));
     windowList.install(WindowId::MultiTableNotice,
-                       std::make_unique<MultiTableNotice>(notice, settings, ctx.gui));
-    windows.setOpen(WindowId::HandHistory, true);
-    windows.setOpen(WindowId::Settings, true);
-    TableGridContext gridOps{tables,     tableCount, settings, session.gameMode, session.stackDepth,
-                             *rankTable, stats,      progress, AnswerCallback{}};
-    RequestTargets targets{.grid = gridOps, .windows = windows, .store = store, .history = history};
+                       std::make_unique<MultiTableNotice>(notice, r.settings, ctx.gui));
+    r.windows.setOpen(WindowId::HandHistory, true);
+    r.windows.setOpen(WindowId::Settings, true);
+    TableGridContext gridOps = r.gridContext();
+    RequestTargets targets{
+        .grid = gridOps, .windows = r.windows, .store = store, .history = history};
     auto everythingOpen = [&] {
         toastLeft = 2.0f;  // the toast keeps running, in place and fully shown
         headerBar.draw(header, ImGui::GetIO().DeltaTime);
         drawTableGrid(grid);
-        windowList.drawAll(windows, requests);
-        applyViewRequests(requests, targets);
+        windowList.drawAll(r.windows, r.requests);
+        applyViewRequests(r.requests, targets);
     };
     const Result open = measure(ctx, warmUp, frames, everythingOpen);
     print("header + 6 tables + every window", open, empty);
@@ -205,20 +180,20 @@ int run(int frames) {
     const double worstOpen = std::max(worst, open.cpuUsPerFrame);
 
     // Only the table view (six tables) and the streak box, counting their own allocations.
-    const SlotDrawRefs refs{ctx.fonts, textures, &blender, stats, false};
+    const SlotDrawRefs refs{ctx.fonts, textures, &r.blender, r.stats, false};
     auto viewsOnly = [&] {
         headless::beginCanvas();
         ImDrawList* dl = ImGui::GetWindowDrawList();
         bench::counting = true;
         for (int i = 0; i < kMaxTables; ++i) {
-            const TableSlot& slot = *tables[static_cast<std::size_t>(i)];
+            const TableSlot& slot = *r.tables[static_cast<std::size_t>(i)];
             const float cx = 320.0f + 640.0f * static_cast<float>(i % 3);
             const float cy = 300.0f + 500.0f * static_cast<float>(i / 3);
             const LiveTableGeometry g = liveTableGeometry(630, 490, cx - 315, cy - 245, 1.2f, true);
             drawTable(liveTableContext(slot, refs, dl, g, 1.2f),
                       slot.state() == SlotState::Feedback, 1.0f, true);
         }
-        streak.paint(dl, ImVec2(600, 5), 300, 50, 120, 120, ImGui::GetIO().DeltaTime, false);
+        r.streak.paint(dl, ImVec2(600, 5), 300, 50, 120, 120, ImGui::GetIO().DeltaTime, false);
         bench::counting = false;
         headless::endCanvas();
     };

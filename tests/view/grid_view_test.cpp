@@ -84,21 +84,9 @@ TEST_F(GridFixture, AddCellOfThreeTablesRequestsATableAppliedAfterTheFrame) {
     EXPECT_TRUE(requests.contains({RequestKind::AddTableFromCell}));
     EXPECT_EQ(tables.size(), 3u) << "no structural change while drawing";
 
-    SettingsRecord settings;
-    GameMode mode = GameMode::SixMax;
-    StackDepth depth = StackDepth::Deep100;
-    TableGridContext grid{.tables = tables,
-                          .tableCount = tableCount,
-                          .settings = settings,
-                          .gameMode = mode,
-                          .stackDepth = depth,
-                          .rankTable = *rankTable,
-                          .stats = stats,
-                          .progress = progress,
-                          .answerHandler = nullptr};
+    TableGridContext grid = gridContext();
     UserDataStore store;
     HandHistoryStore history(store);
-    WindowOpenFlags windows;
     RequestTargets targets{.grid = grid, .windows = windows, .store = store, .history = history};
     applyViewRequests(requests, targets);
     EXPECT_EQ(tables.size(), 4u);
@@ -248,24 +236,21 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
                               {ImVec2(1280, 720), false},
                               {ImVec2(1366, 768), false},
                               {ImVec2(1920, 1080), true}};
-    auto rankTable = fixture::makeRankTable(fixture::uniformRows(200));
     for (const Layout& layout : layouts) {
         headless::Context ctx(layout.window, layout.large);
-        StatsRecord stats;
-        ProgressRecord progress;
-        ThemeBlender blender;
-        ViewRequests requests;
-        int focused = -1;
+        testing::ViewRecords r;
+        r.rankTable = fixture::makeRankTable(fixture::uniformRows(200));
         for (const Spot& spot : spots) {
-            stats.freqHands[static_cast<std::size_t>(spot.id)] = 40;
-            stats.freqThreeBets[static_cast<std::size_t>(spot.id)] = 5;
+            r.stats.freqHands[static_cast<std::size_t>(spot.id)] = 40;
+            r.stats.freqThreeBets[static_cast<std::size_t>(spot.id)] = 5;
             for (int n = 1; n <= 6; ++n) {
                 for (bool manual : {false, true}) {
-                    TableList tables;
-                    TableViews views;
+                    r.tables.clear();
+                    r.views = TableViews{};
+                    r.tableCount = n;
                     for (int i = 0; i < n; ++i) {
-                        auto slot = std::make_unique<TableSlot>(i, *rankTable, stats, progress,
-                                                                steadyNanoClock(), 5u + i);
+                        auto slot = std::make_unique<TableSlot>(
+                            i, *r.rankTable, r.stats, r.progress, steadyNanoClock(), 5u + i);
                         slot->setManualAdvance(manual);
                         slot->setDecisionTimer(30.0f);
                         const ScenarioDef& sc = scenario(spot.id);
@@ -275,23 +260,15 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
                             {{spot.id, "AsKhQdJc9s8h",
                               recommendedAction(sc, spot.percentile, false), spot.percentile}});
                         slot->dealNext();
-                        tables.push_back(std::move(slot));
+                        r.tables.push_back(std::move(slot));
                     }
                     for (bool answered : {false, true}) {
                         if (answered) {
-                            for (auto& slot : tables) slot->submitAnswer(spot.wrong);
+                            for (auto& slot : r.tables) slot->submitAnswer(spot.wrong);
                         }
                         for (int f = 0; f < 2; ++f) {
                             ctx.newFrame();
-                            GridViewContext grid{.tables = tables,
-                                                 .views = views,
-                                                 .tableCount = n,
-                                                 .focusedTable = focused,
-                                                 .sessionPaused = false,
-                                                 .gui = ctx.gui,
-                                                 .themeBlender = &blender,
-                                                 .stats = stats,
-                                                 .requests = requests};
+                            GridViewContext grid = r.gridViewContext(ctx.gui);
                             drawTableGrid(grid);
                             ctx.endFrame();
                         }
@@ -330,7 +307,7 @@ TEST(StripFit, EveryLineUnderEachTableEndsInsideItsCell) {
                                 << " px under the header or above the cell";
                         }
                         ASSERT_EQ(cells, n) << what.str();
-                        EXPECT_EQ(tables[0]->state(),
+                        EXPECT_EQ(r.tables[0]->state(),
                                   answered ? SlotState::Feedback : SlotState::Awaiting);
                     }
                 }

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "ui/header_bar.h"
-#include "ui/streak_display.h"
-#include "ui/theme_blender.h"
 #include "unit/training/training_fixture.h"
 #include "view/headless_imgui.h"
+#include "view/view_records.h"
 
 namespace rangedrill {
 namespace {
 
-class HeaderFixture : public ::testing::Test {
+class HeaderFixture : public ::testing::Test, protected testing::ViewRecords {
   protected:
     void SetUp() override {
         rankTable = fixture::makeRankTable(fixture::uniformRows(200));
         session.stackDepth = StackDepth::Short50;
+        tableCount = 3;
         for (int i = 0; i < 3; ++i) {
             tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
                                                          steadyNanoClock(), 40u + i));
@@ -33,28 +33,10 @@ class HeaderFixture : public ::testing::Test {
     void frame(ImVec2 mouse = ImVec2(-1, -1), bool down = false, float dt = 1.0f / 60.0f) {
         ctx.setMouse(mouse, down);
         ctx.newFrame(dt);
-        HeaderContext c{.gui = ctx.gui,
-                        .session = session,
-                        .settings = settings,
-                        .progress = progress,
-                        .stats = stats,
-                        .tableCount = 3,
-                        .windows = windows,
-                        .streakPreview = preview,
-                        .streakDisplay = streak,
-                        .themeBlender = blender,
-                        .requests = requests};
+        HeaderContext c = headerContext(ctx.gui);
         header.draw(c, dt);
         ctx.endFrame();
-        TableGridContext grid{.tables = tables,
-                              .tableCount = tableCount,
-                              .settings = settings,
-                              .gameMode = session.gameMode,
-                              .stackDepth = session.stackDepth,
-                              .rankTable = *rankTable,
-                              .stats = stats,
-                              .progress = progress,
-                              .answerHandler = AnswerCallback{}};
+        TableGridContext grid = gridContext();
         RequestTargets targets{
             .grid = grid, .windows = windows, .store = store, .history = history};
         applyViewRequests(requests, targets);
@@ -74,21 +56,9 @@ class HeaderFixture : public ::testing::Test {
     }
 
     headless::Context ctx;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
     UserDataStore store;
     HandHistoryStore history{store};
-    TableList tables;
-    int tableCount = 3;
-    SessionState session;  // 6-Max at 50bb (SetUp)
-    WindowOpenFlags windows;
-    int preview = 0;
     HeaderBar header;
-    StreakDisplay streak;
-    ThemeBlender blender;
-    ViewRequests requests;
 };
 
 constexpr ImU32 kSelected = IM_COL32(142, 44, 233, 255);
@@ -220,19 +190,12 @@ struct HeaderScan {
 HeaderScan hoverScan(float width, bool large, GameMode gameMode, int streak) {
     headless::Context ctx(ImVec2(width, 900), large);
     ctx.gui.textures.largeLogo = Texture{1, 512, 512};
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
-    SessionState session;
-    session.gameMode = gameMode;
-    WindowOpenFlags windows;
+    testing::ViewRecords r;
+    r.session.gameMode = gameMode;
     HeaderBar header(500.0f);
-    StreakDisplay streakDisplay;
-    ThemeBlender blender;
-    ViewRequests requests;
-    const std::size_t slot = slotIndex(slotFor(session.gameMode, session.stackDepth));
-    progress.currentStreak[slot] = streak;
-    progress.bestStreak[slot] = streak + 5;
+    const std::size_t slot = slotIndex(slotFor(r.session.gameMode, r.session.stackDepth));
+    r.progress.currentStreak[slot] = streak;
+    r.progress.bestStreak[slot] = streak + 5;
     const HeaderSizes z = headerSizes(large);
     const char* ids[] = {"##rating_box",   "##accuracy_box", "##streak_box",  "mode_6m",
                          "mode_hu",        "depth_100",      "depth_50",      "depth_A",
@@ -242,20 +205,10 @@ HeaderScan hoverScan(float width, bool large, GameMode gameMode, int streak) {
     auto frameAt = [&](ImVec2 mouse, bool down) {
         ctx.setMouse(mouse, down);
         ctx.newFrame();
-        HeaderContext c{.gui = ctx.gui,
-                        .session = session,
-                        .settings = settings,
-                        .progress = progress,
-                        .stats = stats,
-                        .tableCount = 1,
-                        .windows = windows,
-                        .streakPreview = 0,
-                        .streakDisplay = streakDisplay,
-                        .themeBlender = blender,
-                        .requests = requests};
+        HeaderContext c = r.headerContext(ctx.gui);
         header.draw(c, 1.0f / 60.0f);
         ctx.endFrame();
-        requests.clear();
+        r.requests.clear();
     };
     auto scan = [&](const char* window, float y, std::vector<HoverSpan>& spans) {
         for (float x = -4.0f; x < width + 8.0f; x += 2.0f) {

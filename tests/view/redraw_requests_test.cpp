@@ -10,8 +10,8 @@
 
 #include "ui/header_bar.h"
 #include "ui/slot_view.h"
-#include "ui/streak_display.h"
 #include "view/grid_frames.h"
+#include "view/view_records.h"
 
 namespace rangedrill {
 namespace {
@@ -78,35 +78,17 @@ TEST_F(SlotRequests, OnlyAMovingTableAsksForFrames) {
     EXPECT_FALSE(animating());
 }
 
-class HeaderRequests : public ::testing::Test {
+class HeaderRequests : public ::testing::Test, protected testing::ViewRecords {
   protected:
     void frame(float dt = 1.0f / 60.0f) {
         ctx.newFrame(dt);
-        HeaderContext c{.gui = ctx.gui,
-                        .session = session,
-                        .settings = settings,
-                        .progress = progress,
-                        .stats = stats,
-                        .tableCount = 1,
-                        .windows = windows,
-                        .streakPreview = 0,
-                        .streakDisplay = streak,
-                        .themeBlender = blender,
-                        .requests = requests};
+        HeaderContext c = headerContext(ctx.gui);
         header.draw(c, dt);
         ctx.endFrame();
     }
 
     headless::Context ctx;
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
-    SessionState session;
-    WindowOpenFlags windows;
     HeaderBar header;
-    StreakDisplay streak;
-    ThemeBlender blender;
-    ViewRequests requests;
 };
 
 TEST_F(HeaderRequests, RestingHeaderAsksNothingAndARunningClockWakesAtItsNextSecond) {

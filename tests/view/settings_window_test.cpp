@@ -12,6 +12,7 @@
 
 #include "persistence/hand_history_store.h"
 #include "persistence/user_data_store.h"
+#include "support/table_records.h"
 #include "ui/draw_colour.h"
 #include "ui/header_bar.h"
 #include "ui/settings_window.h"
@@ -31,9 +32,11 @@ constexpr ImVec4 kChosen{0.9f, 0.1f, 0.8f, 1.0f};
 
 // The window in a window list over two tables, with the frame's requests applied after it as
 // the frame loop applies them.
-class SettingsFixture : public ::testing::Test {
+class SettingsFixture : public ::testing::Test, protected testing::TableRecords {
   protected:
-    SettingsFixture() : rankTable(fixture::makeRankTable(fixture::uniformRows(100))) {
+    SettingsFixture() {
+        rankTable = fixture::makeRankTable(fixture::uniformRows(100));
+        tableCount = 2;
         store.setDataFolder(folder.path());  // Save Settings writes the user files there
         for (int i = 0; i < 2; ++i) {
             tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
@@ -59,15 +62,7 @@ class SettingsFixture : public ::testing::Test {
         if (beforeWindows) beforeWindows();
         windows.drawAll(open, requests);
         ctx.endFrame();
-        TableGridContext grid{.tables = tables,
-                              .tableCount = tableCount,
-                              .settings = settings,
-                              .gameMode = mode,
-                              .stackDepth = depth,
-                              .rankTable = *rankTable,
-                              .stats = stats,
-                              .progress = progress,
-                              .answerHandler = AnswerCallback{}};
+        TableGridContext grid = gridContext();
         saves += static_cast<int>(std::count(requests.pending().begin(), requests.pending().end(),
                                              ViewRequest{RequestKind::SaveAll}));
         RequestTargets targets{.grid = grid, .windows = open, .store = store, .history = history};
@@ -88,15 +83,7 @@ class SettingsFixture : public ::testing::Test {
     }
 
     headless::Context ctx;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    TableList tables;
-    int tableCount = 2;
-    SettingsRecord settings;
     int saves = 0;
-    GameMode mode = GameMode::SixMax;
-    StackDepth depth = StackDepth::Deep100;
     rangedrill::testing::TempFolder folder;
     UserDataStore store;
     HandHistoryStore history{store};

@@ -45,16 +45,7 @@ class ToolbarFixture : public GridFrames {
 
     void build(int n) {
         tableCount = n;
-        TableGridContext grid{.tables = tables,
-                              .tableCount = tableCount,
-                              .settings = settings,
-                              .gameMode = mode,
-                              .stackDepth = depth,
-                              .rankTable = *rankTable,
-                              .stats = stats,
-                              .progress = progress,
-                              .answerHandler = nullptr,
-                              .clock = clock.clock()};
+        TableGridContext grid = gridContext({}, clock.clock());
         buildTables(grid);
     }
 
@@ -83,10 +74,6 @@ class ToolbarFixture : public GridFrames {
             tables[t]->dealNext();
         }
     }
-
-    SettingsRecord settings;
-    GameMode mode = GameMode::SixMax;
-    StackDepth depth = StackDepth::Deep100;
 };
 
 TEST_F(ToolbarFixture, ReplayIsFadedAndInertUntilAHandIsAnsweredThenCyclesNewestOlderNewest) {
@@ -273,36 +260,23 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
         IM_COL32(60, 65, 75, 255),   IM_COL32(190, 50, 55, 255),  // the user's cards
         IM_COL32(65, 145, 190, 255), IM_COL32(55, 150, 85, 255),
     };
-    auto rankTable = fixture::makeRankTable(fixture::uniformRows(300));
     for (bool large : {false, true}) {
         headless::Context ctx(large ? ImVec2(3840, 2160) : ImVec2(1920, 1080), large);
         for (int n = 1; n <= kMaxTables; ++n) {
-            StatsRecord stats;
-            ProgressRecord progress;
-            TableList tables;
-            TableViews views;
+            testing::ViewRecords r;
+            r.rankTable = fixture::makeRankTable(fixture::uniformRows(300));
+            r.tableCount = n;
             for (int i = 0; i < n; ++i) {
-                tables.push_back(std::make_unique<TableSlot>(i, *rankTable, stats, progress,
-                                                             steadyNanoClock(), 70u + i));
-                tables.back()->setDecisionTimer(30.0f);
-                tables.back()->setManualAdvance(n == 1);
+                r.tables.push_back(std::make_unique<TableSlot>(i, *r.rankTable, r.stats, r.progress,
+                                                               steadyNanoClock(), 70u + i));
+                r.tables.back()->setDecisionTimer(30.0f);
+                r.tables.back()->setManualAdvance(n == 1);
                 // Every seat with cards and plates in view: the user in the big blind facing
                 // an open from the cutoff.
-                tables.back()->selectScenario(9);
+                r.tables.back()->selectScenario(9);
             }
-            int focused = -1;
-            ThemeBlender blender;
-            ViewRequests requests;
             ctx.newFrame();
-            GridViewContext grid{.tables = tables,
-                                 .views = views,
-                                 .tableCount = n,
-                                 .focusedTable = focused,
-                                 .sessionPaused = false,
-                                 .gui = ctx.gui,
-                                 .themeBlender = &blender,
-                                 .stats = stats,
-                                 .requests = requests};
+            GridViewContext grid = r.gridViewContext(ctx.gui);
             drawTableGrid(grid);
             ctx.endFrame();
             for (int i = 0; i < n; ++i) {
@@ -312,7 +286,7 @@ TEST(ToolbarPlace, NeverOverTheTimerBarSeatsOrCards) {
                 ASSERT_NE(w, nullptr);
                 const float lineHeight = ImGui::GetFrameHeight();
                 const ToolbarLayout g =
-                    toolbarLayout(views[static_cast<std::size_t>(i)].scale, lineHeight);
+                    toolbarLayout(r.views[static_cast<std::size_t>(i)].scale, lineHeight);
                 const ImVec2 line = w->ContentRegionRect.Min;
                 const float right = line.x + w->ContentRegionRect.GetWidth();
                 const ImRect bar(right - g.width(), line.y, right, line.y + lineHeight);

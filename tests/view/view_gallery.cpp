@@ -58,6 +58,7 @@
 #include "ui/theme_blender.h"
 #include "view/image_compare.h"
 #include "view/review_history.h"
+#include "view/view_records.h"
 
 namespace rangedrill {
 namespace {
@@ -372,30 +373,26 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     // The slots read this clock; it moves by the frame time with every frame.
     auto nowNs = std::make_shared<std::int64_t>(1'000'000'000);
     const NanoClock clock = [nowNs] { return *nowNs; };
-    auto rankTable = galleryRankTable();
-    StatsRecord stats(SteadyTime{});
-    ProgressRecord progress;
-    SettingsRecord settings;
-    settings.decisionTimer = st.decisionTimer;
-    TableList tables;
-    TableViews tableViews;
+    testing::ViewRecords r;
+    r.rankTable = galleryRankTable();
+    r.stats = StatsRecord(SteadyTime{});
+    r.settings.decisionTimer = st.decisionTimer;
     const ScenarioDef& first = scenario(st.tables.front().scenarioId);
-    SessionState session;
-    session.gameMode = isHeadsUpType(first.type) ? GameMode::HeadsUp : GameMode::SixMax;
-    session.stackDepth = first.stackDepth;
-    session.activity.sessionActive = true;
-    session.timer = 754.0f;
-    const int tableCount = static_cast<int>(st.tables.size());
-    for (int i = 0; i < tableCount; ++i) {
+    r.session.gameMode = isHeadsUpType(first.type) ? GameMode::HeadsUp : GameMode::SixMax;
+    r.session.stackDepth = first.stackDepth;
+    r.session.activity.sessionActive = true;
+    r.session.timer = 754.0f;
+    r.tableCount = static_cast<int>(st.tables.size());
+    for (int i = 0; i < r.tableCount; ++i) {
         const TableSetup& t = st.tables[static_cast<std::size_t>(i)];
         const ScenarioDef& sc = scenario(t.scenarioId);
-        auto slot = std::make_unique<TableSlot>(i, *rankTable, stats, progress, clock,
+        auto slot = std::make_unique<TableSlot>(i, *r.rankTable, r.stats, r.progress, clock,
                                                 static_cast<std::uint32_t>(7 + i));
-        slot->table().setGameMode(session.gameMode);
-        slot->table().setStackDepth(session.stackDepth);
+        slot->table().setGameMode(r.session.gameMode);
+        slot->table().setStackDepth(r.session.stackDepth);
         slot->setManualAdvance(st.manualAdvance);
         slot->setDecisionTimer(st.decisionTimer);
-        slot->setTableCount(tableCount);
+        slot->setTableCount(r.tableCount);
         const Action best = recommendedAction(sc, t.percentile, false);
         slot->table().setReplayQueue({{t.scenarioId, t.hand, best, t.percentile}});
         slot->dealNext();
@@ -404,24 +401,24 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
                                    ? best
                                    : t.wrongAction.value_or(wrongAnswerFor(sc, t.percentile)));
         }
-        tables.push_back(std::move(slot));
+        r.tables.push_back(std::move(slot));
     }
     std::printf("view_gallery: %s: %d table(s), first \"%s\" at %.1f, answered %s\n", st.name,
-                tableCount, first.name, tables.front()->table().current().percentile,
-                tables.front()->state() == SlotState::Feedback
-                    ? actionName(tables.front()->lastResult().action)
+                r.tableCount, first.name, r.tables.front()->table().current().percentile,
+                r.tables.front()->state() == SlotState::Feedback
+                    ? actionName(r.tables.front()->lastResult().action)
                     : "not yet");
 
-    const std::size_t r = slotIndex(slotFor(session.gameMode, session.stackDepth));
-    progress.ratings[r] = st.rating;
-    progress.bestStreak[r] = st.bestStreak;
-    stats.bankTotals[0].correct = st.sixMaxCorrect;
-    stats.bankTotals[0].hands = st.sixMaxHands;
-    stats.bankTotals[1].correct = st.headsUpCorrect;
-    stats.bankTotals[1].hands = st.headsUpHands;
+    const std::size_t ratingSlot = slotIndex(slotFor(r.session.gameMode, r.session.stackDepth));
+    r.progress.ratings[ratingSlot] = st.rating;
+    r.progress.bestStreak[ratingSlot] = st.bestStreak;
+    r.stats.bankTotals[0].correct = st.sixMaxCorrect;
+    r.stats.bankTotals[0].hands = st.sixMaxHands;
+    r.stats.bankTotals[1].correct = st.headsUpCorrect;
+    r.stats.bankTotals[1].hands = st.headsUpHands;
     const auto spot = static_cast<std::size_t>(st.tables.front().scenarioId);
-    stats.freqThreeBets[spot] = st.spotThreeBets;
-    stats.freqHands[spot] = st.spotHands;
+    r.stats.freqThreeBets[spot] = st.spotThreeBets;
+    r.stats.freqHands[spot] = st.spotHands;
 
     // The review's records: mistakes of three severities in three spots, a day apart.
     UserDataStore store;
@@ -438,44 +435,22 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
     }
     MistakeReviewWindow reviewWindow(history, reviewState, store, resources);
 
-    WindowOpenFlags windows;
-    windows.setOpen(WindowId::MistakeReview, st.review);
+    r.windows.setOpen(WindowId::MistakeReview, st.review);
     HeaderBar header(st.rating);
-    int focused = -1;
-    StreakDisplay streak;
-    ThemeBlender blender;
-    ViewRequests requests;
     FramePacing pacing;  // a window's frames come no faster than the display's refresh
     for (int frame = 0; frame < st.frames; ++frame) {
         if (target == nullptr && !pacing.beginFrame(window)) {
             --frame;  // minimized: nothing drawn
             continue;
         }
-        progress.currentStreak[r] = frame < st.frames - 2 ? st.streakBefore : st.streakAfter;
+        r.progress.currentStreak[ratingSlot] =
+            frame < st.frames - 2 ? st.streakBefore : st.streakAfter;
         io.DeltaTime = kFrameTime;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui::NewFrame();
-        HeaderContext top{.gui = resources,
-                          .session = session,
-                          .settings = settings,
-                          .progress = progress,
-                          .stats = stats,
-                          .tableCount = tableCount,
-                          .windows = windows,
-                          .streakPreview = 0,
-                          .streakDisplay = streak,
-                          .themeBlender = blender,
-                          .requests = requests};
+        HeaderContext top = r.headerContext(resources);
         header.draw(top, kFrameTime);
-        GridViewContext grid{.tables = tables,
-                             .views = tableViews,
-                             .tableCount = tableCount,
-                             .focusedTable = focused,
-                             .sessionPaused = session.paused,
-                             .gui = resources,
-                             .themeBlender = &blender,
-                             .stats = stats,
-                             .requests = requests};
+        GridViewContext grid = r.gridViewContext(resources);
         drawTableGrid(grid);
         if (st.review) {
             if (frame == 2)
@@ -483,9 +458,9 @@ bool drawState(const GalleryState& st, const TextureSet& textures, const Framebu
             WindowSpec spec = reviewWindow.spec();
             spec.name = windowName(WindowId::MistakeReview);
             spec.keepInside = true;
-            drawWindow(spec, [&] { reviewWindow.drawContent(requests); });
+            drawWindow(spec, [&] { reviewWindow.drawContent(r.requests); });
         }
-        requests.clear();  // the gallery's tables stay as the state has them
+        r.requests.clear();  // the gallery's tables stay as the state has them
         if (target != nullptr) {
             ImGui::Render();
             if (frameHashes != nullptr) frameHashes->push_back(pictureHash());

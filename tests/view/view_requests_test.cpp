@@ -9,7 +9,7 @@
 
 #include "persistence/user_data.h"
 #include "persistence/user_data_store.h"
-#include "training/session_state.h"
+#include "support/table_records.h"
 #include "ui/hand_lookup_window.h"
 #include "ui/view_requests.h"
 #include "unit/persistence/temp_folder.h"
@@ -18,9 +18,10 @@
 namespace rangedrill {
 namespace {
 
-class RequestFixture : public ::testing::Test {
+class RequestFixture : public ::testing::Test, protected testing::TableRecords {
   protected:
-    RequestFixture() : rankTable(fixture::makeRankTable(fixture::uniformRows(300))) {
+    RequestFixture() {
+        rankTable = fixture::makeRankTable(fixture::uniformRows(300));
         store.setDataFolder(folder.path());
     }
 
@@ -31,16 +32,7 @@ class RequestFixture : public ::testing::Test {
     }
 
     TableGridContext context() {
-        return TableGridContext{.tables = tables,
-                                .tableCount = tableCount,
-                                .settings = settings,
-                                .gameMode = session.gameMode,
-                                .stackDepth = session.stackDepth,
-                                .rankTable = *rankTable,
-                                .stats = stats,
-                                .progress = progress,
-                                .answerHandler = AnswerCallback{},
-                                .clock = [] { return std::int64_t{0}; }};
+        return gridContext({}, [] { return std::int64_t{0}; });
     }
 
     void apply() {
@@ -58,16 +50,9 @@ class RequestFixture : public ::testing::Test {
 
     rangedrill::testing::TempFolder folder;
     UserDataStore store;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
     HandHistoryStore history{store};
     AnalyticsView analytics{0, false, [this] { history.clearHistory(); }};
-    TableList tables;
-    int tableCount = 1;
     bool notice = false;
-    SessionState session;
     WindowOpenFlags windows;
     ViewRequests requests;
     HandLookupView lookup;

@@ -13,6 +13,7 @@
 
 #include "persistence/history_file.h"
 #include "persistence/user_data_store.h"
+#include "support/table_records.h"
 #include "training/table_grid.h"
 #include "training_fixture.h"
 
@@ -23,22 +24,14 @@ using fixture::makeRankTable;
 using fixture::ManualClock;
 using fixture::uniformRows;
 
-class GridTest : public ::testing::Test {
+class GridTest : public ::testing::Test, protected testing::TableRecords {
   protected:
-    GridTest() : rankTable(makeRankTable(uniformRows(300))) {}
+    GridTest() { rankTable = makeRankTable(uniformRows(300)); }
 
     TableGridContext context() {
-        return TableGridContext{.tables = tables,
-                                .tableCount = tableCount,
-                                .settings = settings,
-                                .gameMode = gameMode,
-                                .stackDepth = stackDepth,
-                                .rankTable = *rankTable,
-                                .stats = stats,
-                                .progress = progress,
-                                .answerHandler = [this](int, const std::string&, Action, Action,
-                                                        bool, float) { ++answerCalls; },
-                                .clock = clock.clock()};
+        return gridContext(
+            [this](int, const std::string&, Action, Action, bool, float) { ++answerCalls; },
+            clock.clock());
     }
 
     TableSlot& table(std::size_t i) { return *tables.at(i); }
@@ -51,15 +44,7 @@ class GridTest : public ::testing::Test {
     }
 
     ManualClock clock;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
-    TableList tables;
-    int tableCount = 1;
     bool multiTableNotice = false;
-    GameMode gameMode = GameMode::SixMax;
-    StackDepth stackDepth = StackDepth::Deep100;
     bool reviewOpen = true;
     int answerCalls = 0;
 };
@@ -338,8 +323,8 @@ TEST_F(GridTest, ReplayingFiveHandsOnThreeTablesCyclesEachTableIndependently) {
     const auto entries = fiveAnteHands();
     note(replayOnAllTables(grid, entries, TrainingMode::HeadsUp));
 
-    EXPECT_EQ(gameMode, GameMode::SixMax);
-    EXPECT_EQ(stackDepth, StackDepth::Ante);  // the first hand's spot is an ante spot
+    EXPECT_EQ(session.gameMode, GameMode::SixMax);
+    EXPECT_EQ(session.stackDepth, StackDepth::Ante);  // the first hand's spot is an ante spot
     EXPECT_FALSE(reviewOpen);
     for (auto& t : tables) {
         EXPECT_EQ(t->table().stackDepth(), StackDepth::Ante);
@@ -363,15 +348,15 @@ TEST_F(GridTest, ReplayingFiveHandsOnThreeTablesCyclesEachTableIndependently) {
 }
 
 TEST_F(GridTest, AHeadsUpReplaySwitchesToHeadsUpAndTheFirstDepth) {
-    gameMode = GameMode::SixMax;
-    stackDepth = StackDepth::Short50;
+    session.gameMode = GameMode::SixMax;
+    session.stackDepth = StackDepth::Short50;
     auto grid = context();
     buildTables(grid);
     table(0).setStackDepth(StackDepth::Short50);
     note(replayOnAllTables(grid, {{26, "AsKhQdJcTs9h", Action::Call, 30.0f}},
                            TrainingMode::SixMax100));
-    EXPECT_EQ(gameMode, GameMode::HeadsUp);
-    EXPECT_EQ(stackDepth, StackDepth::Deep100);
+    EXPECT_EQ(session.gameMode, GameMode::HeadsUp);
+    EXPECT_EQ(session.stackDepth, StackDepth::Deep100);
     EXPECT_EQ(table(0).table().gameMode(), GameMode::HeadsUp);
     EXPECT_EQ(table(0).table().stackDepth(), StackDepth::Deep100);
     EXPECT_EQ(table(0).table().current().scenarioId, 26);
@@ -391,7 +376,7 @@ TEST_F(GridTest, AOneEntryRequestWithoutAHandDrillsThatSpot) {
     buildTables(grid);
     table(1).table().setReplayQueue(fiveAnteHands());
     note(replayOnAllTables(grid, {{12, "", Action::Fold, 0.0f}}, TrainingMode::SixMax100));
-    EXPECT_EQ(stackDepth, StackDepth::Deep100);
+    EXPECT_EQ(session.stackDepth, StackDepth::Deep100);
     EXPECT_FALSE(reviewOpen);
     for (auto& t : tables) {
         EXPECT_TRUE(t->table().replayQueue().empty());
@@ -424,7 +409,7 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
     mixed.push_back({26, "AsKhQdJcTs9h", Action::Call, 30.0f});
     mixed.push_back({68, "AsKhQdJcTs9h", Action::Call, 30.0f});
     note(replayOnAllTables(grid, mixed, TrainingMode::SixMax100));
-    EXPECT_EQ(gameMode, GameMode::HeadsUp);
+    EXPECT_EQ(session.gameMode, GameMode::HeadsUp);
     for (auto& t : tables) {
         EXPECT_EQ(t->table().replayQueue().size(), 1u);
         for (int i = 0; i < 3; ++i) {
@@ -436,19 +421,9 @@ TEST_F(GridTest, AReplayListFromADamagedHistoryCannotBreakTheTables) {
 
     // Nothing to replay at all, or no tables: ignored.
     note(replayOnAllTables(grid, {}, TrainingMode::SixMax100));
-    TableList none;
-    TableGridContext noTables{.tables = none,
-                              .tableCount = tableCount,
-                              .settings = settings,
-                              .gameMode = gameMode,
-                              .stackDepth = stackDepth,
-                              .rankTable = *rankTable,
-                              .stats = stats,
-                              .progress = progress,
-                              .answerHandler = {},
-                              .clock = clock.clock()};
-    note(replayOnAllTables(noTables, fiveAnteHands(), TrainingMode::SixMax100));
-    EXPECT_TRUE(none.empty());
+    tables.clear();
+    note(replayOnAllTables(grid, fiveAnteHands(), TrainingMode::SixMax100));
+    EXPECT_TRUE(tables.empty());
 }
 
 TEST_F(GridTest, ReplaysFromRandomlyDamagedHistoryFilesNeverStopTheTables) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/table_records.h"
 #include "training/recent_hands.h"
 #include "training/scenario_filter.h"
 #include "training_fixture.h"
@@ -19,22 +20,13 @@ using fixture::makeRankTable;
 using fixture::ManualClock;
 using fixture::uniformRows;
 
-class TablesTest : public ::testing::Test {
+class TablesTest : public ::testing::Test, protected testing::TableRecords {
   protected:
-    TablesTest() : rankTable(makeRankTable(uniformRows(300))) {}
+    TablesTest() { rankTable = makeRankTable(uniformRows(300)); }
 
     void build(int count) {
         tableCount = count;
-        TableGridContext grid{.tables = tables,
-                              .tableCount = tableCount,
-                              .settings = settings,
-                              .gameMode = mode,
-                              .stackDepth = depth,
-                              .rankTable = *rankTable,
-                              .stats = stats,
-                              .progress = progress,
-                              .answerHandler = nullptr,
-                              .clock = clock.clock()};
+        TableGridContext grid = gridContext({}, clock.clock());
         buildTables(grid);
     }
 
@@ -47,14 +39,6 @@ class TablesTest : public ::testing::Test {
     }
 
     ManualClock clock;
-    std::unique_ptr<HandRankTable> rankTable;
-    StatsRecord stats;
-    ProgressRecord progress;
-    SettingsRecord settings;
-    TableList tables;
-    int tableCount = 1;
-    GameMode mode = GameMode::SixMax;
-    StackDepth depth = StackDepth::Deep100;
 };
 
 TEST_F(TablesTest, TheHistoryWindowListsFiftyOfThreeTimesTwentyHandsInTableOrder) {
