@@ -180,7 +180,11 @@ int run(int frames) {
     const double worstOpen = std::max(worst, open.cpuUsPerFrame);
 
     // Only the table view (six tables) and the streak box, counting their own allocations.
-    const SlotDrawRefs refs{ctx.fonts, textures, &r.blender, r.stats, false};
+    const SlotDrawRefs refs{.fonts = ctx.fonts,
+                            .textures = textures,
+                            .themeBlender = &r.blender,
+                            .stats = r.stats,
+                            .largeLayout = false};
     auto viewsOnly = [&] {
         headless::beginCanvas();
         ImDrawList* dl = ImGui::GetWindowDrawList();

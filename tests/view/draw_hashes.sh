@@ -3,8 +3,9 @@
 # Writes a hash of the draw data of every frame the views draw in the headless view and
 # application tests (one test at a time, each line labelled with the test's name) and in every
 # state of the view gallery (under Xvfb). Two builds that write the same file drew the same
-# frames: the check of a change of structure that must change no picture. A test that deals
-# random hands draws different frames on every run; compare two runs of one build to see which.
+# frames: the check of a change of structure that must change no picture. A test that draws
+# off the real clock (the decision timer's bar) draws other frames on every run; compare two
+# runs of one build to see which.
 set -euo pipefail
 build=$1
 out=$2

@@ -124,7 +124,11 @@ TEST_F(ToolbarFixture, AHandBroughtBackFromTheOtherModeIsDrawnWithItsOwnSeats) {
         const DealtHand& hand = slot.table().current();
         ASSERT_EQ(isHeadsUp(hand.scenarioId), dealtIn == GameMode::HeadsUp);
 
-        const SlotDrawRefs refs{ctx.fonts, ctx.gui.textures, &blender, stats, false};
+        const SlotDrawRefs refs{.fonts = ctx.fonts,
+                                .textures = ctx.gui.textures,
+                                .themeBlender = &blender,
+                                .stats = stats,
+                                .largeLayout = false};
         const LiveTableGeometry g = liveTableGeometry(900.0f, 700.0f, 0.0f, 0.0f, 1.5f, true);
         const TableViewContext c = liveTableContext(slot, refs, nullptr, g, 1.5f);
         EXPECT_EQ(c.scenario, hand.scenario);

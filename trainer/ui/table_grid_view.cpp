@@ -88,8 +88,13 @@ namespace {
 void drawCells(GridViewContext& ctx, const GridGeometry& grid) {
     const int n = ctx.tableCount;
     const GuiResources& gui = ctx.gui;
-    const SlotDrawRefs refs{gui.fonts,       gui.textures,  ctx.themeBlender, ctx.stats,
-                            gui.largeLayout, &ctx.requests, &gui.redraw};
+    const SlotDrawRefs refs{.fonts = gui.fonts,
+                            .textures = gui.textures,
+                            .themeBlender = ctx.themeBlender,
+                            .stats = ctx.stats,
+                            .largeLayout = gui.largeLayout,
+                            .requests = &ctx.requests,
+                            .redraw = &gui.redraw};
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     for (int i = 0; i < grid.shape.cells; ++i) {
         const CellRect cell = cellRect(grid, i);
