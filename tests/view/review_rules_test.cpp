@@ -109,9 +109,9 @@ TEST_F(ReviewRules, ClickingTheOutlinedCellAgainClearsTheRestriction) {
     history.filter.scenarioId = 18;
     selection.setRow(history, 2);
     clickHeatCell(history, {2, HeatColumn::ThreeBet});
-    EXPECT_EQ(history.filter.position, 2);
-    EXPECT_EQ(history.filter.scenarioType, static_cast<int32_t>(ScenarioType::CallThreeBet));
-    EXPECT_EQ(history.filter.correctActionGroup, 1);
+    EXPECT_EQ(history.filter.position, Position::CO);
+    EXPECT_EQ(history.filter.scenarioType, ScenarioType::CallThreeBet);
+    EXPECT_EQ(history.filter.correctActionGroup, ActionGroup::ThreeBet);
     EXPECT_EQ(history.filter.scenarioId, -1);
     EXPECT_EQ(selection.row(history), -1);
     EXPECT_EQ(chosenHeatCell(history.filter), (HeatCell{2, HeatColumn::ThreeBet}));
@@ -122,9 +122,9 @@ TEST_F(ReviewRules, ClickingTheOutlinedCellAgainClearsTheRestriction) {
 
     clickHeatCell(history, {2, HeatColumn::Flat});  // the outlined one clears it
     EXPECT_FALSE(chosenHeatCell(history.filter).has_value());
-    EXPECT_EQ(history.filter.position, -1);
-    EXPECT_EQ(history.filter.scenarioType, -1);
-    EXPECT_EQ(history.filter.correctActionGroup, -1);
+    EXPECT_EQ(history.filter.position, std::nullopt);
+    EXPECT_EQ(history.filter.scenarioType, std::nullopt);
+    EXPECT_EQ(history.filter.correctActionGroup, std::nullopt);
     EXPECT_EQ(history.filter.trainingMode, TrainingMode::SixMax100);
     EXPECT_EQ(history.filtered.size(), 159u) << "every mistake of the mode again";
 }
@@ -172,7 +172,7 @@ TEST_F(ReviewRules, SeverityButtonIsActiveOnlyWithItsRangeAndNoPosition) {
     EXPECT_FALSE(severityButtonActive(f, severityButtons[1]));
     f.minSeverity = f.maxSeverity = 3;
     EXPECT_TRUE(severityButtonActive(f, severityButtons[1]));
-    f.position = 4;
+    f.position = Position::SB;
     EXPECT_FALSE(severityButtonActive(f, severityButtons[1]));
 }
 

@@ -11,29 +11,15 @@
 namespace rangedrill {
 namespace {
 
-bool passesGroup(int32_t group, Action correct) {
-    switch (group) {
-        case 0:
-            return correct == Action::Raise;
-        case 1:
-            return correct == Action::ThreeBet;
-        case 2:
-            return correct == Action::Fold || correct == Action::Call;
-        default:
-            return true;  // negative: no restriction; unknown groups pass every record
-    }
-}
-
 bool passes(const HandRecord& record, const HistoryFilter& f) {
     if (record.wasCorrect != 0) return false;
     if (!isShowableRecord(record)) return false;
     const ScenarioDef& def = scenario(record.scenarioId);
     if (f.minSeverity > 0 && record.severity < f.minSeverity) return false;
     if (f.maxSeverity < 99 && record.severity > f.maxSeverity) return false;
-    if (f.position >= 0 && static_cast<int32_t>(def.hero) != f.position) return false;
-    if (f.scenarioType >= 0 && static_cast<int32_t>(def.type) != f.scenarioType) return false;
-    if (f.correctActionGroup >= 0 &&
-        !passesGroup(f.correctActionGroup, static_cast<Action>(record.correctAction))) {
+    if (f.position && def.hero != *f.position) return false;
+    if (f.scenarioType && def.type != *f.scenarioType) return false;
+    if (!inActionGroup(f.correctActionGroup, static_cast<Action>(record.correctAction))) {
         return false;
     }
     if (f.scenarioId >= 0 && record.scenarioId != f.scenarioId) return false;
@@ -44,6 +30,19 @@ bool passes(const HandRecord& record, const HistoryFilter& f) {
 }
 
 }  // namespace
+
+bool inActionGroup(std::optional<ActionGroup> group, Action correct) {
+    if (!group) return true;
+    switch (*group) {
+        case ActionGroup::Raise:
+            return correct == Action::Raise;
+        case ActionGroup::ThreeBet:
+            return correct == Action::ThreeBet;
+        case ActionGroup::FoldOrCall:
+            return correct == Action::Fold || correct == Action::Call;
+    }
+    return true;  // a value no group has passes every record
+}
 
 bool isShowableRecord(const HandRecord& record) {
     constexpr uint8_t lastAction = static_cast<uint8_t>(Action::Check);

@@ -16,19 +16,26 @@
 #include "persistence/training_mode.h"
 #include "poker/cards.h"
 #include "poker/grading.h"
+#include "poker/scenarios.h"
 
 namespace rangedrill {
 
 class UserDataStore;
 
-// Criteria of a filtered view; a negative value means no restriction. A view only ever holds
-// mistakes, and records with a scenario id outside 0..67 never pass.
+// The correct actions a filter can ask for; a value outside these passes every record.
+enum class ActionGroup : std::int32_t { Raise = 0, ThreeBet = 1, FoldOrCall = 2 };
+
+// True when `correct` is in `group`, or `group` is none or a value no group has.
+bool inActionGroup(std::optional<ActionGroup> group, Action correct);
+
+// Criteria of a filtered view; none (or a negative id) means no restriction. A view only ever
+// holds mistakes, and records with a scenario id outside 0..67 never pass.
 struct HistoryFilter {
-    int32_t minSeverity = 0;          // 0 or less: no lower bound
-    int32_t maxSeverity = 99;         // 99 or more: no upper bound
-    int32_t position = -1;            // hero Position of the record's scenario
-    int32_t scenarioType = -1;        // ScenarioType of the record's scenario
-    int32_t correctActionGroup = -1;  // 0 Raise, 1 ThreeBet, 2 Fold or Call, others pass all
+    int32_t minSeverity = 0;                        // 0 or less: no lower bound
+    int32_t maxSeverity = 99;                       // 99 or more: no upper bound
+    std::optional<Position> position;               // hero of the record's scenario
+    std::optional<ScenarioType> scenarioType;       // of the record's scenario
+    std::optional<ActionGroup> correctActionGroup;  // of the record's correct action
     int32_t scenarioId = -1;
     std::optional<TrainingMode> trainingMode;  // none: every mode
 

@@ -124,8 +124,7 @@ int TrainingTable::chooseScenario() {
             return matching[uniformBelow(static_cast<std::uint32_t>(matching.size()))];
         }
     }
-    const std::vector<int> rotation =
-        scenariosForMode(static_cast<int>(gameMode_), static_cast<int>(stackDepth_));
+    const std::vector<int> rotation = scenariosForMode(gameMode_, stackDepth_);
     if (!rotation.empty()) {
         return rotation[uniformBelow(static_cast<std::uint32_t>(rotation.size()))];
     }

@@ -287,15 +287,21 @@ TEST_F(HandHistory, FiltersMistakesByEveryCriterion) {
          }),
          {8, 4, 3}},
         {"max severity 1", with([](HistoryFilter& f) { f.maxSeverity = 1; }), {0}},
-        {"hero UTG", with([](HistoryFilter& f) { f.position = 0; }), {5, 4, 0}},
-        {"type Call / 3-Bet", with([](HistoryFilter& f) { f.scenarioType = 1; }), {8, 1}},
-        {"group 0: Raise", with([](HistoryFilter& f) { f.correctActionGroup = 0; }), {3, 0}},
-        {"group 1: ThreeBet", with([](HistoryFilter& f) { f.correctActionGroup = 1; }), {1}},
+        {"hero UTG", with([](HistoryFilter& f) { f.position = Position::UTG; }), {5, 4, 0}},
+        {"type Call / 3-Bet",
+         with([](HistoryFilter& f) { f.scenarioType = ScenarioType::CallThreeBet; }),
+         {8, 1}},
+        {"group 0: Raise",
+         with([](HistoryFilter& f) { f.correctActionGroup = ActionGroup::Raise; }),
+         {3, 0}},
+        {"group 1: ThreeBet",
+         with([](HistoryFilter& f) { f.correctActionGroup = ActionGroup::ThreeBet; }),
+         {1}},
         {"group 2: Fold or Call",
-         with([](HistoryFilter& f) { f.correctActionGroup = 2; }),
+         with([](HistoryFilter& f) { f.correctActionGroup = ActionGroup::FoldOrCall; }),
          {8, 5, 4}},
         {"group 7 passes every record",
-         with([](HistoryFilter& f) { f.correctActionGroup = 7; }),
+         with([](HistoryFilter& f) { f.correctActionGroup = static_cast<ActionGroup>(7); }),
          {8, 5, 4, 3, 1, 0}},
         {"scenario 7", with([](HistoryFilter& f) { f.scenarioId = 7; }), {1}},
         {"mode 0: six-max 100bb",
@@ -317,7 +323,7 @@ TEST_F(HandHistory, FiltersMistakesByEveryCriterion) {
         {"mode and position together",
          with([](HistoryFilter& f) {
              f.trainingMode = TrainingMode::SixMax100;
-             f.position = 5;
+             f.position = Position::BB;
          }),
          {8, 1}},
     };

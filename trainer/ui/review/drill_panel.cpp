@@ -169,9 +169,9 @@ void drawTrainingOptions(ReviewContext& c, float width, float height) {
                 h.filter.minSeverity = button.minSeverity;
                 h.filter.maxSeverity = button.maxSeverity;
                 h.filter.trainingMode = h.trainingMode;
-                h.filter.position = -1;
-                h.filter.scenarioType = -1;
-                h.filter.correctActionGroup = -1;
+                h.filter.position.reset();
+                h.filter.scenarioType.reset();
+                h.filter.correctActionGroup.reset();
                 h.filter.scenarioId = -1;
                 h.refilter();
             }

@@ -18,19 +18,10 @@ int actionBucket(std::uint8_t action) {
     return action < actionCount ? action : static_cast<int>(actionCount);
 }
 
-// The correct-action group rule of the filter on a bucket of the tally.
-bool groupHolds(int32_t group, int bucket) {
-    switch (group) {
-        case 0:
-            return bucket == static_cast<int>(Action::Raise);
-        case 1:
-            return bucket == static_cast<int>(Action::ThreeBet);
-        case 2:
-            return bucket == static_cast<int>(Action::Fold) ||
-                   bucket == static_cast<int>(Action::Call);
-        default:
-            return true;
-    }
+// The correct-action group rule of the filter on a bucket of the tally (the last bucket, for
+// anything that is no action, is in no group).
+bool groupHolds(std::optional<ActionGroup> group, std::size_t bucket) {
+    return inActionGroup(group, static_cast<Action>(bucket));
 }
 
 bool severityInRange(int bucket, int32_t minSeverity, int32_t maxSeverity) {
@@ -50,7 +41,7 @@ void format(char* buf, std::size_t size, const char* fmt, Args... args) {
 
 bool severityButtonActive(const HistoryFilter& filter, const SeverityButtonDef& button) {
     return filter.minSeverity == button.minSeverity && filter.maxSeverity == button.maxSeverity &&
-           filter.position < 0;
+           !filter.position;
 }
 
 // ---- Heat map ------------------------------------------------------------------------------
@@ -76,25 +67,27 @@ ScenarioType heatColumnType(HeatColumn column) {
     return column == HeatColumn::Rfi ? ScenarioType::RaiseFirstIn : ScenarioType::CallThreeBet;
 }
 
-int32_t heatColumnGroup(HeatColumn column) {
+std::optional<ActionGroup> heatColumnGroup(HeatColumn column) {
     switch (column) {
         case HeatColumn::Rfi:
-            return -1;
+            return std::nullopt;
         case HeatColumn::ThreeBet:
-            return 1;
+            return ActionGroup::ThreeBet;
         case HeatColumn::Flat:
-            return 2;
+            return ActionGroup::FoldOrCall;
     }
-    return -1;
+    return std::nullopt;
 }
 
 std::optional<HeatCell> chosenHeatCell(const HistoryFilter& filter) {
-    if (filter.position < 0 || filter.position >= heatRows) return std::nullopt;
+    if (!filter.position) return std::nullopt;
+    const int row = static_cast<int>(*filter.position);
+    if (row >= heatRows) return std::nullopt;
     for (int c = 0; c < heatColumns; ++c) {
         auto column = static_cast<HeatColumn>(c);
-        if (filter.scenarioType == static_cast<int32_t>(heatColumnType(column)) &&
+        if (filter.scenarioType == heatColumnType(column) &&
             filter.correctActionGroup == heatColumnGroup(column)) {
-            return HeatCell{filter.position, column};
+            return HeatCell{row, column};
         }
     }
     return std::nullopt;
@@ -104,13 +97,13 @@ void clickHeatCell(HandHistoryStore& history, HeatCell cell) {
     HistoryFilter& f = history.filter;
     f.scenarioId = -1;
     if (chosenHeatCell(f) == cell) {
-        f.position = -1;
-        f.scenarioType = -1;
-        f.correctActionGroup = -1;
+        f.position.reset();
+        f.scenarioType.reset();
+        f.correctActionGroup.reset();
     } else {
         f.trainingMode = history.trainingMode;
-        f.position = cell.row;
-        f.scenarioType = static_cast<int32_t>(heatColumnType(cell.column));
+        f.position = static_cast<Position>(cell.row);
+        f.scenarioType = heatColumnType(cell.column);
         f.correctActionGroup = heatColumnGroup(cell.column);
     }
     history.refilter();
@@ -197,12 +190,12 @@ HeatCounts MistakeTally::heatMap(TrainingMode mode) const {
     return cells;
 }
 
-int MistakeTally::spotCount(int scenarioId, int32_t group) const {
+int MistakeTally::spotCount(int scenarioId, std::optional<ActionGroup> group) const {
     if (!isValidScenarioId(scenarioId)) return 0;
     int n = 0;
     const Counts& c = counts_[static_cast<std::size_t>(scenarioId)];
     for (std::size_t a = 0; a < actionBuckets; ++a) {
-        if (!groupHolds(group, static_cast<int>(a))) continue;
+        if (!groupHolds(group, a)) continue;
         for (int v : c[a]) n += v;
     }
     return n;

@@ -90,8 +90,8 @@ struct HeatCell {
 };
 
 // The cell the filter's position, type and correct-action group select (the outlined cell), if
-// any: "Raise First In" without a group is RFI, "Call / 3-Bet" with group 1 is 3B and with
-// group 2 is Flat.
+// any: "Raise First In" without a group is RFI, "Call / 3-Bet" with the ThreeBet group is 3B
+// and with the FoldOrCall group is Flat.
 std::optional<HeatCell> chosenHeatCell(const HistoryFilter& filter);
 
 // A left click on a cell: the outlined cell clears the position, type and group restriction;
@@ -101,7 +101,7 @@ void clickHeatCell(HandHistoryStore& history, HeatCell cell);
 
 // The type and correct-action group of a column.
 ScenarioType heatColumnType(HeatColumn column);
-int32_t heatColumnGroup(HeatColumn column);
+std::optional<ActionGroup> heatColumnGroup(HeatColumn column);
 
 // ---- Mistake counts --------------------------------------------------------------------------
 
@@ -121,8 +121,9 @@ class MistakeTally {
     int severityBadge(TrainingMode mode, const SeverityButtonDef& button) const;
     // Mistakes of the mode by hero position and column; other types are not counted.
     HeatCounts heatMap(TrainingMode mode) const;
-    // Mistakes in one scenario whose correct action is in the group (-1 or an unknown group: all).
-    int spotCount(int scenarioId, int32_t group) const;
+    // Mistakes in one scenario whose correct action is in the group (none or an unknown group:
+    // all).
+    int spotCount(int scenarioId, std::optional<ActionGroup> group) const;
 
   private:
     static constexpr std::size_t severityBuckets = 5;  // 0, 1, 2, 3, 4 and above
