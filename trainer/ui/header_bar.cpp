@@ -175,14 +175,14 @@ void drawDepthSelector(HeaderContext& c, const HeaderSizes& z, const ui::SlotFon
     static constexpr const char* ids[] = {"depth_100", "depth_50", "depth_A"};
     static constexpr const char* tips[] = {"100bb Stacks 5%% 2BB cap", "50bb Stacks 5%% 2BB cap",
                                            "100BB stacks, 0.16bb ante, 5%% 2BB cap, 3.5bb open"};
-    const int current = static_cast<int>(c.session.stackDepth);
     const float seg = w / 3.0f;
     for (int k = 0; k < 3; ++k) {
         const float fk = static_cast<float>(k);
         const ImVec2 a(k == 0 ? p.x + 2 : p.x + fk * seg + 1, p.y + 2);
         const ImVec2 b(k == 2 ? p.x + w - 2 : p.x + (fk + 1) * seg - 1, p.y + h - 2);
-        const bool sel = k == current;
-        dl->AddRectFilled(a, b, sel ? depthSegmentColour(k) : theme::unselected, 4.0f);
+        const auto depth = static_cast<StackDepth>(k);  // the segments in the enum's order
+        const bool sel = depth == c.session.stackDepth;
+        dl->AddRectFilled(a, b, sel ? depthSegmentColour(depth) : theme::unselected, 4.0f);
         centreTextIn(dl, valueFont, a, b, sel ? theme::white : theme::unselectedText, labels[k]);
     }
     dl->AddRect(p, ImVec2(p.x + w, p.y + h), theme::boxBorder, 6.0f, 0, 1.0f);

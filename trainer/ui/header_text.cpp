@@ -49,11 +49,11 @@ void formatSessionClock(char* buf, int size, float seconds) {
                   static_cast<int>(total % 60));
 }
 
-ImU32 depthSegmentColour(int depth) {
+ImU32 depthSegmentColour(StackDepth depth) {
     switch (depth) {
-        case 1:
+        case StackDepth::Short50:
             return theme::depthShallow;
-        case 2:
+        case StackDepth::Ante:
             return theme::depthMiddle;
         default:
             return theme::depthDeep;

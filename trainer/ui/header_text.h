@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "poker/scenarios.h"
+
 namespace rangedrill {
 
 struct RatingBand {
@@ -25,7 +27,7 @@ ImU32 accuracyColour(float accuracyPercent);
 void formatSessionClock(char* buf, int size, float seconds);
 
 // Selected colour of a depth segment: 100 green, 50 orange, A blue.
-ImU32 depthSegmentColour(int depth);
+ImU32 depthSegmentColour(StackDepth depth);
 
 // The rating box text: "%.0f %s" with the rating and tier name; when wider than maxWidth the tier
 // name cut to three letters and a point ("4210 Dia."); when still too wide the number alone.
