@@ -56,31 +56,26 @@ def openssl(*args, cwd):
 
 
 class TestCertificates:
-    """A test CA with a server certificate for 127.0.0.1, and a second, self-made certificate for
-    the same address that the CA did not sign."""
+    """A test CA with a server certificate for `host` (an IP address, or a DNS name such as
+    localhost), a second, self-made certificate for the same host that the CA did not sign, one
+    the CA signed that expired a day ago and one it signed for another host."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, host="127.0.0.1"):
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
+        self.host = host
+        name = f"IP:{host}" if host.replace(".", "").isdigit() else f"DNS:{host}"
         self.ca = os.path.join(folder, "ca.pem")
         ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
         openssl("req", "-x509", *ec, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
                 "-subj", "/CN=Launcher Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
                 "-addext", "keyUsage=critical,keyCertSign,cRLSign", cwd=folder)
-        with open(os.path.join(folder, "server.ext"), "w") as f:
-            f.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
-                    "keyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n")
-        openssl("req", *ec, "-keyout", "server.key", "-out", "server.csr", "-subj",
-                "/CN=127.0.0.1", cwd=folder)
-        openssl("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext",
-                cwd=folder)
+        self.server = self.signed("server", f"subjectAltName={name}\nkeyUsage=digitalSignature")
         openssl("req", "-x509", *ec, "-keyout", "rogue.key", "-out", "rogue.pem", "-days", "2",
-                "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", cwd=folder)
-        self.server = (os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
+                "-subj", f"/CN={host}", "-addext", f"subjectAltName={name}", cwd=folder)
         self.rogue = (os.path.join(folder, "rogue.pem"), os.path.join(folder, "rogue.key"))
         # Signed by the CA but expired a day ago, and signed by it for another host.
-        self.expired = self.signed("expired", "subjectAltName=IP:127.0.0.1", days="-1")
+        self.expired = self.signed("expired", f"subjectAltName={name}", days="-1")
         self.wrong_host = self.signed("wrong_host",
                                       "subjectAltName=DNS:other.example,IP:127.0.0.2")
 
@@ -88,8 +83,9 @@ class TestCertificates:
         ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
         with open(os.path.join(self.folder, f"{name}.ext"), "w") as f:
             f.write(f"{san}\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n")
-        openssl("req", *ec, "-keyout", f"{name}.key", "-out", f"{name}.csr", "-subj",
-                "/CN=127.0.0.1" if "127.0.0.1" in san else "/CN=other.example", cwd=self.folder)
+        subject = f"/CN={self.host}" if self.host in san else "/CN=other.example"
+        openssl("req", *ec, "-keyout", f"{name}.key", "-out", f"{name}.csr", "-subj", subject,
+                cwd=self.folder)
         openssl("x509", "-req", "-in", f"{name}.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
                 "-CAcreateserial", "-out", f"{name}.pem", "-days", days, "-extfile",
                 f"{name}.ext", cwd=self.folder)

@@ -32,37 +32,6 @@ MAIN_TITLE_PREFIX = le.MAIN_TITLE_PREFIX
 UPDATE_TITLE = "New software version is available!"
 
 
-def openssl(*args, cwd):
-    subprocess.run(["openssl"] + list(args), cwd=cwd, check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
-
-
-class Certificates:
-    """A test CA and a server certificate for localhost it signed; a second, self-made
-    certificate for localhost that no trusted CA signed."""
-
-    def __init__(self, folder):
-        os.makedirs(folder, exist_ok=True)
-        ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
-        openssl("req", "-x509", *ec, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
-                "-subj", "/CN=Launcher Wine Test CA", "-addext",
-                "basicConstraints=critical,CA:TRUE", "-addext",
-                "keyUsage=critical,keyCertSign,cRLSign", cwd=folder)
-        with open(os.path.join(folder, "server.ext"), "w") as f:
-            f.write("subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\n"
-                    "keyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n")
-        openssl("req", *ec, "-keyout", "server.key", "-out", "server.csr", "-subj",
-                "/CN=localhost", cwd=folder)
-        openssl("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext",
-                cwd=folder)
-        openssl("req", "-x509", *ec, "-keyout", "rogue.key", "-out", "rogue.pem", "-days", "2",
-                "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", cwd=folder)
-        self.ca = os.path.join(folder, "ca.pem")
-        self.server = (os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
-        self.rogue = (os.path.join(folder, "rogue.pem"), os.path.join(folder, "rogue.key"))
-
-
 def trust(ca, folder):
     """Puts the host's bundle with the test CA added over the host's bundle, in this mount
     namespace only. The test must be isolated (its own mount namespace) for this."""
@@ -139,7 +108,7 @@ class LauncherWineSession(wine.WineSession):
 
     def __init__(self, name, answer=b"{}", **kwargs):
         super().__init__(name, **kwargs)
-        self.certs = Certificates(os.path.join(self.tmp, "certs"))
+        self.certs = le.TestCertificates(os.path.join(self.tmp, "certs"), host="localhost")
         trust(self.certs.ca, self.tmp)
         self.server = Server(self.certs.server, answer)
         self.tree = os.path.join(self.tmp, "tree")
