@@ -187,10 +187,7 @@ bool LauncherApp::startUp() {
     updateCheck_ = std::make_unique<UpdateCheck>(
         settings_, updateDelayMs,
         [this](ProductRelease release) {
-            {
-                std::lock_guard lock(updateMutex_);
-                pendingUpdate_ = std::move(release);
-            }
+            updateOffers_.post(std::move(release));
             SDL_Event event{};
             event.type = updateEvent_;
             SDL_PushEvent(&event);
@@ -269,17 +266,8 @@ void LauncherApp::handle(const SDL_Event& event) {
     } else if (event.type == timerEvent_) {
         handleTimer(event.user.code);
     } else if (event.type == updateEvent_) {
-        std::optional<ProductRelease> release;
-        {
-            std::lock_guard lock(updateMutex_);
-            release.swap(pendingUpdate_);
-        }
-        // Never over another dialog: the offer is dropped for this run.
-        if (release && !modal) {
-            report("update dialog: " + release->latestVersion);
+        if (std::optional<ProductRelease> release = updateOffers_.takeOffer(modal)) {
             openDialog(updateDialog(scale_.a, std::move(*release)));
-        } else if (release) {
-            report("update dialog not shown: a dialog is open");
         }
     } else if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);

@@ -110,8 +110,7 @@ class LauncherApp {
     PressGate dialogGate_{500};
     bool httpStarted_ = false;
 
-    std::mutex updateMutex_;
-    std::optional<ProductRelease> pendingUpdate_;
+    ReleaseMailbox updateOffers_;  // the update check's release, for the UI thread
     std::unique_ptr<UpdateCheck> updateCheck_;
 };
 

@@ -210,8 +210,7 @@ class LauncherApp {
     PressGate dialogGate_{GetDoubleClickTime()};
     bool fading_ = false;
 
-    std::mutex updateMutex_;
-    std::optional<ProductRelease> pendingUpdate_;
+    ReleaseMailbox updateOffers_;  // the update check's release, for the UI thread
     std::unique_ptr<UpdateCheck> updateCheck_;
 };
 
@@ -322,10 +321,7 @@ bool LauncherApp::startUp() {
     updateCheck_ = std::make_unique<UpdateCheck>(
         settings_, updateDelayMs,
         [this](ProductRelease release) {
-            {
-                std::lock_guard lock(updateMutex_);
-                pendingUpdate_ = std::move(release);
-            }
+            updateOffers_.post(std::move(release));
             PostMessageW(main_, updateMessage, 0, 0);
         },
         [](CheckOutcome outcome) { report(std::string("update check: ") + outcomeText(outcome)); });
@@ -514,17 +510,9 @@ LRESULT LauncherApp::mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         }
         case updateMessage: {
-            std::optional<ProductRelease> release;
-            {
-                std::lock_guard lock(updateMutex_);
-                release.swap(pendingUpdate_);
-            }
-            // Never over another dialog: the offer is dropped for this run.
-            if (release && !dialog_) {
-                report("update dialog: " + release->latestVersion);
+            if (std::optional<ProductRelease> release =
+                    updateOffers_.takeOffer(dialog_.has_value())) {
                 openDialog(updateDialog(scale_.a, std::move(*release)));
-            } else if (release) {
-                report("update dialog not shown: a dialog is open");
             }
             return 0;
         }

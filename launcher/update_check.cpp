@@ -4,9 +4,30 @@
 #include <exception>
 
 #include "http.h"
+#include "messages.h"
 #include "programs.h"
 
 namespace launcher {
+
+void ReleaseMailbox::post(ProductRelease release) {
+    std::lock_guard lock(mutex_);
+    release_ = std::move(release);
+}
+
+std::optional<ProductRelease> ReleaseMailbox::takeOffer(bool dialogOpen) {
+    std::optional<ProductRelease> release;
+    {
+        std::lock_guard lock(mutex_);
+        release.swap(release_);
+    }
+    if (!release) return std::nullopt;
+    if (dialogOpen) {
+        report("update dialog not shown: a dialog is open");
+        return std::nullopt;
+    }
+    report("update dialog: " + release->latestVersion);
+    return release;
+}
 
 const char* outcomeText(CheckOutcome outcome) {
     switch (outcome) {

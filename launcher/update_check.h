@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,20 @@ const char* outcomeText(CheckOutcome outcome);
 // whether it is an update. Pure, for the tests.
 CheckOutcome evaluateAnswer(std::string_view body, const InstalledProducts& installed,
                             ProductRelease& release);
+
+// The release the check found, handed from its thread to the UI thread, which alone opens
+// windows: the check posts it, the UI thread takes it once the system says one waits.
+class ReleaseMailbox {
+  public:
+    void post(ProductRelease release);
+    // The release to offer now: none when nothing waits, or when another dialog is open (the
+    // offer is then dropped for this run, never shown over a dialog). The log says which.
+    std::optional<ProductRelease> takeOffer(bool dialogOpen);
+
+  private:
+    std::mutex mutex_;
+    std::optional<ProductRelease> release_;
+};
 
 // The installed versions from the files "p" (trainer), "c" (calculator) and "t" (launcher) in the
 // working folder, with the identifiers of the settings.
